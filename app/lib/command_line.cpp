@@ -1,0 +1,143 @@
+#include "app/lib/command_line.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace overtake {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+struct Flag {
+  bool takesValue;
+  std::function<std::string(CommandLine&, const std::string&)> apply;  // returns an error
+};
+
+std::string Expect(const std::string& flag, const std::string& what, const std::string& value) {
+  return "option " + flag + " expects " + what + ", got '" + value + "'";
+}
+
+const std::map<std::string, Flag>& Flags() {
+  static const std::map<std::string, Flag> flags = {
+      {"--headless", {false, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }}},
+      {"--help", {false, [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }}},
+      {"--version", {false, [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }}},
+      {"--frames", {true, [](CommandLine& o, const std::string& v) {
+         long n = 0;
+         if (!ParseNumber(v, n) || n < 1) return Expect("--frames", "a whole number of at least 1", v);
+         o.frames = n;
+         return std::string();
+       }}},
+      {"--seconds", {true, [](CommandLine& o, const std::string& v) {
+         double s = 0;
+         if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) return Expect("--seconds", "a positive number", v);
+         o.seconds = s;
+         return std::string();
+       }}},
+      {"--seed", {true, [](CommandLine& o, const std::string& v) {
+         uint64_t s = 0;
+         if (!ParseNumber(v, s)) return Expect("--seed", "a whole number of 0 or more", v);
+         o.seed = s;
+         return std::string();
+       }}},
+      {"--scene", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--scene", "a build index or a scene name", v);
+         o.scene = v;
+         return std::string();
+       }}},
+      {"--mode", {true, [](CommandLine& o, const std::string& v) {
+         int m = 0;
+         if (!ParseNumber(v, m) || m < 1 || m > 6) return Expect("--mode", "a run mode 1..6", v);
+         o.mode = m;
+         return std::string();
+       }}},
+      {"--profile", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--profile", "a file path", v);
+         o.profilePath = v;
+         return std::string();
+       }}},
+      {"--screenshot", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--screenshot", "a PNG file path", v);
+         o.screenshotPath = v;
+         return std::string();
+       }}},
+      {"--culture", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--culture", "a culture name such as en-US", v);
+         o.culture = v;
+         return std::string();
+       }}},
+      {"--data", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--data", "a folder", v);
+         o.dataDir = v;
+         return std::string();
+       }}},
+      {"--frame-time", {true, [](CommandLine& o, const std::string& v) {
+         float f = 0;
+         if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f)) return Expect("--frame-time", "seconds between 0 and 1", v);
+         o.frameTime = f;
+         return std::string();
+       }}},
+  };
+  return flags;
+}
+
+}  // namespace
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLineResult result;
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    auto it = Flags().find(name);
+    if (it == Flags().end()) {
+      result.error = "unknown option '" + args[i] + "' (see --help)";
+      return result;
+    }
+    if (it->second.takesValue && !inlineValue) {
+      if (i + 1 >= args.size()) {
+        result.error = "option " + name + " needs a value";
+        return result;
+      }
+      value = args[++i];
+    } else if (!it->second.takesValue && inlineValue) {
+      result.error = "option " + name + " takes no value";
+      return result;
+    }
+    if (std::string err = it->second.apply(result.options, value); !err.empty()) {
+      result.error = err;
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string CommandLineUsage() {
+  return "usage: overtake [options]\n"
+         "  --headless            run without a window, with a fixed frame time\n"
+         "  --frames N            stop after N frames\n"
+         "  --seconds S           stop after S simulated seconds\n"
+         "  --frame-time S        headless frame time in seconds (default 1/60)\n"
+         "  --seed N              random seed, for a repeatable run\n"
+         "  --scene INDEX|NAME    open this scene first\n"
+         "  --mode 1..6           run mode of the next run\n"
+         "  --profile PATH        profile file (headless default: a fresh temporary one)\n"
+         "  --screenshot PATH     write a PNG of the last frame\n"
+         "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
+         "  --data DIR            content folder\n"
+         "  --version, --help\n";
+}
+
+}  // namespace overtake

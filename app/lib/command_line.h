@@ -1,0 +1,34 @@
+#pragma once
+// The game's command line. Every flag is known here; anything else is an error with a message.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace overtake {
+
+struct CommandLine {
+  bool headless = false;
+  bool help = false;
+  bool version = false;
+  std::optional<long> frames;       // stop after this many frames
+  std::optional<double> seconds;    // stop after this many simulated seconds
+  std::optional<uint64_t> seed;     // random seed; without one a run differs each time
+  std::string scene;                // build index or scene name to open
+  std::optional<int> mode;          // run mode written before the first frame
+  std::string profilePath;          // profile file; empty: the user's data folder
+  std::string screenshotPath;       // write a PNG of the last frame
+  std::string culture;              // e.g. "de-DE"; empty: from the environment
+  std::string dataDir;              // content folder; empty: the built-in one
+  float frameTime = 1.0f / 60.0f;   // headless frame time in seconds
+};
+
+struct CommandLineResult {
+  CommandLine options;
+  std::string error;  // empty when the line was understood
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& args);
+std::string CommandLineUsage();
+
+}  // namespace overtake

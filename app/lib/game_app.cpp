@@ -1,0 +1,72 @@
+#include "app/lib/game_app.h"
+
+#include <chrono>
+#include <charconv>
+
+#include "app/lib/command_line.h"
+#include "content/sandbox_scene.h"
+#include "content/scene_registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/platform/headless_backend.h"
+#include "engine/platform/main_loop.h"
+
+namespace overtake {
+namespace {
+
+bool LoadFirstScene(engine::Engine& engine, const std::string& scene, std::ostream& err) {
+  int index = 0;
+  auto [ptr, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
+  bool numeric = ec == std::errc() && ptr == scene.data() + scene.size();
+  bool ok = numeric ? engine.LoadSceneNow(index) : engine.LoadSceneNow(scene);
+  if (!ok) err << "overtake: no scene '" << scene << "'\n";
+  return ok;
+}
+
+}  // namespace
+
+int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  CommandLineResult parsed = ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    err << "overtake: " << parsed.error << "\n";
+    return 2;
+  }
+  CommandLine options = parsed.options;
+  if (options.help) {
+    out << CommandLineUsage();
+    return 0;
+  }
+  if (options.version) {
+    out << "overtake " << OVERTAKE_VERSION << "\n";
+    return 0;
+  }
+
+  uint64_t seed = options.seed.value_or(
+      static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  engine::Random::InitState(seed);
+
+  engine::Engine engine;
+  content::RegisterScenes(engine.scenes());
+
+  if (!options.headless) {
+    engine::Log::Info("this build has no window yet; running headless");
+    options.headless = true;
+    if (!options.frames && !options.seconds) options.frames = 600;
+  }
+  std::string first = options.scene.empty() ? content::kSandboxSceneName : options.scene;
+  if (!LoadFirstScene(engine, first, err)) return 1;
+
+  engine::HeadlessBackend backend(options.frameTime);
+  engine::LoopLimits limits{options.frames, options.seconds};
+  int code = engine::RunMainLoop(engine, backend, limits);
+
+  engine::Scene& scene = engine::SceneManager::GetActiveScene();
+  out << "{\"scene\":\"" << scene.name() << "\",\"frames\":" << engine::Time::frameCount
+      << ",\"seconds\":" << engine::Time::unscaledTime << ",\"seed\":" << seed << "}\n";
+  return code;
+}
+
+}  // namespace overtake

@@ -1,0 +1,11 @@
+#pragma once
+// Every scene of the game, by build index and by name.
+namespace engine {
+class SceneManager;
+}
+
+namespace overtake::content {
+
+void RegisterScenes(engine::SceneManager& scenes);
+
+}  // namespace overtake::content

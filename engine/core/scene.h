@@ -1,0 +1,77 @@
+#pragma once
+// A loaded scene: it owns its objects and runs their components' per-frame hooks.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+class Scene {
+ public:
+  Scene(int buildIndex, std::string name);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  int buildIndex() const { return buildIndex_; }
+  const std::string& name() const { return name_; }
+  bool loaded() const { return !building_; }
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // First object with this name in creation order.
+  GameObject* Find(std::string_view name, bool includeInactive = false) const;
+  std::vector<GameObject*> FindAll(std::string_view name, bool includeInactive = false) const;
+  std::vector<GameObject*> FindWithTag(std::string_view tag, bool includeInactive = false) const;
+  std::vector<GameObject*> roots() const;
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  int objectCount() const { return static_cast<int>(objects_.size()); }
+  int componentCount() const { return static_cast<int>(components_.size()); }
+
+  // --- used by the engine's frame loop ---
+  // Ends the build: Awake, then OnEnable, for every component of the active objects.
+  void FinishBuild();
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunLateUpdate();
+  template <class F>
+  void ForEachActiveComponent(F&& f);
+  // Frees objects whose destruction is due; returns how many went.
+  int CollectDestroyed();
+  // Tears every object down (OnDisable, OnDestroy) before the scene is dropped.
+  void Unload();
+  // Moves a root object and its children into another scene.
+  void TransferRoot(GameObject& root, Scene& to);
+
+ private:
+  friend class GameObject;
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void MarkForDestroy(GameObject& object);
+  void AwakeAndEnable(Component& c);
+  void DisableAndDestroy(Component& c, bool sendDisable);
+  static bool IsActiveAndEnabled(const Component& c);
+
+  int buildIndex_;
+  std::string name_;
+  bool building_ = true;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;  // sorted by execution order, then creation
+  std::vector<GameObject*> pendingDestroy_;
+};
+
+template <class F>
+void Scene::ForEachActiveComponent(F&& f) {
+  std::vector<Component*> list = components_;
+  for (Component* c : list) {
+    if (IsActiveAndEnabled(*c)) f(*c);
+  }
+}
+
+}  // namespace engine

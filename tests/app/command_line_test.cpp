@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/lib/command_line.h"
+#include "app/lib/game_app.h"
+
+using overtake::ParseCommandLine;
+
+namespace {
+
+TEST(CommandLineTest, UnderstandsEveryFlagInBothSpellings) {
+  auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed=42", "--scene", "3",
+                             "--mode=4", "--profile", "/tmp/p.db", "--culture", "de-DE",
+                             "--seconds", "2.5", "--frame-time", "0.02"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(*r.options.frames, 120);
+  EXPECT_EQ(*r.options.seed, 42u);
+  EXPECT_EQ(r.options.scene, "3");
+  EXPECT_EQ(*r.options.mode, 4);
+  EXPECT_EQ(r.options.profilePath, "/tmp/p.db");
+  EXPECT_EQ(r.options.culture, "de-DE");
+  EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+  EXPECT_FLOAT_EQ(r.options.frameTime, 0.02f);
+}
+
+TEST(CommandLineTest, BadLinesNameTheFlag) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  } cases[] = {
+      {{"--fast"}, "--fast"},
+      {{"--frames"}, "--frames"},
+      {{"--frames", "ten"}, "--frames"},
+      {{"--frames", "0"}, "--frames"},
+      {{"--mode", "7"}, "--mode"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seconds", "nan"}, "--seconds"},
+      {{"--headless=yes"}, "--headless"},
+      {{"-h"}, "-h"},
+  };
+  for (auto& c : cases) {
+    auto r = ParseCommandLine(c.args);
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+  }
+}
+
+TEST(GameAppTest, HeadlessRunEndsWithItsSummaryLine) {
+  std::ostringstream out, err;
+  int code = overtake::RunGame({"--headless", "--frames", "30", "--seed", "5"}, out, err);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_NE(out.str().find("\"frames\":30"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("\"seed\":5"), std::string::npos);
+}
+
+TEST(GameAppTest, UnknownFlagOrSceneExitsNonZeroWithAMessage) {
+  std::ostringstream out, err;
+  EXPECT_EQ(overtake::RunGame({"--colour", "red"}, out, err), 2);
+  EXPECT_NE(err.str().find("--colour"), std::string::npos);
+  std::ostringstream out2, err2;
+  EXPECT_EQ(overtake::RunGame({"--headless", "--scene", "Atlantis", "--frames", "1"}, out2, err2), 1);
+  EXPECT_NE(err2.str().find("Atlantis"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/scene_harness.h"
+
+using namespace engine;
+using testing_support::SceneHarness;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string label, int order = 0) : label_(std::move(label)), order_(order) {}
+  int ExecutionOrder() const override { return order_; }
+  void Awake() override { g_log.push_back(label_ + ".Awake"); }
+  void OnEnable() override { g_log.push_back(label_ + ".OnEnable"); }
+  void Start() override { g_log.push_back(label_ + ".Start"); }
+  void Update() override { g_log.push_back(label_ + ".Update"); }
+  void FixedUpdate() override { g_log.push_back(label_ + ".FixedUpdate"); }
+  void LateUpdate() override { g_log.push_back(label_ + ".LateUpdate"); }
+  void OnDisable() override { g_log.push_back(label_ + ".OnDisable"); }
+  void OnDestroy() override { g_log.push_back(label_ + ".OnDestroy"); }
+  void OnMessage(std::string_view m) override { g_log.push_back(label_ + "." + std::string(m)); }
+
+ private:
+  std::string label_;
+  int order_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  std::vector<std::string> Take() { return std::exchange(g_log, {}); }
+  SceneHarness h{0.02f};  // one fixed step per frame
+};
+
+TEST_F(LifecycleTest, BuildRunsAwakeThenEnableThenStartBeforeFirstUpdate) {
+  h.Load([](Scene& s) {
+    s.CreateObject("a").AddComponent<Recorder>("a");
+    s.CreateObject("b").AddComponent<Recorder>("b");
+  });
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
+  h.Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
+                                              "a.Update", "b.Update", "a.LateUpdate",
+                                              "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, NegativeExecutionOrderComesBeforeAnyOther) {
+  h.Load([](Scene& s) {
+    s.CreateObject("late").AddComponent<Recorder>("late");
+    s.CreateObject("first").AddComponent<Recorder>("first", -100);
+  });
+  auto log = Take();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], "first.Awake");
+  EXPECT_EQ(log[1], "late.Awake");
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenFirstActivated) {
+  GameObject* obj = nullptr;
+  h.Load([&](Scene& s) {
+    obj = &s.CreateObject("sleeper");
+    obj->AddComponent<Recorder>("s");
+    obj->SetActive(false);
+  });
+  h.Step(3);
+  EXPECT_TRUE(Take().empty());
+  obj->SetActive(true);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
+  obj->SetActive(false);
+  obj->SetActive(true);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"s.OnDisable", "s.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenButKeepsTheirOwnFlag) {
+  GameObject *parent = nullptr, *child = nullptr, *offChild = nullptr;
+  h.Load([&](Scene& s) {
+    parent = &s.CreateObject("p");
+    child = &s.CreateObject("c", &parent->transform());
+    offChild = &s.CreateObject("off", &parent->transform());
+    child->AddComponent<Recorder>("c");
+    offChild->AddComponent<Recorder>("off");
+    offChild->SetActive(false);
+  });
+  Take();
+  parent->SetActive(false);
+  EXPECT_EQ(Take(), std::vector<std::string>{"c.OnDisable"});
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  h.Step();
+  EXPECT_TRUE(Take().empty()) << "no hooks on an inactive branch";
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), std::vector<std::string>{"c.OnEnable"});
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoFrameHooks) {
+  Recorder* r = nullptr;
+  h.Load([&](Scene& s) { r = &s.CreateObject("a").AddComponent<Recorder>("a"); });
+  h.Step();
+  Take();
+  r->SetEnabled(false);
+  h.Step(2);
+  EXPECT_EQ(Take(), std::vector<std::string>{"a.OnDisable"});
+  r->SetEnabled(true);
+  h.Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnEnable", "a.FixedUpdate", "a.Update",
+                                              "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
+  h.Load([](Scene&) {});
+  GameObject& o = GameObject::Create("late");
+  o.AddComponent<Recorder>("x");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"x.Awake", "x.OnEnable"}));
+  h.Step();
+  EXPECT_EQ(Take().front(), "x.Start");
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
+  class Killer : public Component {
+   public:
+    GameObject* victim = nullptr;
+    bool sawVictimAfterDestroy = false;
+    void Update() override {
+      if (!victim) return;
+      GameObject::Destroy(victim);
+      sawVictimAfterDestroy = GameObject::Find("victim") != nullptr;
+      victim = nullptr;
+    }
+  };
+  Killer* killer = nullptr;
+  GameObject* victim = nullptr;
+  h.Load([&](Scene& s) {
+    victim = &s.CreateObject("victim");
+    victim->AddComponent<Recorder>("v");
+    s.CreateObject("child", &victim->transform()).AddComponent<Recorder>("vc");
+    killer = &s.CreateObject("killer").AddComponent<Killer>();
+  });
+  Ref<GameObject> ref = victim;
+  killer->victim = victim;
+  h.Step();
+  EXPECT_TRUE(killer->sawVictimAfterDestroy);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(h.Find("victim"), nullptr);
+  EXPECT_EQ(h.Find("child"), nullptr);
+  auto log = Take();
+  auto has = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) != log.end(); };
+  EXPECT_TRUE(has("v.OnDisable") && has("v.OnDestroy") && has("vc.OnDestroy"));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsGameTime) {
+  h.Load([](Scene& s) { s.CreateObject("bomb"); });
+  GameObject::Destroy(h.Find("bomb"), 0.5f);
+  h.Step(24);  // 0.48 s
+  EXPECT_NE(h.Find("bomb"), nullptr);
+  h.Step(1);
+  EXPECT_EQ(h.Find("bomb"), nullptr);
+}
+
+TEST_F(LifecycleTest, SendMessageReachesEveryComponentOfTheObject) {
+  GameObject* o = nullptr;
+  h.Load([&](Scene& s) {
+    o = &s.CreateObject("car");
+    o->AddComponent<Recorder>("one");
+    o->AddComponent<Recorder>("two");
+  });
+  Take();
+  o->SendMessage("ChangeLines");
+  EXPECT_EQ(Take(), (std::vector<std::string>{"one.ChangeLines", "two.ChangeLines"}));
+  o->SetActive(false);
+  Take();
+  o->SendMessage("ChangeLines");
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, TagsAndLayers) {
+  h.Load([](Scene& s) {
+    GameObject& p = s.CreateObject("player");
+    p.SetTag("Player");
+    p.SetLayer(11);
+    s.CreateObject("cam").SetTag("Camera");
+  });
+  GameObject* p = GameObject::FindWithTag("Player");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->name(), "player");
+  EXPECT_EQ(p->layer(), 11);
+  EXPECT_TRUE(p->CompareTag("Player"));
+  EXPECT_EQ(GameObject::FindGameObjectsWithTag("Camera").size(), 1u);
+}
+
+TEST_F(LifecycleTest, FindSkipsInactiveObjects) {
+  h.Load([](Scene& s) { s.CreateObject("hidden").SetActive(false); });
+  EXPECT_EQ(GameObject::Find("hidden"), nullptr);
+  EXPECT_NE(h.Find("hidden"), nullptr);
+}
+
+TEST_F(LifecycleTest, FocusAndPauseReachActiveComponents) {
+  class Listener : public Component {
+   public:
+    std::vector<std::string> seen;
+    void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause" : "resume"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+  };
+  Listener* l = nullptr;
+  h.Load([&](Scene& s) { l = &s.CreateObject("l").AddComponent<Listener>(); });
+  h.engine().SendApplicationFocus(false);
+  h.engine().SendApplicationPause(true);
+  h.engine().SendApplicationPause(false);
+  h.engine().SendApplicationFocus(true);
+  h.engine().SendApplicationQuit();
+  h.engine().SendApplicationQuit();
+  EXPECT_EQ(l->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+}
+
+}  // namespace
