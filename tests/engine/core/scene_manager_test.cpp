@@ -21,18 +21,18 @@ class SceneManagerTest : public ::testing::Test {
 };
 
 TEST_F(SceneManagerTest, LoadHappensAtTheEndOfTheFrame) {
+  static int seenAfterCall;
+  seenAfterCall = 0;
   class Loader : public Component {
    public:
-    int buildIndexSeenAfterCall = 0;
     void Update() override {
-      if (buildIndexSeenAfterCall) return;
       SceneManager::LoadScene(3);
-      buildIndexSeenAfterCall = SceneManager::GetActiveScene().buildIndex();
+      seenAfterCall = SceneManager::GetActiveScene().buildIndex();
     }
   };
-  Loader* loader = &GameObject::Create("loader").AddComponent<Loader>();
+  GameObject::Create("loader").AddComponent<Loader>();
   h.Step();
-  EXPECT_EQ(loader->buildIndexSeenAfterCall, -1) << "still the splash during the frame";
+  EXPECT_EQ(seenAfterCall, -1) << "still the splash during the frame";
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 3);
   EXPECT_EQ(SceneManager::GetActiveScene().name(), "Highway");
   EXPECT_NE(h.Find("Road"), nullptr);
@@ -72,7 +72,8 @@ TEST_F(SceneManagerTest, PersistentObjectsSurviveLoadsAndOthersAreTornDown) {
     int* destroyed = nullptr;
     void OnDestroy() override { ++*destroyed; }
   };
-  int keptDestroyed = 0, droppedDestroyed = 0;
+  static int keptDestroyed, droppedDestroyed;
+  keptDestroyed = droppedDestroyed = 0;
   GameObject& kept = GameObject::Create("Music");
   GameObject::Create("Child", &kept.transform());
   kept.AddComponent<Counter>().destroyed = &keptDestroyed;
