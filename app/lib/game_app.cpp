@@ -1,6 +1,7 @@
 #include "app/lib/game_app.h"
 
 #include <chrono>
+#include <filesystem>
 #include <charconv>
 
 #include "app/lib/command_line.h"
@@ -11,7 +12,11 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/content/content_error.h"
+#include "engine/platform/culture.h"
 #include "engine/platform/headless_backend.h"
+#include "engine/platform/system_clock.h"
+#include "game/core/game_tuning.h"
 #include "engine/platform/main_loop.h"
 
 namespace overtake {
@@ -44,6 +49,25 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 0;
   }
 
+  if (!options.culture.empty()) {
+    if (!engine::Culture::SetCurrent(options.culture)) {
+      err << "overtake: unknown culture '" << options.culture << "' (known:";
+      for (const engine::Culture& c : engine::Culture::All()) err << " " << c.Name();
+      err << ")\n";
+      return 2;
+    }
+  } else {
+    engine::Culture::SetCurrent(engine::Culture::FromEnvironment().Name());
+  }
+
+  std::filesystem::path dataDir = options.dataDir.empty() ? OVERTAKE_DATA_DIR : options.dataDir;
+  try {
+    game::GameTuning::LoadFrom(dataDir / "tuning.json");
+  } catch (const engine::ContentError& e) {
+    err << "overtake: " << e.what() << "\n";
+    return 1;
+  }
+
   uint64_t seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Random::InitState(seed);
@@ -59,6 +83,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::string first = options.scene.empty() ? content::kSandboxSceneName : options.scene;
   if (!LoadFirstScene(engine, first, err)) return 1;
 
+  // A headless run keeps its own wall clock, which moves with the simulated frames.
+  engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
   engine::HeadlessBackend backend(options.frameTime);
   engine::LoopLimits limits{options.frames, options.seconds};
   int code = engine::RunMainLoop(engine, backend, limits);

@@ -4,12 +4,21 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/platform/system_clock.h"
 
 namespace engine {
 
 void HeadlessBackend::Queue(Event event, long atFrame) { queue_.push_back({event, atFrame}); }
 
 void HeadlessBackend::PumpEvents(Engine& engine) {
+  if (SystemClock::IsFixed() && Time::frameCount > 0) {
+    clockCarry_ += frameTime_;
+    auto whole = static_cast<std::int64_t>(clockCarry_ + 1e-9);
+    if (whole > 0) {
+      SystemClock::Advance(whole);
+      clockCarry_ -= static_cast<double>(whole);
+    }
+  }
   long next = Time::frameCount + 1;
   // Events keep their queued order within a frame.
   std::vector<Queued> due;

@@ -1,6 +1,7 @@
 #pragma once
 // No window: every frame lasts exactly the same real time, so a run repeats exactly with the
-// same seed. Focus, pause and quit events can be queued to arrive before a given frame.
+// same seed. Focus, pause and quit events can be queued to arrive before a given frame. While
+// the wall clock is pinned (SystemClock::SetFixed), it moves on by the frames' real time.
 #include <vector>
 
 #include "engine/platform/platform_backend.h"
@@ -26,6 +27,7 @@ class HeadlessBackend : public PlatformBackend {
     long frame;
   };
   float frameTime_;
+  double clockCarry_ = 0.0;
   std::vector<Queued> queue_;
 };
 

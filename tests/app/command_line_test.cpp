@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/lib/command_line.h"
@@ -61,6 +65,37 @@ TEST(GameAppTest, UnknownFlagOrSceneExitsNonZeroWithAMessage) {
   std::ostringstream out2, err2;
   EXPECT_EQ(overtake::RunGame({"--headless", "--scene", "Atlantis", "--frames", "1"}, out2, err2), 1);
   EXPECT_NE(err2.str().find("Atlantis"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameAppTest, BrokenContentStopsStartUpNamingFileAndField) {
+  auto dir = std::filesystem::temp_directory_path() / ("overtake-data-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ifstream in(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string s = text.str();
+    auto at = s.find("\"minimumSpeedForHighSpeed\"");
+    ASSERT_NE(at, std::string::npos);
+    s.replace(s.find(':', at) + 1, 0, " \"fast\", \"x\":");
+    std::ofstream(dir / "tuning.json") << s;
+  }
+  std::ostringstream out, err;
+  int code = overtake::RunGame({"--headless", "--frames", "1", "--data", dir.string()}, out, err);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(code, 1);
+  EXPECT_NE(err.str().find("tuning.json"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("minimumSpeedForHighSpeed"), std::string::npos) << err.str();
+}
+
+TEST(GameAppTest, UnknownCultureIsABadCommandLine) {
+  std::ostringstream out, err;
+  EXPECT_EQ(overtake::RunGame({"--headless", "--culture", "xx-YY"}, out, err), 2);
+  EXPECT_NE(err.str().find("de-DE"), std::string::npos) << "lists the known cultures";
 }
 
 }  // namespace
