@@ -1,0 +1,398 @@
+#include "engine/storage/key_value_store.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/storage/corrupt_file_mover.h"
+#include "engine/storage/key_value_schema.h"
+#include "engine/storage/storage_error.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kInMemory = ":memory:";
+
+std::string Describe(const SqliteConnection& db, const char* doing) {
+  return std::string(doing) + ": " + db.ErrorMessage();
+}
+
+// Runs a statement whose rows nobody needs and resets it for reuse. On failure `error` gets
+// the message, taken before the reset.
+bool RunOnce(SqliteStatement& statement, const SqliteConnection& db, const char* doing,
+             std::string* error) {
+  int rc;
+  while ((rc = statement.Step()) == SQLITE_ROW) {
+  }
+  const bool ok = rc == SQLITE_DONE;
+  if (!ok && error != nullptr) *error = Describe(db, doing);
+  statement.Reset();
+  return ok;
+}
+
+// A float row holds a REAL; NaN is kept as NULL, which is what SQLite makes of a NaN anyway.
+bool DecodeRow(SqliteStatement& rows, StoredValue* value) {
+  const std::int64_t type = rows.ColumnInt(1);
+  const int column_type = rows.ColumnType(2);
+  switch (type) {
+    case static_cast<int>(ValueType::Int): {
+      if (column_type != SQLITE_INTEGER) return false;
+      const std::int64_t v = rows.ColumnInt(2);
+      if (v < std::numeric_limits<std::int32_t>::min() ||
+          v > std::numeric_limits<std::int32_t>::max())
+        return false;
+      *value = static_cast<std::int32_t>(v);
+      return true;
+    }
+    case static_cast<int>(ValueType::Float):
+      if (column_type == SQLITE_NULL) {
+        *value = std::numeric_limits<float>::quiet_NaN();
+        return true;
+      }
+      if (column_type != SQLITE_FLOAT) return false;
+      *value = static_cast<float>(rows.ColumnDouble(2));
+      return true;
+    case static_cast<int>(ValueType::String):
+      if (column_type != SQLITE_TEXT) return false;
+      *value = std::string(rows.ColumnText(2));
+      return true;
+    default:
+      return false;
+  }
+}
+
+void BindValue(SqliteStatement& statement, int index, const StoredValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    statement.BindInt(index, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    if (std::isnan(*f)) {
+      statement.BindNull(index);
+    } else {
+      statement.BindDouble(index, *f);
+    }
+  } else {
+    statement.BindText(index, std::get<std::string>(value));
+  }
+}
+
+// Opening a file that is not a database at all still lets SQLite "recover" side files it
+// finds next to it (it empties a -journal or -wal it cannot use), so such a file is recognised
+// by its first bytes before SQLite sees it, and moved aside with its side files intact.
+bool LacksDatabaseHeader(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;  // missing: a new store
+  static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                      'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+  char head[sizeof kMagic] = {};
+  in.read(head, sizeof head);
+  const auto got = in.gcount();
+  if (got == 0) return false;  // empty: SQLite treats it as a new database too
+  return got != static_cast<std::streamsize>(sizeof head) ||
+         std::memcmp(head, kMagic, sizeof head) != 0;
+}
+
+}  // namespace
+
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& path) {
+  if (path.empty()) throw StorageError(path, "no file name given for the store");
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder, ec)) {
+    throw StorageError(folder, "cannot create the folder " + folder.string() + " for the store " +
+                                   path.string() + ": " +
+                                   (ec ? ec.message() : std::string("not a folder")));
+  }
+  if (fs::is_directory(path, ec)) {
+    throw StorageError(path, "cannot open the store " + path.string() + ": it is a folder");
+  }
+
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore(path));
+  std::string reason;
+  AttachResult result = AttachResult::Damaged;
+  if (LacksDatabaseHeader(path)) {
+    reason = "not a database file";
+  } else {
+    result = store->Attach(path.string(), true, &reason);
+  }
+  if (result == AttachResult::Damaged) {
+    store->Detach();
+    const fs::path moved = CorruptFileMover::MoveAside(path);
+    Log::Warn("store file ", path.string(), " is unusable (", reason, "); moved it to ",
+              moved.string(), " and started an empty store");
+    result = store->Attach(path.string(), true, &reason);
+  }
+  if (result != AttachResult::Ok) {
+    throw StorageError(path, "cannot open the store " + path.string() + ": " + reason);
+  }
+  return store;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore(fs::path()));
+  std::string reason;
+  if (store->Attach(kInMemory, false, &reason) != AttachResult::Ok) {
+    throw StorageError(fs::path(), "cannot open an in-memory store: " + reason);
+  }
+  return store;
+}
+
+KeyValueStore::~KeyValueStore() {
+  if (!dirty_.empty() && !Commit()) {
+    Log::Error("store ", path_.empty() ? std::string(kInMemory) : path_.string(), ": ",
+               dirty_.size(), " changed keys were not saved");
+  }
+}
+
+KeyValueStore::AttachResult KeyValueStore::Attach(const std::string& filename, bool on_disk,
+                                                  std::string* reason) {
+  if (db_.Open(filename) != SQLITE_OK) {
+    *reason = Describe(db_, "cannot open the file");
+    return AttachResult::Failed;
+  }
+  if (db_.IsReadOnly()) {
+    *reason = "the file cannot be written";
+    return AttachResult::Failed;
+  }
+
+  std::string detail;
+  const KeyValueSchema::State state = KeyValueSchema::Inspect(db_, &detail);
+  switch (state) {
+    case KeyValueSchema::State::Damaged:
+      *reason = "damaged or not a database: " + detail;
+      return AttachResult::Damaged;
+    case KeyValueSchema::State::Foreign:
+      *reason = "a database with other tables or another layout";
+      return AttachResult::Damaged;
+    case KeyValueSchema::State::Failed:
+      *reason = "cannot read the file: " + detail;
+      return AttachResult::Failed;
+    case KeyValueSchema::State::Empty:
+    case KeyValueSchema::State::Valid:
+      break;
+  }
+
+  if (on_disk) {
+    SqliteStatement mode;
+    if (db_.Prepare("PRAGMA journal_mode=WAL", &mode) != SQLITE_OK || mode.Step() != SQLITE_ROW) {
+      *reason = Describe(db_, "cannot switch to the WAL journal");
+      return AttachResult::Failed;
+    }
+    if (mode.ColumnText(0) != "wal") {
+      Log::Warn("store ", filename, ": the file system refused the WAL journal, using ",
+                mode.ColumnText(0), " instead");
+    }
+    if (db_.Exec("PRAGMA synchronous=NORMAL") != SQLITE_OK) {
+      *reason = Describe(db_, "cannot set the sync mode");
+      return AttachResult::Failed;
+    }
+  }
+  if (state == KeyValueSchema::State::Empty && KeyValueSchema::Create(db_) != SQLITE_OK) {
+    *reason = Describe(db_, "cannot create the table");
+    return AttachResult::Failed;
+  }
+
+  const bool prepared =
+      db_.Prepare("BEGIN IMMEDIATE", &begin_, true) == SQLITE_OK &&
+      db_.Prepare(
+          "INSERT INTO kv (key, type, value) VALUES (?1, ?2, ?3) "
+          "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+          &upsert_, true) == SQLITE_OK &&
+      db_.Prepare("COMMIT", &commit_, true) == SQLITE_OK &&
+      db_.Prepare("ROLLBACK", &rollback_, true) == SQLITE_OK;
+  if (!prepared) {
+    *reason = Describe(db_, "cannot prepare the statements");
+    return AttachResult::Failed;
+  }
+
+  // An empty write transaction proves now, not at the first save, that the file takes writes.
+  if (!RunOnce(begin_, db_, "the file cannot be written", reason) ||
+      !RunOnce(commit_, db_, "the file cannot be written", reason)) {
+    if (db_.InTransaction()) RunOnce(rollback_, db_, "", nullptr);
+    return AttachResult::Failed;
+  }
+  return Load(reason);
+}
+
+KeyValueStore::AttachResult KeyValueStore::Load(std::string* reason) {
+  SqliteStatement rows;
+  if (db_.Prepare("SELECT key, type, value FROM kv", &rows) != SQLITE_OK) {
+    *reason = Describe(db_, "cannot read the table");
+    return IsDamagedFileCode(db_.ErrorCode()) ? AttachResult::Damaged : AttachResult::Failed;
+  }
+  entries_.clear();
+  dirty_.clear();
+  std::size_t skipped = 0;
+  int rc;
+  while ((rc = rows.Step()) == SQLITE_ROW) {
+    StoredValue value;
+    if (!DecodeRow(rows, &value)) {
+      ++skipped;
+      continue;
+    }
+    entries_.insert_or_assign(std::string(rows.ColumnText(0)), Entry{std::move(value), false});
+  }
+  if (rc != SQLITE_DONE) {
+    *reason = Describe(db_, "cannot read the table");
+    entries_.clear();
+    return IsDamagedFileCode(rc) ? AttachResult::Damaged : AttachResult::Failed;
+  }
+  if (skipped > 0) {
+    // Such a row is left on disk untouched; writing its key again replaces it.
+    Log::Warn("store ", path_.string(), ": ignored ", skipped,
+              " rows whose type and value do not match");
+  }
+  return AttachResult::Ok;
+}
+
+void KeyValueStore::Detach() {
+  rollback_ = SqliteStatement();
+  commit_ = SqliteStatement();
+  upsert_ = SqliteStatement();
+  begin_ = SqliteStatement();
+  db_.Close();
+}
+
+const StoredValue* KeyValueStore::Find(std::string_view key) const {
+  const auto it = entries_.find(key);
+  return it == entries_.end() ? nullptr : &it->second.value;
+}
+
+bool KeyValueStore::Contains(std::string_view key) const {
+  return entries_.find(key) != entries_.end();
+}
+
+std::int32_t KeyValueStore::ReadInt(std::string_view key, std::int32_t fallback) const {
+  const StoredValue* value = Find(key);
+  const auto* held = value ? std::get_if<std::int32_t>(value) : nullptr;
+  return held ? *held : fallback;
+}
+
+float KeyValueStore::ReadFloat(std::string_view key, float fallback) const {
+  const StoredValue* value = Find(key);
+  const auto* held = value ? std::get_if<float>(value) : nullptr;
+  return held ? *held : fallback;
+}
+
+std::string_view KeyValueStore::ReadString(std::string_view key, std::string_view fallback) const {
+  const StoredValue* value = Find(key);
+  const auto* held = value ? std::get_if<std::string>(value) : nullptr;
+  return held ? std::string_view(*held) : fallback;
+}
+
+void KeyValueStore::WriteInt(std::string_view key, std::int32_t value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    it = entries_.emplace(std::string(key), Entry{value, false}).first;
+  } else {
+    const auto* held = std::get_if<std::int32_t>(&it->second.value);
+    if (held && *held == value) return;
+    it->second.value = value;
+  }
+  MarkDirty(*it);
+}
+
+void KeyValueStore::WriteFloat(std::string_view key, float value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    it = entries_.emplace(std::string(key), Entry{value, false}).first;
+  } else {
+    // Bitwise, so that 0.0 over -0.0 is a change and rewriting the same NaN is not.
+    const auto* held = std::get_if<float>(&it->second.value);
+    if (held && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value)) return;
+    it->second.value = value;
+  }
+  MarkDirty(*it);
+}
+
+void KeyValueStore::WriteString(std::string_view key, std::string_view value) {
+  auto it = entries_.find(key);
+  if (it == entries_.end()) {
+    it = entries_.emplace(std::string(key), Entry{std::string(value), false}).first;
+  } else if (auto* held = std::get_if<std::string>(&it->second.value)) {
+    if (*held == value) return;
+    held->assign(value);
+  } else {
+    it->second.value = std::string(value);
+  }
+  MarkDirty(*it);
+}
+
+void KeyValueStore::Write(std::string_view key, const StoredValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    WriteInt(key, *i);
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    WriteFloat(key, *f);
+  } else {
+    WriteString(key, std::get<std::string>(value));
+  }
+}
+
+void KeyValueStore::MarkDirty(Map::value_type& entry) {
+  if (entry.second.dirty) return;
+  entry.second.dirty = true;
+  dirty_.push_back(&entry);
+}
+
+bool KeyValueStore::Commit() {
+  if (dirty_.empty()) return true;
+  std::string reason;
+  if (!WriteDirty(&reason)) {
+    if (!commit_failing_) {
+      Log::Error("store ", path_.string(), ": cannot save ", dirty_.size(), " changed keys (",
+                 reason, "); keeping them for the next attempt");
+    }
+    commit_failing_ = true;
+    return false;
+  }
+  if (commit_failing_) Log::Info("store ", path_.string(), ": saving works again");
+  commit_failing_ = false;
+  for (Map::value_type* entry : dirty_) entry->second.dirty = false;
+  dirty_.clear();
+  ++commits_;
+  return true;
+}
+
+bool KeyValueStore::WriteDirty(std::string* reason) {
+  if (!db_.IsOpen()) {
+    *reason = "the database is not open";
+    return false;
+  }
+  if (!RunOnce(begin_, db_, "cannot start a transaction", reason)) return false;
+  for (const Map::value_type* entry : dirty_) {
+    upsert_.BindText(1, entry->first);
+    upsert_.BindInt(2, static_cast<int>(TypeOf(entry->second.value)));
+    BindValue(upsert_, 3, entry->second.value);
+    const int rc = upsert_.Step();
+    if (rc != SQLITE_DONE) *reason = Describe(db_, "cannot write a key");
+    upsert_.Reset();
+    if (rc != SQLITE_DONE) {
+      RunOnce(rollback_, db_, "", nullptr);
+      return false;
+    }
+  }
+  if (!RunOnce(commit_, db_, "cannot commit", reason)) {
+    if (db_.InTransaction()) RunOnce(rollback_, db_, "", nullptr);
+    return false;
+  }
+  return true;
+}
+
+std::vector<KeyValueEntry> KeyValueStore::Entries() const {
+  std::vector<KeyValueEntry> result;
+  result.reserve(entries_.size());
+  for (const auto& [key, entry] : entries_) result.push_back({key, entry.value});
+  std::sort(result.begin(), result.end(),
+            [](const KeyValueEntry& a, const KeyValueEntry& b) { return a.key < b.key; });
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// A persisted store of typed values under case-sensitive string keys, backed by one SQLite
+// table. Every key is loaded into memory when the store opens and reads are served from
+// memory. Writes land in memory at once and mark the key dirty; Commit() writes all dirty keys
+// in one transaction and touches nothing on disk when nothing is dirty.
+//
+// Durability: WAL journal with synchronous=NORMAL. A commit that has returned survives the
+// process being killed at any moment; only a power cut or OS crash can lose the latest commits,
+// and even then the file stays consistent.
+//
+// Not thread-safe: one thread (the main loop) owns a store.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/storage/sqlite_connection.h"
+#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/stored_value.h"
+
+namespace engine {
+
+struct KeyValueEntry {
+  std::string key;
+  StoredValue value;
+};
+
+class KeyValueStore {
+ public:
+  // Opens the store file at `path`, creating it and its folder when missing. A file that is
+  // damaged, not a database, or a database laid out differently is moved aside (see
+  // CorruptFileMover), reported in one log line, and replaced by an empty store.
+  // Throws StorageError, naming the path, when the folder or file cannot be created, opened or
+  // written: a store never runs without being able to save.
+  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path);
+  // The same store with its database in memory: nothing reaches the disk.
+  static std::unique_ptr<KeyValueStore> OpenInMemory();
+
+  // Commits what is still dirty; a failure is logged with the number of changes lost.
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // An absent key, or one holding another type, reads as `fallback`. No allocation.
+  std::int32_t ReadInt(std::string_view key, std::int32_t fallback = 0) const;
+  float ReadFloat(std::string_view key, float fallback = 0.0f) const;
+  // The view stays valid until the key is written again or the store is destroyed.
+  std::string_view ReadString(std::string_view key, std::string_view fallback = {}) const;
+  bool Contains(std::string_view key) const;
+  // The value under `key`, or nullptr; valid until the key is written again.
+  const StoredValue* Find(std::string_view key) const;
+
+  // Replaces value and type. Writing the value a key already holds changes nothing.
+  void WriteInt(std::string_view key, std::int32_t value);
+  void WriteFloat(std::string_view key, float value);
+  void WriteString(std::string_view key, std::string_view value);
+  void Write(std::string_view key, const StoredValue& value);
+
+  // Writes every dirty key in one transaction. Returns true when everything is on disk (also
+  // when nothing was dirty, which does no disk work). On failure the transaction is rolled
+  // back, the keys stay dirty for the next attempt, and the first failure in a row is logged.
+  bool Commit();
+
+  std::size_t Size() const { return entries_.size(); }
+  std::size_t DirtyCount() const { return dirty_.size(); }
+  // Transactions written since the store opened.
+  std::uint64_t CommitCount() const { return commits_; }
+  // Every key with its value, sorted by key.
+  std::vector<KeyValueEntry> Entries() const;
+  // The file, or empty for an in-memory store.
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  struct Entry {
+    StoredValue value;
+    bool dirty = false;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+  enum class AttachResult { Ok, Damaged, Failed };
+
+  explicit KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {}
+
+  AttachResult Attach(const std::string& filename, bool on_disk, std::string* reason);
+  AttachResult Load(std::string* reason);
+  void Detach();
+  bool WriteDirty(std::string* reason);
+  void MarkDirty(Map::value_type& entry);
+
+  std::filesystem::path path_;
+  Map entries_;
+  std::vector<Map::value_type*> dirty_;  // map nodes stay put when the map rehashes
+  std::uint64_t commits_ = 0;
+  bool commit_failing_ = false;
+
+  // Declared after the connection so they are finalized before it closes.
+  SqliteConnection db_;
+  SqliteStatement begin_;
+  SqliteStatement upsert_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
+};
+
+}  // namespace engine
