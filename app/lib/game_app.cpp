@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <charconv>
+#include <cstdlib>
 
 #include "app/lib/command_line.h"
 #include "content/sandbox_scene.h"
@@ -16,11 +17,39 @@
 #include "engine/platform/culture.h"
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/system_clock.h"
+#include "engine/platform/user_paths.h"
 #include "game/core/game_tuning.h"
+#include "game/core/profile_autosave.h"
+#include "game/core/profile_store.h"
 #include "engine/platform/main_loop.h"
 
 namespace overtake {
 namespace {
+
+// The profile file: the one asked for, a fresh temporary one for a headless run (so tests and
+// tools never touch the player's own), or the player's data folder.
+std::filesystem::path ChooseProfilePath(const CommandLine& options, bool& temporary,
+                                        std::ostream& err) {
+  temporary = false;
+  if (!options.profilePath.empty()) return options.profilePath;
+  if (options.headless) {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "overtake-profile-XXXXXX").string();
+    if (char* dir = mkdtemp(pattern.data())) {
+      temporary = true;
+      return std::filesystem::path(dir) / "profile.db";
+    }
+    err << "overtake: cannot create a temporary profile folder in "
+        << std::filesystem::temp_directory_path().string() << "\n";
+    return {};
+  }
+  try {
+    return engine::UserPaths::DataDir("overtake") / "profile.db";
+  } catch (const std::exception& e) {
+    err << "overtake: " << e.what() << "\n";
+    return {};
+  }
+}
 
 bool LoadFirstScene(engine::Engine& engine, const std::string& scene, std::ostream& err) {
   int index = 0;
@@ -68,11 +97,29 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return 1;
   }
 
+  bool temporaryProfile = false;
+  std::filesystem::path profilePath = ChooseProfilePath(options, temporaryProfile, err);
+  if (profilePath.empty()) return 1;
+  if (auto opened = game::ProfileStore::Open(profilePath); !opened) {
+    err << "overtake: " << opened.error << "\n";
+    return 1;
+  }
+  struct ProfileCloser {
+    bool temporary;
+    std::filesystem::path path;
+    ~ProfileCloser() {
+      game::ProfileStore::Close();
+      if (temporary) std::filesystem::remove_all(path.parent_path());
+    }
+  } closer{temporaryProfile, profilePath};
+
   uint64_t seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Random::InitState(seed);
 
   engine::Engine engine;
+  game::ProfileAutosave autosave;
+  engine.AddSystem(&autosave);
   content::RegisterScenes(engine.scenes());
 
   if (!options.headless) {

@@ -99,3 +99,31 @@ TEST(GameAppTest, UnknownCultureIsABadCommandLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameAppTest, AProfileThatCannotBeSavedStopsTheGameNamingThePath) {
+  auto blocker = std::filesystem::temp_directory_path() / ("overtake-file-" + std::to_string(getpid()));
+  std::ofstream(blocker) << "a file, not a folder";
+  std::string path = (blocker / "profile.db").string();
+  std::ostringstream out, err;
+  int code = overtake::RunGame({"--headless", "--frames", "1", "--profile", path}, out, err);
+  std::filesystem::remove(blocker);
+  EXPECT_NE(code, 0);
+  EXPECT_NE(err.str().find(blocker.string()), std::string::npos) << err.str();
+}
+
+TEST(GameAppTest, AHeadlessRunWithoutAProfileLeavesNoFileBehind) {
+  auto countTemp = [] {
+    int n = 0;
+    for (auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+      n += e.path().filename().string().rfind("overtake-profile-", 0) == 0;
+    return n;
+  };
+  int before = countTemp();
+  std::ostringstream out, err;
+  EXPECT_EQ(overtake::RunGame({"--headless", "--frames", "2"}, out, err), 0) << err.str();
+  EXPECT_EQ(countTemp(), before);
+}
+
+}  // namespace

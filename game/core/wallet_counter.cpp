@@ -1,0 +1,62 @@
+#include "game/core/wallet_counter.h"
+
+#include "engine/core/mathf.h"
+#include "engine/core/time.h"
+#include "engine/platform/culture.h"
+#include "game/core/profile_store.h"
+
+namespace game {
+
+void WalletCounter::Show(float value) {
+  shown_ = engine::Culture::Current().Format(static_cast<double>(value), "N0");
+  // The label joins when the UI toolkit is wired in; until then only shownText() holds it.
+}
+
+void WalletCounter::Start() {
+  originalValue = static_cast<float>(ProfileStore::ReadInt(key_));
+  Show(originalValue);
+}
+
+void WalletCounter::Count() {
+  actNow = true;
+}
+
+void WalletCounter::IncreaseCoins(int value) {
+  speed = static_cast<float>(value) * factor_;
+  endedAnimation = false;
+  increaseBool = true;
+  targetValue = originalValue + static_cast<float>(value);
+  Count();
+  ProfileStore::WriteInt(key_, ProfileStore::ReadInt(key_) + value);
+}
+
+void WalletCounter::DecreaseCoins(int value) {
+  endedAnimation = false;
+  speed = static_cast<float>(value) * factor_;
+  targetValue = originalValue - static_cast<float>(value);
+  decreaseBool = true;
+  Count();
+  ProfileStore::WriteInt(key_, ProfileStore::ReadInt(key_) - value);
+}
+
+void WalletCounter::Update() {
+  if (!actNow || endedAnimation) return;
+  originalValue = engine::Mathf::MoveTowards(originalValue, targetValue,
+                                             engine::Time::unscaledDeltaTime * speed);
+  Show(originalValue);
+  bool increaseDone = increaseBool && targetValue - originalValue <= 1.0f;
+  bool decreaseDone = decreaseBool && originalValue - targetValue <= 1.0f;
+  if (increaseDone || decreaseDone) {
+    int stored = ProfileStore::ReadInt(key_);
+    Show(static_cast<float>(stored));
+    originalValue = static_cast<float>(stored);
+    endedAnimation = true;
+    if (increaseDone) {
+      increaseBool = false;
+    } else {
+      decreaseBool = false;
+    }
+  }
+}
+
+}  // namespace game
