@@ -1,0 +1,24 @@
+#include "engine/audio/audio_clip.h"
+
+#include "engine/core/log.h"
+
+namespace engine::audio {
+
+AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
+    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {}
+
+std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int sampleRate,
+                                                   std::vector<int16_t> samples) {
+  if (sampleRate != kRate44k && sampleRate != kRate22k) {
+    Log::Error("audio: clip '", name, "' has unsupported sample rate ", sampleRate);
+    return nullptr;
+  }
+  if (samples.empty()) {
+    Log::Error("audio: clip '", name, "' has no samples");
+    return nullptr;
+  }
+  return std::shared_ptr<const AudioClip>(
+      new AudioClip(std::move(name), sampleRate, std::move(samples)));
+}
+
+}  // namespace engine::audio

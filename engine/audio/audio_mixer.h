@@ -1,0 +1,105 @@
+#pragma once
+// The state behind every AudioSource and the listener: which sounds play, which are held by a
+// pause, and which of them own one of the backend's few voices. Sounds beyond the voice budget
+// keep time silently and take a voice back as soon as one is free or they outrank a quieter one.
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/audio/audio_backend.h"
+#include "engine/audio/source_settings.h"
+#include "engine/audio/voice_state.h"
+
+namespace engine::audio {
+
+class AudioMixer {
+ public:
+  using SourceId = uint32_t;
+
+  explicit AudioMixer(std::unique_ptr<AudioBackend> backend);
+  ~AudioMixer();
+  AudioMixer(const AudioMixer&) = delete;
+  AudioMixer& operator=(const AudioMixer&) = delete;
+
+  SourceId CreateSource();
+  void DestroySource(SourceId id);
+
+  const SourceSettings& Settings(SourceId id) const;
+  // Replaces a source's settings (clamped to their ranges) and re-applies them to what it plays.
+  void SetSettings(SourceId id, const SourceSettings& settings);
+
+  void Play(SourceId id);
+  void Stop(SourceId id);
+  void Pause(SourceId id);
+  void UnPause(SourceId id);
+  void PlayOneShot(SourceId id, const ClipPtr& clip, float volumeScale);
+  // The source's own clip is playing and the source is not paused. A listener pause holds the
+  // sound without stopping it, so this stays true and a game that restarts a sound "if it is not
+  // playing" does not restart it every paused frame.
+  bool IsPlaying(SourceId id) const;
+  // Gain the source's own clip is heard at right now (0 while stopped, paused or held).
+  float HeardGain(SourceId id) const;
+
+  float listenerVolume() const { return listenerVolume_; }
+  void SetListenerVolume(float volume);
+  bool listenerPaused() const { return listenerPaused_; }
+  void SetListenerPaused(bool paused);
+  const ListenerPose& listenerPose() const { return pose_; }
+  void SetListenerPose(const ListenerPose& pose);
+
+  // Advances time by the real (unscaled) frame time: finished sounds end, voices are shared out.
+  void Update(double seconds);
+
+  AudioBackend& backend() { return *backend_; }
+  const AudioBackend& backend() const { return *backend_; }
+  std::vector<VoiceState> Voices() const;
+  size_t sourceCount() const { return sources_.size(); }
+
+ private:
+  struct Source;
+  struct Playback {
+    Source* owner = nullptr;
+    ClipPtr clip;
+    bool loop = false;
+    bool oneShot = false;
+    float scale = 1.0f;
+    double offset = 0.0;  // samples; kept while the playback has no voice
+    int voice = -1;
+    bool done = false;
+  };
+  struct Source {
+    SourceSettings settings;
+    bool paused = false;
+    std::unique_ptr<Playback> main;
+    std::list<Playback> oneShots;
+  };
+
+  Source* Find(SourceId id);
+  const Source* Find(SourceId id) const;
+  bool Running(const Source& source) const;
+  float Gain(const Playback& playback) const;
+  VoiceParams Params(const Playback& playback) const;
+  template <class F>
+  void ForEachPlayback(Source& source, F&& f);
+  // Gives a playback a voice: a free one, or the quietest one if this sound is louder by `margin`.
+  bool Acquire(Playback& playback, float margin);
+  void Release(Playback& playback);  // keeps the position so the sound can carry on later
+  void Drop(Playback& playback);
+  void Reconcile(Source& source);  // voices follow the pause state
+  void Refresh(Source& source);
+  void Record(const Playback& playback);
+  void AdvanceSilent(Playback& playback, double seconds);
+  void Rebalance();
+
+  std::unique_ptr<AudioBackend> backend_;
+  std::unordered_map<SourceId, Source> sources_;
+  std::vector<Playback*> voiceOwner_;
+  SourceId nextId_ = 1;
+  float listenerVolume_ = 1.0f;
+  bool listenerPaused_ = false;
+  ListenerPose pose_;
+};
+
+}  // namespace engine::audio

@@ -1,0 +1,74 @@
+#include "engine/audio/synth.h"
+
+#include "engine/audio/clip_mastering.h"
+#include "engine/audio/clip_recipes.h"
+#include "engine/core/log.h"
+
+namespace engine::audio {
+namespace {
+
+using Render = std::vector<float> (*)(int rate);
+
+struct Recipe {
+  Synth::ClipInfo info;
+  Render render;
+  float loudnessDb;  // loudest 50 ms, RMS dBFS: how loud each sits against the others
+};
+
+// Music at 22.05 kHz leaves the highs to the effects and halves the memory of the long loops.
+const std::vector<Recipe>& Recipes() {
+  static const std::vector<Recipe> recipes = {
+      {{"engine_loop", true, AudioClip::kRate44k}, recipes::EngineLoop, -15.0f},
+      {{"horn", false, AudioClip::kRate44k}, recipes::Horn, -13.0f},
+      {{"siren_loop", true, AudioClip::kRate44k}, recipes::SirenLoop, -15.0f},
+      {{"crash", false, AudioClip::kRate44k}, recipes::Crash, -9.0f},
+      {{"skid_loop", true, AudioClip::kRate44k}, recipes::SkidLoop, -18.0f},
+      {{"whoosh", false, AudioClip::kRate44k}, recipes::Whoosh, -16.0f},
+      {{"coin", false, AudioClip::kRate44k}, recipes::Coin, -15.0f},
+      {{"checkpoint", false, AudioClip::kRate44k}, recipes::Checkpoint, -15.0f},
+      {{"level_up", false, AudioClip::kRate44k}, recipes::LevelUp, -15.0f},
+      {{"tick", true, AudioClip::kRate44k}, recipes::Tick, -22.0f},
+      {{"label_slide", false, AudioClip::kRate44k}, recipes::LabelSlide, -22.0f},
+      {{"menu_click", false, AudioClip::kRate44k}, recipes::MenuClick, -19.0f},
+      {{"music_drive", true, AudioClip::kRate22k}, recipes::DriveMusic, -16.0f},
+      {{"music_menu", true, AudioClip::kRate22k}, recipes::MenuMusic, -18.0f},
+  };
+  return recipes;
+}
+
+}  // namespace
+
+ClipPtr Synth::Make(std::string_view name) {
+  for (const Recipe& r : Recipes()) {
+    if (r.info.name != name) continue;
+    std::vector<float> samples = r.render(r.info.sampleRate);
+    mastering::SetLevel(samples, r.info.sampleRate, r.loudnessDb);
+    return AudioClip::Create(std::string(name), r.info.sampleRate, mastering::ToPcm16(samples));
+  }
+  Log::Error("audio: no synthesised clip is called '", name, "'");
+  return nullptr;
+}
+
+const std::vector<Synth::ClipInfo>& Synth::Clips() {
+  static const std::vector<ClipInfo> infos = [] {
+    std::vector<ClipInfo> out;
+    for (const Recipe& r : Recipes()) out.push_back(r.info);
+    return out;
+  }();
+  return infos;
+}
+
+std::vector<std::string> Synth::Names() {
+  std::vector<std::string> names;
+  for (const ClipInfo& info : Clips()) names.emplace_back(info.name);
+  return names;
+}
+
+bool Synth::IsLoop(std::string_view name) {
+  for (const ClipInfo& info : Clips()) {
+    if (info.name == name) return info.loop;
+  }
+  return false;
+}
+
+}  // namespace engine::audio

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/audio/audio_device.h"
+#include "log_capture.h"
+
+namespace engine::audio {
+namespace {
+
+class SilentDeviceTest : public ::testing::Test {
+ protected:
+  SilentDeviceTest() : device(MakeOptions()) {}
+  static AudioDeviceOptions MakeOptions() {
+    AudioDeviceOptions options;
+    options.silent = true;
+    options.voices = 4;
+    return options;
+  }
+  AudioSource SourceWith(const ClipPtr& clip, bool loop = false) {
+    AudioSource source = device.CreateSource();
+    source.SetClip(clip);
+    source.SetLoop(loop);
+    return source;
+  }
+  void Run(double seconds, double step = 0.02) {
+    for (double t = 0.0; t < seconds - 1e-9; t += step) device.Update(static_cast<float>(step));
+  }
+
+  testing::LogCapture log;  // made first, so it sees the device open
+  AudioDevice device;
+  ClipPtr second = testing::TestClip("second", 1.0);
+  ClipPtr loop = testing::TestClip("loop", 0.5);
+};
+
+TEST_F(SilentDeviceTest, WarnsOnceAndRecordsWhatIsPlayed) {
+  EXPECT_TRUE(device.isSilent());
+  AudioSource a = SourceWith(second);
+  a.SetVolume(0.5f);
+  a.SetPitch(1.5f);
+  AudioSource b = SourceWith(loop, true);
+  device.listener().SetVolume(0.5f);
+  for (int i = 0; i < 3; ++i) {
+    a.Play();
+    b.Play();
+    device.listener().SetPaused(i % 2 == 0);
+    Run(0.5);
+  }
+  a.PlayOneShot(loop, 0.5f);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+  const auto& played = device.recordedAudio();
+  ASSERT_EQ(played.size(), 7u);
+  EXPECT_EQ(played[0].clip, "second");
+  EXPECT_FLOAT_EQ(played[0].volume, 0.5f);
+  EXPECT_FLOAT_EQ(played[0].gain, 0.25f);  // listener at half volume
+  EXPECT_FLOAT_EQ(played[0].pitch, 1.5f);
+  EXPECT_FALSE(played[0].loop);
+  EXPECT_EQ(played[1].clip, "loop");
+  EXPECT_TRUE(played[1].loop);
+  EXPECT_TRUE(played[6].oneShot);
+  EXPECT_FLOAT_EQ(played[6].volume, 0.25f);
+  device.ClearRecordedAudio();
+  EXPECT_TRUE(device.recordedAudio().empty());
+}
+
+TEST_F(SilentDeviceTest, ClipEndsAfterItsLengthUnlessItLoops) {
+  AudioSource once = SourceWith(second);
+  AudioSource looped = SourceWith(loop, true);
+  AudioSource fast = SourceWith(second);
+  fast.SetPitch(2.0f);
+  once.Play();
+  looped.Play();
+  fast.Play();
+  Run(0.6);
+  EXPECT_TRUE(once.isPlaying());
+  EXPECT_FALSE(fast.isPlaying()) << "twice the pitch, half the time";
+  Run(0.5);
+  EXPECT_FALSE(once.isPlaying());
+  EXPECT_TRUE(looped.isPlaying());
+  looped.Stop();
+  EXPECT_FALSE(looped.isPlaying());
+  EXPECT_TRUE(device.Voices().empty());
+}
+
+TEST_F(SilentDeviceTest, PauseHoldsThePlaceAndUnpauseCarriesOn) {
+  AudioSource s = SourceWith(second);
+  s.UnPause();  // nothing to resume
+  EXPECT_FALSE(s.isPlaying());
+  s.Play();
+  Run(0.6);
+  s.Pause();
+  EXPECT_FALSE(s.isPlaying());
+  EXPECT_FLOAT_EQ(s.heardGain(), 0.0f);
+  Run(2.0);  // time passes, the clip does not
+  s.UnPause();
+  EXPECT_TRUE(s.isPlaying());
+  Run(0.3);
+  EXPECT_TRUE(s.isPlaying());
+  Run(0.2);
+  EXPECT_FALSE(s.isPlaying());
+  // Play restarts from the top, even from a pause.
+  s.Play();
+  Run(0.6);
+  s.Pause();
+  s.Play();
+  Run(0.6);
+  EXPECT_TRUE(s.isPlaying());
+}
+
+TEST_F(SilentDeviceTest, ListenerPauseHoldsAllButSourcesThatIgnoreIt) {
+  AudioSource held = SourceWith(second);
+  AudioSource music = SourceWith(second);
+  music.SetIgnoreListenerPause(true);
+  AudioSource shots = device.CreateSource();
+  held.Play();
+  music.Play();
+  device.listener().SetPaused(true);
+  shots.PlayOneShot(second);
+  // Held, yet still "playing": a game restarting a sound when it is not playing must not
+  // restart it every paused frame.
+  EXPECT_TRUE(held.isPlaying());
+  EXPECT_FLOAT_EQ(held.heardGain(), 0.0f);
+  EXPECT_FLOAT_EQ(music.heardGain(), 1.0f);
+  ASSERT_EQ(device.Voices().size(), 1u);
+  EXPECT_EQ(device.Voices()[0].clip, "second");
+  Run(1.5);
+  EXPECT_TRUE(held.isPlaying());
+  EXPECT_FALSE(music.isPlaying());
+  // A source told to ignore the pause while held starts sounding at once.
+  AudioSource late = SourceWith(second);
+  late.Play();
+  EXPECT_FLOAT_EQ(late.heardGain(), 0.0f);
+  late.SetIgnoreListenerPause(true);
+  EXPECT_FLOAT_EQ(late.heardGain(), 1.0f);
+  device.listener().SetPaused(false);
+  EXPECT_FLOAT_EQ(held.heardGain(), 1.0f);
+  EXPECT_EQ(device.Voices().size(), 3u);  // held, late and the one-shot
+  Run(1.02);
+  EXPECT_FALSE(held.isPlaying());
+  EXPECT_TRUE(device.Voices().empty()) << "the one-shot ran its second after the pause too";
+}
+
+TEST_F(SilentDeviceTest, ListenerVolumeScalesAllButSourcesThatIgnoreIt) {
+  AudioSource engine = SourceWith(loop, true);
+  engine.SetVolume(0.8f);
+  AudioSource counter = SourceWith(loop, true);
+  counter.SetVolume(0.8f);
+  counter.SetIgnoreListenerVolume(true);
+  engine.Play();
+  counter.Play();
+  device.listener().SetVolume(0.25f);
+  EXPECT_FLOAT_EQ(engine.heardGain(), 0.2f);
+  EXPECT_FLOAT_EQ(counter.heardGain(), 0.8f);
+  // What the voices are told, not only what the sources report.
+  ASSERT_EQ(device.Voices().size(), 2u);
+  float gains[2] = {device.Voices()[0].params.gain, device.Voices()[1].params.gain};
+  std::sort(gains, gains + 2);
+  EXPECT_FLOAT_EQ(gains[0], 0.2f);
+  EXPECT_FLOAT_EQ(gains[1], 0.8f);
+  device.listener().SetVolume(7.0f);
+  EXPECT_FLOAT_EQ(device.listener().volume(), 1.0f);
+  engine.SetVolume(-1.0f);
+  EXPECT_FLOAT_EQ(engine.volume(), 0.0f);
+}
+
+TEST_F(SilentDeviceTest, BusySoundsShareTheVoicesLoudestFirst) {
+  std::vector<AudioSource> quiet;
+  for (int i = 0; i < 4; ++i) {
+    quiet.push_back(SourceWith(loop, true));
+    quiet.back().SetVolume(0.1f);
+    quiet.back().Play();
+  }
+  AudioSource loud = SourceWith(second);
+  loud.Play();
+  ASSERT_EQ(device.Voices().size(), 4u);
+  int loudVoices = 0;
+  for (const VoiceState& v : device.Voices()) loudVoices += v.clip == "second";
+  EXPECT_EQ(loudVoices, 1) << "the loud sound takes a quiet one's voice";
+  // The one that lost its voice keeps playing and gets a voice back when one frees.
+  for (const AudioSource& q : quiet) EXPECT_TRUE(q.isPlaying());
+  Run(1.1);
+  EXPECT_FALSE(loud.isPlaying());
+  EXPECT_EQ(device.Voices().size(), 4u);
+  for (const VoiceState& v : device.Voices()) EXPECT_EQ(v.clip, "loop");
+}
+
+TEST_F(SilentDeviceTest, DestroyingASourceStopsItsSounds) {
+  {
+    AudioSource s = SourceWith(loop, true);
+    s.Play();
+    s.PlayOneShot(second);
+    AudioSource moved = std::move(s);
+    EXPECT_TRUE(moved.isPlaying());
+    EXPECT_FALSE(s.isPlaying());  // NOLINT: a moved-from source is inert
+    EXPECT_EQ(device.Voices().size(), 2u);
+  }
+  EXPECT_TRUE(device.Voices().empty());
+}
+
+TEST(SilentDeviceLifetimeTest, SourceMayOutliveItsDevice) {
+  testing::LogCapture log;
+  std::optional<AudioSource> source;
+  {
+    AudioDevice device(AudioDeviceOptions{true, 8});
+    source.emplace(device.CreateSource());
+    source->SetClip(testing::TestClip("c", 0.2));
+    source->Play();
+  }
+  EXPECT_TRUE(source->isPlaying());
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+}
+
+}  // namespace
+}  // namespace engine::audio
