@@ -2,14 +2,18 @@
 
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/platform/system_clock.h"
 
 namespace testing_support {
 
 SceneHarness::SceneHarness(float frameTime) : frameTime_(frameTime) {
   engine::Random::InitState(1);
+  engine::SystemClock::SetFixed(engine::DateTime(2026, 12, 23, 16, 5, 9));
 }
 
-SceneHarness::~SceneHarness() = default;
+SceneHarness::~SceneHarness() { engine::SystemClock::UseRealClock(); }
+
+void SceneHarness::AdvanceRealTime(long long seconds) { engine::SystemClock::Advance(seconds); }
 
 void SceneHarness::Register(int buildIndex, const std::string& name,
                             std::function<void(engine::Scene&)> builder) {

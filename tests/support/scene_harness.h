@@ -30,6 +30,9 @@ class SceneHarness {
   // Steps whole frames until at least this much real time has passed.
   void StepSeconds(double seconds);
   float frameTime() const { return frameTime_; }
+  // The wall clock (fuel, daily bonus) is pinned to 2026-12-23 16:05:09 for every test; this
+  // moves it on without running frames, as if the player had been away.
+  void AdvanceRealTime(long long seconds);
 
   engine::GameObject* Find(std::string_view name) const;
   template <class T>
