@@ -39,8 +39,27 @@ TEST_P(SynthClipTest, IsAudibleAndPeaksBelowMinusOneDb) {
   EXPECT_LT(loudDb, -8.0f);
 }
 
-TEST_P(SynthClipTest, LoopsJoinWithoutAStep) {
-  if (!Synth::IsLoop(GetParam())) GTEST_SKIP() << "plays once";
+TEST_P(SynthClipTest, IsTheSameEveryTime) {
+  const ClipPtr a = Synth::Make(GetParam());
+  const ClipPtr b = Synth::Make(GetParam());
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->samples(), b->samples());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest, ::testing::ValuesIn(Synth::Names()),
+                         [](const auto& info) { return info.param; });
+
+std::vector<std::string> LoopNames() {
+  std::vector<std::string> loops;
+  for (const std::string& n : Synth::Names()) {
+    if (Synth::IsLoop(n)) loops.push_back(n);
+  }
+  return loops;
+}
+
+class SynthLoopTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SynthLoopTest, JoinsWithoutAStep) {
   const ClipPtr clip = Synth::Make(GetParam());
   ASSERT_NE(clip, nullptr);
   const auto& s = clip->samples();
@@ -53,14 +72,7 @@ TEST_P(SynthClipTest, LoopsJoinWithoutAStep) {
   EXPECT_LE(wrap, 2 * before + 60) << "wrap " << wrap << " vs " << before;
 }
 
-TEST_P(SynthClipTest, IsTheSameEveryTime) {
-  const ClipPtr a = Synth::Make(GetParam());
-  const ClipPtr b = Synth::Make(GetParam());
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->samples(), b->samples());
-}
-
-INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest, ::testing::ValuesIn(Synth::Names()),
+INSTANTIATE_TEST_SUITE_P(Loops, SynthLoopTest, ::testing::ValuesIn(LoopNames()),
                          [](const auto& info) { return info.param; });
 
 TEST(SynthTest, OffersEverySoundTheGameUses) {
