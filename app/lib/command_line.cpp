@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "app/lib/profile_presets.h"
+
 namespace overtake {
 namespace {
 
@@ -78,6 +80,17 @@ const std::map<std::string, Flag>& Flags() {
          o.dataDir = v;
          return std::string();
        }}},
+      {"--set", {true, [](CommandLine& o, const std::string& v) {
+         std::string error;
+         if (!ParseProfilePreset(v, error)) return "option --set " + error;
+         o.presets.push_back(v);
+         return std::string();
+       }}},
+      {"--dump-profile", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--dump-profile", "a file path or -", v);
+         o.dumpProfilePath = v;
+         return std::string();
+       }}},
       {"--frame-time", {true, [](CommandLine& o, const std::string& v) {
          float f = 0;
          if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f)) return Expect("--frame-time", "seconds between 0 and 1", v);
@@ -135,6 +148,8 @@ std::string CommandLineUsage() {
          "  --mode 1..6           run mode of the next run\n"
          "  --profile PATH        profile file (headless default: a fresh temporary one)\n"
          "  --screenshot PATH     write a PNG of the last frame\n"
+         "  --set KEY=TYPE:VALUE  write a profile key first (TYPE int, float or string)\n"
+         "  --dump-profile PATH   write every profile key as JSON at exit (- for stdout)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
          "  --data DIR            content folder\n"
          "  --version, --help\n";

@@ -21,6 +21,8 @@ struct CommandLine {
   std::string culture;              // e.g. "de-DE"; empty: from the environment
   std::string dataDir;              // content folder; empty: the built-in one
   float frameTime = 1.0f / 60.0f;   // headless frame time in seconds
+  std::vector<std::string> presets; // "KEY=type:value" profile writes before the first frame
+  std::string dumpProfilePath;      // write the profile as JSON at exit; "-" for stdout
 };
 
 struct CommandLineResult {

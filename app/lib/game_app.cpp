@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <charconv>
 #include <cstdlib>
 
 #include "app/lib/command_line.h"
+#include "app/lib/profile_presets.h"
 #include "content/sandbox_scene.h"
 #include "content/scene_registry.h"
 #include "engine/core/engine.h"
@@ -113,6 +115,12 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   } closer{temporaryProfile, profilePath};
 
+  for (const std::string& text : options.presets) {
+    std::string error;
+    ApplyProfilePreset(*ParseProfilePreset(text, error));
+  }
+  if (options.mode) game::ProfileStore::WriteInt("GameMode", *options.mode);
+
   uint64_t seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Random::InitState(seed);
@@ -139,6 +147,18 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine::Scene& scene = engine::SceneManager::GetActiveScene();
   out << "{\"scene\":\"" << scene.name() << "\",\"frames\":" << engine::Time::frameCount
       << ",\"seconds\":" << engine::Time::unscaledTime << ",\"seed\":" << seed << "}\n";
+  if (!options.dumpProfilePath.empty()) {
+    if (options.dumpProfilePath == "-") {
+      WriteProfileJson(out);
+    } else {
+      std::ofstream file(options.dumpProfilePath);
+      WriteProfileJson(file);
+      if (!file) {
+        err << "overtake: cannot write the profile dump to " << options.dumpProfilePath << "\n";
+        return code ? code : 1;
+      }
+    }
+  }
   return code;
 }
 
