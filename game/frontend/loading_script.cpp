@@ -1,0 +1,18 @@
+#include "game/frontend/loading_script.h"
+
+#include "engine/core/scene_manager.h"
+#include "engine/core/time.h"
+
+namespace game {
+
+void LoadingScript::Start() {
+  engine::Time::timeScale = 1.0f;
+  StartCoroutine(LoadNext());
+}
+
+engine::Routine LoadingScript::LoadNext() {
+  co_await engine::Wait(loadingTimer);
+  engine::SceneManager::LoadScene(leveltoload);
+}
+
+}  // namespace game
