@@ -1,0 +1,88 @@
+#include "engine/render/draw_batcher.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::render {
+namespace {
+
+uint64_t Key(MeshHandle mesh, MaterialHandle material) {
+  return (static_cast<uint64_t>(material.index) << 32) | mesh.index;
+}
+
+}  // namespace
+
+std::array<glm::vec4, 6> DrawBatcher::FrustumPlanes(const glm::mat4& m) {
+  const glm::vec4 r0(m[0][0], m[1][0], m[2][0], m[3][0]);
+  const glm::vec4 r1(m[0][1], m[1][1], m[2][1], m[3][1]);
+  const glm::vec4 r2(m[0][2], m[1][2], m[2][2], m[3][2]);
+  const glm::vec4 r3(m[0][3], m[1][3], m[2][3], m[3][3]);
+  std::array<glm::vec4, 6> planes{r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+  for (auto& p : planes) {
+    const float len = glm::length(glm::vec3(p));
+    if (len > 0.0f) p /= len;
+  }
+  return planes;
+}
+
+void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& options, const MeshBounds& bounds,
+                        const MaterialOf& materials) {
+  entries_.clear();
+  batches_.clear();
+  instances_.clear();
+  culled_ = 0;
+  for (const DrawItem& item : items) {
+    if (item.layer < 0 || item.layer > 31 || !(options.layerMask & (1u << item.layer))) continue;
+    const Material* material = materials(item.material);
+    glm::vec4 sphere;
+    if (!material || !bounds(item.mesh, sphere)) continue;
+    if (options.shadowCastersOnly && (!item.castsShadows || !material->castsShadows || material->transparent)) {
+      continue;
+    }
+    glm::mat4 model = item.model;
+    // Subtracting the eye here, in the matrix's own float translation, is exact enough at 100 km
+    // (float spacing ~8 mm there) and leaves only small numbers for the GPU's products.
+    model[3] = glm::vec4(glm::vec3(model[3]) - options.origin, 1.0f);
+    const glm::vec3 centre = glm::vec3(model * glm::vec4(glm::vec3(sphere), 1.0f));
+    if (options.planes) {
+      const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                              glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                              glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
+      const float radius = sphere.w * scale;
+      bool inside = true;
+      for (const glm::vec4& p : *options.planes) {
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
+          inside = false;
+          break;
+        }
+      }
+      if (!inside) {
+        ++culled_;
+        continue;
+      }
+    }
+    entries_.push_back({&item, model, glm::length(centre), material->transparent});
+  }
+  // Opaque first, grouped by material then mesh (stable, so equal keys keep the caller's order);
+  // transparent after, farthest first so blending composes correctly.
+  std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+    if (a.transparent != b.transparent) return !a.transparent;
+    if (!a.transparent) return Key(a.item->mesh, a.item->material) < Key(b.item->mesh, b.item->material);
+    return a.distance > b.distance;
+  });
+  instances_.reserve(entries_.size());
+  for (const Entry& e : entries_) {
+    const bool extend = !batches_.empty() && batches_.back().mesh == e.item->mesh &&
+                        batches_.back().material == e.item->material &&
+                        batches_.back().transparent == e.transparent;
+    if (extend) {
+      ++batches_.back().instanceCount;
+    } else {
+      batches_.push_back({e.item->mesh, e.item->material, static_cast<uint32_t>(instances_.size()), 1,
+                          e.transparent});
+    }
+    instances_.push_back({e.model, e.item->paint});
+  }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,67 @@
+#pragma once
+// Groups a frame's draw items into instanced batches (one per mesh + material) for one camera or
+// the shadow pass: culls by layer and by view volume, moves every model matrix to camera-relative
+// coordinates (subtracting the eye position before any float product), orders opaque batches by
+// material, and transparent instances back to front. Pure CPU, so it is tested without a GPU.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/frame_desc.h"
+#include "engine/render/material.h"
+
+namespace engine::render {
+
+struct InstanceData {
+  glm::mat4 model{1.0f};  // camera-relative
+  glm::vec4 paint{1.0f};
+};
+
+struct Batch {
+  MeshHandle mesh{};
+  MaterialHandle material{};
+  uint32_t firstInstance = 0;
+  uint32_t instanceCount = 0;
+  bool transparent = false;
+};
+
+class DrawBatcher {
+ public:
+  // Local bounding sphere (xyz centre, w radius) of a mesh; false if the handle is stale.
+  using MeshBounds = std::function<bool(MeshHandle, glm::vec4&)>;
+  using MaterialOf = std::function<const Material*(MaterialHandle)>;
+
+  struct Options {
+    glm::vec3 origin{0.0f};              // the eye, subtracted from every position
+    uint32_t layerMask = 0xFFFFFFFFu;
+    const std::array<glm::vec4, 6>* planes = nullptr;  // camera-relative; null keeps everything
+    bool shadowCastersOnly = false;      // the shadow pass: casters only, transparent skipped
+  };
+
+  void Build(const std::vector<DrawItem>& items, const Options& options, const MeshBounds& bounds,
+             const MaterialOf& materials);
+
+  const std::vector<Batch>& Batches() const { return batches_; }
+  const std::vector<InstanceData>& Instances() const { return instances_; }
+  int Culled() const { return culled_; }
+
+  // Planes (inside where dot(plane.xyz, p) + plane.w >= 0) of a view-projection matrix.
+  static std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection);
+
+ private:
+  struct Entry {
+    const DrawItem* item;
+    glm::mat4 model;
+    float distance;
+    bool transparent;
+  };
+  std::vector<Entry> entries_;
+  std::vector<Batch> batches_;
+  std::vector<InstanceData> instances_;
+  int culled_ = 0;
+};
+
+}  // namespace engine::render

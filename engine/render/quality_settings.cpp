@@ -1,0 +1,28 @@
+#include "engine/render/quality_settings.h"
+
+namespace engine::render {
+
+QualitySettings QualitySettings::ForLevel(int level) {
+  QualitySettings q;
+  q.level = level < 0 ? 0 : (level > 2 ? 2 : level);
+  switch (q.level) {
+    case 0:
+      q.msaaSamples = 0;
+      q.particleScale = 0.25f;
+      break;
+    case 1:
+      q.msaaSamples = 2;
+      q.particleScale = 0.5f;
+      break;
+    default:
+      q.msaaSamples = 4;
+      q.shadows = true;
+      q.shadowMapSize = 2048;
+      q.shadowDistance = 80.0f;
+      q.particleScale = 1.0f;
+      break;
+  }
+  return q;
+}
+
+}  // namespace engine::render

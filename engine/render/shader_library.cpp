@@ -1,0 +1,315 @@
+#include "engine/render/shader_library.h"
+
+namespace engine::render {
+namespace {
+
+// Lighting is done in world axes with the camera at the origin ("camera-relative"), so far down
+// the road every value the GPU sees stays small.
+constexpr std::string_view kLitVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec4 a_colour;
+layout(location = 3) in vec2 a_uv;
+layout(location = 4) in float a_paint;
+layout(location = 5) in vec4 i_model0;
+layout(location = 6) in vec4 i_model1;
+layout(location = 7) in vec4 i_model2;
+layout(location = 8) in vec4 i_model3;
+layout(location = 9) in vec4 i_paint;
+
+uniform mat4 u_viewProjection;   // camera rotation (with the z flip) and projection
+uniform mat4 u_shadowMatrix;     // camera-relative world -> shadow map texture space
+
+out vec3 v_position;
+out vec3 v_normal;
+out vec4 v_colour;
+out vec2 v_uv;
+out vec4 v_shadow;
+
+void main() {
+  mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+  vec4 world = model * vec4(a_position, 1.0);
+  v_position = world.xyz;
+  v_normal = transpose(inverse(mat3(model))) * a_normal;
+  v_colour = mix(a_colour, vec4(i_paint.rgb, a_colour.a), a_paint * i_paint.a);
+  v_uv = a_uv;
+  v_shadow = u_shadowMatrix * world;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+constexpr std::string_view kLitFragment = R"(
+#define MAX_LIGHTS 16
+in vec3 v_position;
+in vec3 v_normal;
+in vec4 v_colour;
+in vec2 v_uv;
+in vec4 v_shadow;
+
+uniform vec4 u_baseColour;
+uniform vec3 u_emission;
+uniform vec3 u_specular;
+uniform float u_shininess;
+uniform int u_unlit;
+uniform int u_useTexture;
+uniform sampler2D u_texture;
+
+uniform vec3 u_sunDirection;     // towards the sun
+uniform vec3 u_sunColour;        // colour * intensity
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+
+uniform int u_lightCount;
+uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz camera-relative, w = range
+uniform vec4 u_lightDirection[MAX_LIGHTS];  // xyz spot direction, w = 1 spot / 0 point
+uniform vec4 u_lightColour[MAX_LIGHTS];     // rgb colour * intensity, w = cos(half cone)
+
+uniform int u_fogEnabled;
+uniform vec3 u_fogColour;
+uniform vec2 u_fogRange;                    // start, end
+
+uniform int u_shadowEnabled;
+uniform sampler2DShadow u_shadowMap;
+uniform float u_shadowTexel;
+
+layout(location = 0) out vec4 o_colour;
+
+float SunShadow() {
+  if (u_shadowEnabled == 0) return 1.0;
+  vec3 p = v_shadow.xyz / v_shadow.w;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float sum = 0.0;
+  sum += texture(u_shadowMap, p + vec3(-u_shadowTexel, -u_shadowTexel, 0.0));
+  sum += texture(u_shadowMap, p + vec3(u_shadowTexel, -u_shadowTexel, 0.0));
+  sum += texture(u_shadowMap, p + vec3(-u_shadowTexel, u_shadowTexel, 0.0));
+  sum += texture(u_shadowMap, p + vec3(u_shadowTexel, u_shadowTexel, 0.0));
+  return 0.25 * sum;
+}
+
+void main() {
+  vec4 albedo = v_colour * u_baseColour;
+  if (u_useTexture != 0) albedo *= texture(u_texture, v_uv);
+  vec3 colour;
+  if (u_unlit != 0) {
+    colour = albedo.rgb + u_emission;
+  } else {
+    vec3 n = normalize(v_normal);
+    vec3 toEye = normalize(-v_position);
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    // A little wrap keeps the shaded side of a low-poly body from going flat black.
+    float sunDiffuse = max(dot(n, u_sunDirection) * 0.85 + 0.15, 0.0);
+    float shadow = SunShadow();
+    vec3 diffuse = u_sunColour * sunDiffuse * shadow;
+    vec3 h = normalize(u_sunDirection + toEye);
+    vec3 specular = u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * shadow *
+                    step(0.0, dot(n, u_sunDirection));
+    for (int i = 0; i < MAX_LIGHTS; ++i) {
+      if (i >= u_lightCount) break;
+      vec3 toLight = u_lightPosition[i].xyz - v_position;
+      float dist = length(toLight);
+      float range = u_lightPosition[i].w;
+      if (dist >= range) continue;
+      vec3 l = toLight / max(dist, 1e-4);
+      float falloff = 1.0 - dist / range;
+      falloff *= falloff;
+      if (u_lightDirection[i].w > 0.5) {
+        float cosAngle = dot(-l, u_lightDirection[i].xyz);
+        float cosOuter = u_lightColour[i].w;
+        falloff *= smoothstep(cosOuter, mix(cosOuter, 1.0, 0.25), cosAngle);
+      }
+      vec3 lc = u_lightColour[i].rgb * falloff;
+      diffuse += lc * max(dot(n, l), 0.0);
+      vec3 hl = normalize(l + toEye);
+      specular += lc * pow(max(dot(n, hl), 0.0), u_shininess);
+    }
+    colour = albedo.rgb * (ambient + diffuse) + u_specular * specular + u_emission;
+  }
+  if (u_fogEnabled != 0) {
+    float f = clamp((length(v_position) - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 1e-3), 0.0, 1.0);
+    colour = mix(colour, u_fogColour, f);
+  }
+  o_colour = vec4(colour, albedo.a);
+}
+)";
+
+constexpr std::string_view kDepthVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 5) in vec4 i_model0;
+layout(location = 6) in vec4 i_model1;
+layout(location = 7) in vec4 i_model2;
+layout(location = 8) in vec4 i_model3;
+uniform mat4 u_lightViewProjection;
+void main() {
+  mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+  gl_Position = u_lightViewProjection * (model * vec4(a_position, 1.0));
+}
+)";
+
+constexpr std::string_view kDepthFragment = R"(
+layout(location = 0) out vec4 o_colour;
+void main() { o_colour = vec4(1.0); }
+)";
+
+// A single triangle covering the screen; the view ray of each pixel picks the gradient.
+constexpr std::string_view kSkyVertex = R"(
+uniform mat4 u_inverseViewProjection;
+out vec3 v_ray;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 far = u_inverseViewProjection * vec4(p, 1.0, 1.0);
+  v_ray = far.xyz / far.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+constexpr std::string_view kSkyFragment = R"(
+in vec3 v_ray;
+uniform vec3 u_zenith;
+uniform vec3 u_horizon;
+uniform vec3 u_ground;
+uniform vec3 u_sunDirection;
+uniform vec3 u_sunColour;
+uniform float u_sunGlow;
+layout(location = 0) out vec4 o_colour;
+void main() {
+  vec3 d = normalize(v_ray);
+  vec3 colour;
+  if (d.y >= 0.0) {
+    colour = mix(u_horizon, u_zenith, pow(d.y, 0.55));
+  } else {
+    colour = mix(u_horizon, u_ground, clamp(-d.y * 6.0, 0.0, 1.0));
+  }
+  float toward = max(dot(d, u_sunDirection), 0.0);
+  colour += u_sunColour * (u_sunGlow * pow(toward, 8.0) + 0.6 * smoothstep(0.9993, 0.9996, toward));
+  o_colour = vec4(colour, 1.0);
+}
+)";
+
+// Camera-facing quads drawn four vertices per instance; streaks stretch along their velocity.
+constexpr std::string_view kBillboardVertex = R"(
+layout(location = 0) in vec4 i_centre;    // xyz camera-relative, w = size
+layout(location = 1) in vec4 i_colour;
+layout(location = 2) in vec4 i_velocity;  // xyz velocity, w = stretch seconds
+uniform mat4 u_view;
+uniform mat4 u_projection;
+out vec4 v_colour;
+out vec2 v_corner;
+void main() {
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
+  vec4 centre = u_view * vec4(i_centre.xyz, 1.0);
+  vec2 offset = corner * 0.5 * i_centre.w;
+  vec3 vel = mat3(u_view) * i_velocity.xyz;
+  float along = length(vel.xy) * i_velocity.w;
+  if (along > 1e-4) {
+    vec2 axis = normalize(vel.xy);
+    vec2 side = vec2(-axis.y, axis.x);
+    offset = side * corner.x * 0.5 * i_centre.w + axis * corner.y * 0.5 * (i_centre.w + along);
+  }
+  v_colour = i_colour;
+  v_corner = corner;
+  gl_Position = u_projection * (centre + vec4(offset, 0.0, 0.0));
+}
+)";
+
+constexpr std::string_view kBillboardFragment = R"(
+in vec4 v_colour;
+in vec2 v_corner;
+layout(location = 0) out vec4 o_colour;
+void main() {
+  // A soft round spot; fog is applied per sprite on the CPU (sprites fade out in fog).
+  float a = clamp(1.0 - length(v_corner), 0.0, 1.0);
+  a = a * a * (3.0 - 2.0 * a);
+  o_colour = vec4(v_colour.rgb, v_colour.a * a);
+}
+)";
+
+constexpr std::string_view kTrailVertex = R"(
+layout(location = 0) in vec3 a_position;  // camera-relative
+layout(location = 1) in vec4 a_colour;
+uniform mat4 u_viewProjection;
+out vec4 v_colour;
+out float v_distance;
+void main() {
+  v_colour = a_colour;
+  v_distance = length(a_position);
+  gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+)";
+
+constexpr std::string_view kTrailFragment = R"(
+in vec4 v_colour;
+in float v_distance;
+uniform int u_fogEnabled;
+uniform vec3 u_fogColour;
+uniform vec2 u_fogRange;
+layout(location = 0) out vec4 o_colour;
+void main() {
+  vec3 colour = v_colour.rgb;
+  if (u_fogEnabled != 0) {
+    float f = clamp((v_distance - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 1e-3), 0.0, 1.0);
+    colour = mix(colour, u_fogColour, f);
+  }
+  o_colour = vec4(colour, v_colour.a);
+}
+)";
+
+constexpr std::string_view kPostVertex = R"(
+out vec2 v_uv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  v_uv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr std::string_view kPostFragment = R"(
+in vec2 v_uv;
+uniform sampler2D u_scene;
+uniform sampler3D u_lookup;
+uniform float u_strength;
+uniform float u_lookupSize;
+layout(location = 0) out vec4 o_colour;
+void main() {
+  vec3 c = clamp(texture(u_scene, v_uv).rgb, 0.0, 1.0);
+  if (u_strength > 0.0) {
+    // Sample at texel centres so 0 and 1 hit the table's first and last entries exactly.
+    vec3 coord = c * ((u_lookupSize - 1.0) / u_lookupSize) + 0.5 / u_lookupSize;
+    c = mix(c, texture(u_lookup, coord).rgb, u_strength);
+  }
+  o_colour = vec4(c, 1.0);
+}
+)";
+
+const ShaderSource kLit{"lit", kLitVertex, kLitFragment};
+const ShaderSource kDepth{"depth", kDepthVertex, kDepthFragment};
+const ShaderSource kSky{"sky", kSkyVertex, kSkyFragment};
+const ShaderSource kBillboard{"billboard", kBillboardVertex, kBillboardFragment};
+const ShaderSource kTrail{"trail", kTrailVertex, kTrailFragment};
+const ShaderSource kPost{"post", kPostVertex, kPostFragment};
+
+}  // namespace
+
+const ShaderSource& ShaderLibrary::Lit() { return kLit; }
+const ShaderSource& ShaderLibrary::Depth() { return kDepth; }
+const ShaderSource& ShaderLibrary::Sky() { return kSky; }
+const ShaderSource& ShaderLibrary::Billboard() { return kBillboard; }
+const ShaderSource& ShaderLibrary::Trail() { return kTrail; }
+const ShaderSource& ShaderLibrary::Post() { return kPost; }
+
+std::vector<ShaderSource> ShaderLibrary::All() { return {kLit, kDepth, kSky, kBillboard, kTrail, kPost}; }
+
+std::string ShaderLibrary::Header(ShaderDialect dialect) {
+  if (dialect == ShaderDialect::Gles300) {
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+           "precision highp sampler3D;\nprecision highp sampler2DShadow;\n";
+  }
+  return "#version 330 core\n";
+}
+
+std::string ShaderLibrary::Compose(ShaderDialect dialect, std::string_view body) {
+  std::string out = Header(dialect);
+  out.append(body);
+  return out;
+}
+
+}  // namespace engine::render

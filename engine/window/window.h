@@ -1,0 +1,58 @@
+#pragma once
+// The desktop window and its OpenGL 3.3 core context (SDL2 + libepoxy). One window per process.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/window/image.h"
+#include "engine/window/window_event.h"
+
+struct SDL_Window;
+
+namespace engine::window {
+
+enum class DisplayMode { Windowed, Fullscreen, FullscreenWindow };
+
+struct WindowDesc {
+  int width = 1280;
+  int height = 720;
+  std::string title = "Overtake";
+  bool vsync = true;
+  bool hidden = false;  // for tests and screenshots
+};
+
+class Window {
+ public:
+  // Null (with the reason in `error`) when no display can be opened or no 3.3 context made.
+  static std::unique_ptr<Window> Create(const WindowDesc& desc, std::string* error = nullptr);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Appends every pending event; returns how many were added.
+  int PollEvents(std::vector<WindowEvent>& out);
+  void SwapBuffers();
+
+  // Size of the drawable in pixels (what the renderer draws into).
+  int Width() const;
+  int Height() const;
+  bool SetDisplayMode(DisplayMode mode);
+  DisplayMode GetDisplayMode() const { return mode_; }
+  void SetScreenSaverEnabled(bool enabled);
+  bool ScreenSaverEnabled() const;
+  void SetVsync(bool vsync);
+  void SetTitle(const std::string& title);
+
+  // The back buffer as drawn so far (call before SwapBuffers), rows flipped to top-first.
+  Image ReadPixels() const;
+  bool SavePng(const std::string& path) const { return ReadPixels().SavePng(path); }
+
+ private:
+  Window() = default;
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  DisplayMode mode_ = DisplayMode::Windowed;
+  bool controllers_ = false;
+};
+
+}  // namespace engine::window

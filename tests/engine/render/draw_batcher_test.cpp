@@ -1,0 +1,126 @@
+#include "engine/render/draw_batcher.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/handle_pool.h"
+
+namespace engine::render::testing {
+namespace {
+
+// Meshes of radius 1 at their origin; materials in a pool so stale handles behave as in the renderer.
+class DrawBatcherTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    carA_ = meshes_.Add(1);
+    carB_ = meshes_.Add(2);
+    paint_ = materials_.Add(Material{});
+    Material glass;
+    glass.transparent = true;
+    glass_ = materials_.Add(glass);
+  }
+
+  void Build(const std::vector<DrawItem>& items, const DrawBatcher::Options& options) {
+    batcher_.Build(
+        items, options,
+        [this](MeshHandle h, glm::vec4& s) {
+          if (!meshes_.Get(h)) return false;
+          s = glm::vec4(0, 0, 0, 1);
+          return true;
+        },
+        [this](MaterialHandle h) -> const Material* { return materials_.Get(h); });
+  }
+
+  static DrawItem Item(MeshHandle m, MaterialHandle mat, glm::vec3 p) { return DrawItem::At(m, mat, p); }
+
+  HandlePool<int, MeshHandle> meshes_;
+  HandlePool<Material, MaterialHandle> materials_;
+  MeshHandle carA_, carB_;
+  MaterialHandle paint_, glass_;
+  DrawBatcher batcher_;
+};
+
+TEST_F(DrawBatcherTest, ItemsSharingMeshAndMaterialBecomeOneBatch) {
+  std::vector<DrawItem> items;
+  for (int i = 0; i < 60; ++i) items.push_back(Item(i % 3 ? carA_ : carB_, paint_, {0, 0, 5.0f * i}));
+  items.push_back(Item(carA_, glass_, {0, 0, 3}));
+  Build(items, {});
+  ASSERT_EQ(batcher_.Batches().size(), 3u);
+  std::map<uint32_t, uint32_t> counts;
+  uint32_t next = 0;
+  for (const Batch& b : batcher_.Batches()) {
+    EXPECT_EQ(b.firstInstance, next) << "batches are contiguous runs of instances";
+    next += b.instanceCount;
+    if (!b.transparent) counts[b.mesh.index] = b.instanceCount;
+  }
+  EXPECT_EQ(next, 61u);
+  EXPECT_EQ(counts[carA_.index], 40u);
+  EXPECT_EQ(counts[carB_.index], 20u);
+  EXPECT_TRUE(batcher_.Batches().back().transparent) << "transparent after opaque";
+}
+
+TEST_F(DrawBatcherTest, ModelMatricesAreMadeCameraRelative) {
+  DrawBatcher::Options options;
+  options.origin = {1.0f, 2.0f, 100000.0f};
+  const glm::vec3 world{1.5f, 2.25f, 100012.5f};
+  Build({Item(carA_, paint_, world)}, options);
+  ASSERT_EQ(batcher_.Instances().size(), 1u);
+  const glm::vec4 t = batcher_.Instances()[0].model[3];
+  // Exact: the subtraction happens on the float translation before any product.
+  EXPECT_EQ(t.x, 0.5f);
+  EXPECT_EQ(t.y, 0.25f);
+  EXPECT_EQ(t.z, 12.5f);
+  EXPECT_EQ(t.w, 1.0f);
+}
+
+TEST_F(DrawBatcherTest, CullsByLayerMaskAndViewVolume) {
+  const glm::mat4 proj = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 200.0f);
+  const glm::mat4 view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));  // looking along +z
+  const auto planes = DrawBatcher::FrustumPlanes(proj * view);
+  DrawBatcher::Options options;
+  options.planes = &planes;
+  options.layerMask = 1u << 0;
+  std::vector<DrawItem> items = {Item(carA_, paint_, {0, 0, 20}),     // ahead: drawn
+                                 Item(carA_, paint_, {0, 0, -20}),    // behind: culled
+                                 Item(carA_, paint_, {0, 0, 300}),    // past the far clip: culled
+                                 Item(carA_, paint_, {0, 0, 200.5f}), // overlaps the far plane: drawn
+                                 Item(carA_, paint_, {200, 0, 20})};  // far to the side: culled
+  DrawItem hidden = Item(carA_, paint_, {0, 0, 10});
+  hidden.layer = 5;
+  items.push_back(hidden);
+  Build(items, options);
+  ASSERT_EQ(batcher_.Instances().size(), 2u);
+  EXPECT_EQ(batcher_.Culled(), 3);
+}
+
+TEST_F(DrawBatcherTest, TransparentInstancesAreFarthestFirst) {
+  Build({Item(carA_, glass_, {0, 0, 5}), Item(carA_, glass_, {0, 0, 50}), Item(carA_, glass_, {0, 0, 20})}, {});
+  const auto& inst = batcher_.Instances();
+  ASSERT_EQ(inst.size(), 3u);
+  EXPECT_EQ(inst[0].model[3].z, 50.0f);
+  EXPECT_EQ(inst[1].model[3].z, 20.0f);
+  EXPECT_EQ(inst[2].model[3].z, 5.0f);
+}
+
+TEST_F(DrawBatcherTest, StaleHandlesAndNonCastersAreSkipped) {
+  const MeshHandle gone = meshes_.Add(3);
+  meshes_.Remove(gone);
+  const MeshHandle reused = meshes_.Add(4);  // same slot, new generation
+  ASSERT_EQ(reused.index, gone.index);
+  DrawItem noShadow = Item(carA_, paint_, {0, 0, 1});
+  noShadow.castsShadows = false;
+  const std::vector<DrawItem> items = {Item(gone, paint_, {0, 0, 1}), Item(carA_, MaterialHandle{}, {0, 0, 1}),
+                                       Item(carA_, paint_, {0, 0, 1}), Item(carA_, glass_, {0, 0, 1}), noShadow};
+  Build(items, {});
+  EXPECT_EQ(batcher_.Instances().size(), 3u);
+  DrawBatcher::Options shadows;
+  shadows.shadowCastersOnly = true;
+  Build(items, shadows);
+  EXPECT_EQ(batcher_.Instances().size(), 1u) << "only the opaque caster";
+}
+
+}  // namespace
+}  // namespace engine::render::testing

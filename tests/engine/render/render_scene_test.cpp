@@ -1,0 +1,124 @@
+// Pictures drawn by the real renderer (Mesa llvmpipe under Xvfb in CI), checked pixel by pixel.
+#include <cstdlib>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/mesh_kit.h"
+#include "engine/render/road_mesh.h"
+#include "tests/engine/render/render_fixture.h"
+
+namespace engine::render::testing {
+namespace {
+
+constexpr glm::vec4 kRed{0.9f, 0.08f, 0.06f, 1.0f};
+constexpr glm::vec4 kRoad{0.3f, 0.3f, 0.32f, 1.0f};
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb PixelAt(const window::Image& img, float fx, float fy) {
+  const uint8_t* p = img.At(static_cast<int>(fx * static_cast<float>(img.width - 1)),
+                            static_cast<int>(fy * static_cast<float>(img.height - 1)));
+  return {p[0], p[1], p[2]};
+}
+
+// Sky, a grey road plane and a red box straight ahead of a camera at `origin`.
+class SceneTest : public RenderFixture {
+ protected:
+  void SetUp() override {
+    RenderFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    road_ = renderer_->CreateMesh(MeshKit::Plane(20.0f, 200.0f, {kRoad}));
+    box_ = renderer_->CreateMesh(MeshKit::Box(glm::vec3(2.0f), 0.1f, {kRed}));
+    material_ = renderer_->CreateMaterial(Material{});
+    renderer_->SetQuality(0);
+  }
+
+  FrameDesc Scene(const glm::vec3& origin) const {
+    FrameDesc f;
+    f.sun.direction = glm::normalize(glm::vec3(0.2f, -1.0f, 0.6f));
+    f.fog.enabled = false;
+    f.sky.zenith = {0.2f, 0.45f, 0.9f};
+    f.sky.horizon = {0.7f, 0.85f, 1.0f};
+    Camera cam;
+    cam.position = origin + glm::vec3(0.0f, 2.0f, -8.0f);
+    cam.rotation = glm::angleAxis(glm::radians(8.0f), glm::vec3(1, 0, 0));  // a little down
+    cam.farClip = 500.0f;
+    f.cameras.push_back(cam);
+    f.items.push_back(DrawItem::At(road_, material_, origin + glm::vec3(0.0f, 0.0f, 80.0f)));
+    f.items.push_back(DrawItem::At(box_, material_, origin + glm::vec3(0.0f, 1.0f, 4.0f)));
+    return f;
+  }
+
+  MeshHandle road_, box_;
+  MaterialHandle material_;
+};
+
+TEST_F(SceneTest, SkyAboveRoadBelowRedBoxAhead) {
+  const window::Image img = Draw(Scene(glm::vec3(0.0f)));
+  ASSERT_EQ(img.width, kWidth);
+  img.SavePng("render_scene.png");
+  const Rgb sky = PixelAt(img, 0.5f, 0.02f);
+  EXPECT_GT(sky.b, sky.r + 40) << "sky should be blue at the top";
+  EXPECT_GT(sky.b, 150);
+  const Rgb road = PixelAt(img, 0.5f, 0.97f);
+  EXPECT_LT(std::abs(road.r - road.b), 30) << "road is grey";
+  EXPECT_GT(road.r, 40);
+  EXPECT_LT(road.r, 200);
+  const Rgb box = PixelAt(img, 0.5f, 0.45f);
+  EXPECT_GT(box.r, 120);
+  EXPECT_LT(box.g, 60);
+  EXPECT_LT(box.b, 60);
+  // Red to the left and right of the box would mean a wrong field of view or a flipped axis.
+  const Rgb side = PixelAt(img, 0.1f, 0.45f);
+  EXPECT_LT(side.r, side.b + 60);
+  EXPECT_GT(renderer_->Stats().drawCalls, 0);
+}
+
+TEST_F(SceneTest, HorizonIsLighterThanZenith) {
+  FrameDesc f = Scene(glm::vec3(0.0f));
+  f.items.clear();
+  f.cameras[0].rotation = glm::angleAxis(glm::radians(-30.0f), glm::vec3(1, 0, 0));  // look up
+  const window::Image img = Draw(f);
+  const Rgb top = PixelAt(img, 0.5f, 0.02f);
+  const Rgb low = PixelAt(img, 0.5f, 0.98f);
+  EXPECT_GT(low.r + low.g + low.b, top.r + top.g + top.b + 30);
+}
+
+TEST_F(SceneTest, FarDownTheRoadLooksTheSameAsAtTheStart) {
+  const window::Image near = Draw(Scene(glm::vec3(0.0f)));
+  const window::Image far = Draw(Scene(glm::vec3(0.0f, 0.0f, 100000.0f)));
+  far.SavePng("render_scene_far.png");
+  ASSERT_EQ(near.rgba.size(), far.rgba.size());
+  int differing = 0;
+  for (size_t i = 0; i < near.rgba.size(); i += 4) {
+    const int d = std::abs(near.rgba[i] - far.rgba[i]) + std::abs(near.rgba[i + 1] - far.rgba[i + 1]) +
+                  std::abs(near.rgba[i + 2] - far.rgba[i + 2]);
+    if (d > 24) ++differing;
+  }
+  // Edge pixels may flip by a sub-pixel; anything more is jitter from lost precision.
+  EXPECT_LT(differing, static_cast<int>(near.rgba.size() / 4 / 200)) << differing << " pixels differ";
+}
+
+TEST_F(SceneTest, BlackAndWhiteLookMakesEveryPixelGrey) {
+  FrameDesc f = Scene(glm::vec3(0.0f));
+  f.post.lookup = renderer_->CreateColorLookup(ColorLookup::Grayscale());
+  f.post.strength = 1.0f;
+  const window::Image img = Draw(f);
+  img.SavePng("render_scene_grey.png");
+  int coloured = 0;
+  for (size_t i = 0; i < img.rgba.size(); i += 4) {
+    const int hi = std::max({img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
+    const int lo = std::min({img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]});
+    if (hi - lo > 6) ++coloured;
+  }
+  EXPECT_EQ(coloured, 0);
+  // Half strength keeps some of the red.
+  f.post.strength = 0.5f;
+  const Rgb half = PixelAt(Draw(f), 0.5f, 0.45f);
+  EXPECT_GT(half.r, half.g + 30);
+}
+
+}  // namespace
+}  // namespace engine::render::testing
