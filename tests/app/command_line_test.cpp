@@ -114,16 +114,18 @@ TEST(GameAppTest, AProfileThatCannotBeSavedStopsTheGameNamingThePath) {
 }
 
 TEST(GameAppTest, AHeadlessRunWithoutAProfileLeavesNoFileBehind) {
-  auto countTemp = [] {
-    int n = 0;
-    for (auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
-      n += e.path().filename().string().rfind("overtake-profile-", 0) == 0;
-    return n;
-  };
-  int before = countTemp();
+  // A private temporary folder, so tests running side by side do not show up in it.
+  auto tmp = std::filesystem::temp_directory_path() / ("overtake-tmp-" + std::to_string(getpid()));
+  std::filesystem::create_directories(tmp);
+  std::string oldTmp = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+  setenv("TMPDIR", tmp.c_str(), 1);
   std::ostringstream out, err;
-  EXPECT_EQ(overtake::RunGame({"--headless", "--frames", "2"}, out, err), 0) << err.str();
-  EXPECT_EQ(countTemp(), before);
+  int code = overtake::RunGame({"--headless", "--frames", "2"}, out, err);
+  bool empty = std::filesystem::is_empty(tmp);
+  if (oldTmp.empty()) unsetenv("TMPDIR"); else setenv("TMPDIR", oldTmp.c_str(), 1);
+  std::filesystem::remove_all(tmp);
+  EXPECT_EQ(code, 0) << err.str();
+  EXPECT_TRUE(empty);
 }
 
 }  // namespace
