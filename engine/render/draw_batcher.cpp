@@ -44,11 +44,17 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
     // (float spacing ~8 mm there) and leaves only small numbers for the GPU's products.
     model[3] = glm::vec4(glm::vec3(model[3]) - options.origin, 1.0f);
     const glm::vec3 centre = glm::vec3(model * glm::vec4(glm::vec3(sphere), 1.0f));
+    const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                                            glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                                            glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
+    const float radius = sphere.w * scale;
+    const float distance = glm::length(centre);
+    if ((item.maxDistance > 0.0f && distance > item.maxDistance) ||
+        (options.cullDistance > 0.0f && distance - radius > options.cullDistance)) {
+      ++culled_;
+      continue;
+    }
     if (options.planes) {
-      const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
-                                              glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
-                                              glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
-      const float radius = sphere.w * scale;
       bool inside = true;
       for (const glm::vec4& p : *options.planes) {
         if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
@@ -61,7 +67,7 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
         continue;
       }
     }
-    entries_.push_back({&item, model, glm::length(centre), material->transparent});
+    entries_.push_back({&item, model, distance, material->transparent});
   }
   // Opaque first, grouped by material then mesh (stable, so equal keys keep the caller's order);
   // transparent after, farthest first so blending composes correctly.
@@ -81,7 +87,10 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
       batches_.push_back({e.item->mesh, e.item->material, static_cast<uint32_t>(instances_.size()), 1,
                           e.transparent});
     }
-    instances_.push_back({e.model, e.item->paint});
+    InstanceData inst{e.model, e.item->paint, {}};
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(e.model)));
+    for (int c = 0; c < 3; ++c) inst.normal[c] = glm::vec4(n[c], 0.0f);
+    instances_.push_back(inst);
   }
 }
 

@@ -18,6 +18,9 @@ namespace engine::render {
 struct InstanceData {
   glm::mat4 model{1.0f};  // camera-relative
   glm::vec4 paint{1.0f};
+  // Inverse transpose of the model's 3x3 part (columns, w unused), worked out once per instance
+  // rather than once per vertex.
+  glm::vec4 normal[3]{};
 };
 
 struct Batch {
@@ -39,6 +42,7 @@ class DrawBatcher {
     uint32_t layerMask = 0xFFFFFFFFu;
     const std::array<glm::vec4, 6>* planes = nullptr;  // camera-relative; null keeps everything
     bool shadowCastersOnly = false;      // the shadow pass: casters only, transparent skipped
+    float cullDistance = 0.0f;           // items wholly beyond this are dropped (0 = none); fog end
   };
 
   void Build(const std::vector<DrawItem>& items, const Options& options, const MeshBounds& bounds,

@@ -37,7 +37,7 @@ struct Fog {
   bool enabled = true;
   glm::vec3 colour{0.75f, 0.86f, 0.96f};
   float start = 150.0f;  // distance from the eye where fog begins
-  float end = 600.0f;    // fully fogged from here on
+  float end = 600.0f;    // fully fogged from here on; nothing wholly beyond it is drawn
 };
 
 enum class ClearMode { Sky, SolidColour, DepthOnly, Nothing };
@@ -63,6 +63,9 @@ struct DrawItem {
   glm::vec4 paint{1.0f, 1.0f, 1.0f, 0.0f};
   int layer = 0;          // 0..31, tested against the camera's culling mask
   bool castsShadows = true;
+  // Not drawn when farther than this from the camera (0 = no limit): small parts such as wheels
+  // and lamps vanish where they would be a pixel or two anyway.
+  float maxDistance = 0.0f;
 
   static DrawItem At(MeshHandle mesh, MaterialHandle material, const glm::vec3& position,
                      const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),

@@ -8,14 +8,20 @@ QualitySettings QualitySettings::ForLevel(int level) {
   switch (q.level) {
     case 0:
       q.msaaSamples = 0;
+      q.fxaa = false;
+      q.maxLights = 4;
       q.particleScale = 0.25f;
       break;
     case 1:
-      q.msaaSamples = 2;
+      q.msaaSamples = 0;
+      q.fxaa = true;
+      q.maxLights = 8;
       q.particleScale = 0.5f;
       break;
     default:
       q.msaaSamples = 4;
+      q.fxaa = false;
+      q.maxLights = 16;
       q.shadows = true;
       q.shadowMapSize = 2048;
       q.shadowDistance = 80.0f;

@@ -1,14 +1,20 @@
 #pragma once
 // The three quality levels, switchable between frames:
-//   0 low    no shadows, no anti-aliasing, particles at a quarter of their rate;
-//   1 medium no shadows, MSAA 2x (or the nearest the driver offers), particles at half rate;
-//   2 high   a 2048 sun shadow map over the 80 m in front of the camera, MSAA 4x, full particles.
+//   0 low    no shadows, no anti-aliasing, 4 per-pixel lights, particles at a quarter of their rate;
+//   1 medium no shadows, FXAA in the post pass, 8 lights, particles at half rate;
+//   2 high   a 2048 sun shadow map over the 80 m in front of the camera, MSAA 4x, 16 lights,
+//            full particles.
+// Medium uses FXAA rather than MSAA 2x: one cheap full-screen pass costs far less than
+// multisampling on software rasterisers and tilers alike. Lights beyond the level's count are
+// the farthest from the camera; halos of glow-only lights show at every level.
 // Particle emitters read `particleScale` (see ParticleEmitter::Simulate); the renderer does the rest.
 namespace engine::render {
 
 struct QualitySettings {
   int level = 1;
-  int msaaSamples = 2;
+  int msaaSamples = 0;
+  bool fxaa = true;
+  int maxLights = 8;
   bool shadows = false;
   int shadowMapSize = 0;
   float shadowDistance = 0.0f;

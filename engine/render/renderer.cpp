@@ -63,6 +63,11 @@ void SetInstanceAttributes(GLuint instanceVbo, size_t firstInstance) {
   }
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                         reinterpret_cast<const void*>(base + offsetof(InstanceData, paint)));
+  for (int i = 0; i < 3; ++i) {
+    glVertexAttribPointer(10 + i, 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                          reinterpret_cast<const void*>(base + offsetof(InstanceData, normal) +
+                                                        sizeof(glm::vec4) * static_cast<size_t>(i)));
+  }
 }
 
 }  // namespace
@@ -185,7 +190,7 @@ struct Renderer::Impl {
     attrib(2, 4, offsetof(Vertex, colour));
     attrib(3, 2, offsetof(Vertex, uv));
     attrib(4, 1, offsetof(Vertex, paint));
-    for (GLuint i = 5; i <= 9; ++i) {
+    for (GLuint i = 5; i <= 12; ++i) {
       glEnableVertexAttribArray(i);
       glVertexAttribDivisor(i, 1);
     }
@@ -196,14 +201,15 @@ struct Renderer::Impl {
   }
 
   // Lighting lights nearest the camera first; glow-only lights never light anything.
-  void SetLights(const std::vector<Light>& lights, const glm::vec3& origin) {
+  void SetLights(const std::vector<Light>& lights, const glm::vec3& origin, int maxLights) {
     std::vector<const Light*> chosen;
     for (const Light& l : lights) {
       if (!l.glowOnly && l.range > 0.0f && l.intensity > 0.0f) chosen.push_back(&l);
     }
     auto reach = [&](const Light* l) { return glm::length(l->position - origin) - l->range; };
     std::sort(chosen.begin(), chosen.end(), [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
-    if (chosen.size() > static_cast<size_t>(kMaxLights)) chosen.resize(kMaxLights);
+    const size_t limit = static_cast<size_t>(std::clamp(maxLights, 0, kMaxLights));
+    if (chosen.size() > limit) chosen.resize(limit);
     glm::vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
     for (size_t i = 0; i < chosen.size(); ++i) {
       const Light& l = *chosen[i];
@@ -429,6 +435,7 @@ struct Renderer::Impl {
     options.layerMask = cam.cullingMask;
     const auto planes = DrawBatcher::FrustumPlanes(viewProj);
     options.planes = &planes;
+    options.cullDistance = frame.fog.enabled ? std::max(frame.fog.end, 0.0f) : 0.0f;
     BuildBatches(frame, options);
     stats->culled += batcher.Culled();
 
@@ -450,7 +457,7 @@ struct Renderer::Impl {
     lit.Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
     lit.Set("u_ambientGround", frame.ambient.ground * frame.ambient.intensity);
     SetFog(lit, frame.fog);
-    SetLights(frame.lights, cam.position);
+    SetLights(frame.lights, cam.position, q.maxLights);
     lit.Set("u_shadowEnabled", q.shadows ? 1 : 0);
     lit.Set("u_shadowTexel", q.shadows ? 0.75f / static_cast<float>(q.shadowMapSize) : 0.0f);
     lit.Set("u_texture", 0);
@@ -473,7 +480,7 @@ struct Renderer::Impl {
     glDisable(GL_SCISSOR_TEST);
   }
 
-  void PostPass(const PostEffect& effect, int width, int height) {
+  void PostPass(const PostEffect& effect, bool fxaa, int width, int height) {
     targets.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -487,6 +494,8 @@ struct Renderer::Impl {
     post.Set("u_lookup", 1);
     post.Set("u_strength", lookup ? std::clamp(effect.strength, 0.0f, 1.0f) : 0.0f);
     post.Set("u_lookupSize", static_cast<float>(lookup ? lookup->size : 2));
+    post.Set("u_fxaa", fxaa ? 1 : 0);
+    post.Set("u_texel", glm::vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_3D, lookup ? lookup->id : identityLookup);
     glActiveTexture(GL_TEXTURE0);
@@ -601,7 +610,7 @@ void Renderer::Render(const FrameDesc& frame, int width, int height) {
   Impl& r = *impl_;
   r.stats = &stats_;
   const bool post = frame.post.strength > 0.0f && r.lookups.Get(frame.post.lookup) != nullptr;
-  const bool offscreen = quality_.msaaSamples > 1 || post;
+  const bool offscreen = quality_.msaaSamples > 1 || quality_.fxaa || post;
   GLuint target = 0;
   if (offscreen) {
     r.targets.EnsureScene(width, height, quality_.msaaSamples);
@@ -618,7 +627,7 @@ void Renderer::Render(const FrameDesc& frame, int width, int height) {
   for (const Camera& c : frame.cameras) cameras.push_back(&c);
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* cam : cameras) r.DrawCamera(frame, *cam, quality_, target, width, height);
-  if (offscreen) r.PostPass(frame.post, width, height);
+  if (offscreen) r.PostPass(frame.post, quality_.fxaa, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

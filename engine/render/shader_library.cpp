@@ -16,6 +16,9 @@ layout(location = 6) in vec4 i_model1;
 layout(location = 7) in vec4 i_model2;
 layout(location = 8) in vec4 i_model3;
 layout(location = 9) in vec4 i_paint;
+layout(location = 10) in vec3 i_normal0;
+layout(location = 11) in vec3 i_normal1;
+layout(location = 12) in vec3 i_normal2;
 
 uniform mat4 u_viewProjection;   // camera rotation (with the z flip) and projection
 uniform mat4 u_shadowMatrix;     // camera-relative world -> shadow map texture space
@@ -30,7 +33,7 @@ void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec4 world = model * vec4(a_position, 1.0);
   v_position = world.xyz;
-  v_normal = transpose(inverse(mat3(model))) * a_normal;
+  v_normal = mat3(i_normal0, i_normal1, i_normal2) * a_normal;
   v_colour = mix(a_colour, vec4(i_paint.rgb, a_colour.a), a_paint * i_paint.a);
   v_uv = a_uv;
   v_shadow = u_shadowMatrix * world;
@@ -268,9 +271,36 @@ uniform sampler2D u_scene;
 uniform sampler3D u_lookup;
 uniform float u_strength;
 uniform float u_lookupSize;
+uniform int u_fxaa;
+uniform vec2 u_texel;  // 1 / picture size
 layout(location = 0) out vec4 o_colour;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+// A compact FXAA: blend across the edge direction found from the luma of the neighbours.
+vec3 Fxaa() {
+  vec3 m = texture(u_scene, v_uv).rgb;
+  float lm = Luma(m);
+  float lnw = Luma(texture(u_scene, v_uv + vec2(-1.0, 1.0) * u_texel).rgb);
+  float lne = Luma(texture(u_scene, v_uv + vec2(1.0, 1.0) * u_texel).rgb);
+  float lsw = Luma(texture(u_scene, v_uv + vec2(-1.0, -1.0) * u_texel).rgb);
+  float lse = Luma(texture(u_scene, v_uv + vec2(1.0, -1.0) * u_texel).rgb);
+  float lo = min(lm, min(min(lnw, lne), min(lsw, lse)));
+  float hi = max(lm, max(max(lnw, lne), max(lsw, lse)));
+  if (hi - lo < max(0.0312, hi * 0.125)) return m;
+  vec2 dir = vec2(-((lnw + lne) - (lsw + lse)), (lnw + lsw) - (lne + lse));
+  float reduce = max((lnw + lne + lsw + lse) * 0.03125, 1.0 / 128.0);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * u_texel;
+  vec3 a = 0.5 * (texture(u_scene, v_uv + dir * (1.0 / 3.0 - 0.5)).rgb +
+                  texture(u_scene, v_uv + dir * (2.0 / 3.0 - 0.5)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(u_scene, v_uv - dir * 0.5).rgb + texture(u_scene, v_uv + dir * 0.5).rgb);
+  float lb = Luma(b);
+  return (lb < lo || lb > hi) ? a : b;
+}
+
 void main() {
-  vec3 c = clamp(texture(u_scene, v_uv).rgb, 0.0, 1.0);
+  vec3 c = clamp(u_fxaa != 0 ? Fxaa() : texture(u_scene, v_uv).rgb, 0.0, 1.0);
   if (u_strength > 0.0) {
     // Sample at texel centres so 0 and 1 hit the table's first and last entries exactly.
     vec3 coord = c * ((u_lookupSize - 1.0) / u_lookupSize) + 0.5 / u_lookupSize;

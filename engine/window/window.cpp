@@ -56,6 +56,8 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
   if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last window out shuts SDL down fully, which also releases its D-Bus connection.
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 int Window::PollEvents(std::vector<WindowEvent>& out) {

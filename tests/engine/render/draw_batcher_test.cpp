@@ -96,6 +96,21 @@ TEST_F(DrawBatcherTest, CullsByLayerMaskAndViewVolume) {
   EXPECT_EQ(batcher_.Culled(), 3);
 }
 
+TEST_F(DrawBatcherTest, CullsBeyondTheItemsOwnDistanceAndTheFogEnd) {
+  DrawBatcher::Options options;
+  options.origin = {0, 0, 5000};
+  options.cullDistance = 100.0f;
+  DrawItem wheel = Item(carA_, paint_, {0, 0, 5050});
+  wheel.maxDistance = 40.0f;
+  const std::vector<DrawItem> items = {wheel,
+                                       Item(carA_, paint_, {0, 0, 5050}),
+                                       Item(carA_, paint_, {0, 0, 5100.5f}),  // reaches into the fog's end
+                                       Item(carA_, paint_, {0, 0, 5102})};   // wholly fogged
+  Build(items, options);
+  EXPECT_EQ(batcher_.Instances().size(), 2u);
+  EXPECT_EQ(batcher_.Culled(), 2);
+}
+
 TEST_F(DrawBatcherTest, TransparentInstancesAreFarthestFirst) {
   Build({Item(carA_, glass_, {0, 0, 5}), Item(carA_, glass_, {0, 0, 50}), Item(carA_, glass_, {0, 0, 20})}, {});
   const auto& inst = batcher_.Instances();

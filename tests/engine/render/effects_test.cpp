@@ -166,8 +166,11 @@ TEST(QualitySettings, LevelsClampAndRiseInCost) {
   const auto low = QualitySettings::ForLevel(0), mid = QualitySettings::ForLevel(1), high = QualitySettings::ForLevel(2);
   EXPECT_FALSE(low.shadows);
   EXPECT_TRUE(high.shadows);
-  EXPECT_LT(low.msaaSamples, mid.msaaSamples);
-  EXPECT_LT(mid.msaaSamples, high.msaaSamples);
+  EXPECT_FALSE(low.fxaa || low.msaaSamples > 1) << "low draws without anti-aliasing";
+  EXPECT_TRUE(mid.fxaa || mid.msaaSamples > 1);
+  EXPECT_GT(high.msaaSamples, 1);
+  EXPECT_LT(low.maxLights, mid.maxLights);
+  EXPECT_LE(mid.maxLights, high.maxLights);
   EXPECT_LT(low.particleScale, mid.particleScale);
   EXPECT_LT(mid.particleScale, high.particleScale);
 }

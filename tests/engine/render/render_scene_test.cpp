@@ -24,7 +24,7 @@ Rgb PixelAt(const window::Image& img, float fx, float fy) {
 }
 
 // Sky, a grey road plane and a red box straight ahead of a camera at `origin`.
-class SceneTest : public RenderFixture {
+class GpuSceneTest : public RenderFixture {
  protected:
   void SetUp() override {
     RenderFixture::SetUp();
@@ -55,7 +55,7 @@ class SceneTest : public RenderFixture {
   MaterialHandle material_;
 };
 
-TEST_F(SceneTest, SkyAboveRoadBelowRedBoxAhead) {
+TEST_F(GpuSceneTest, SkyAboveRoadBelowRedBoxAhead) {
   const window::Image img = Draw(Scene(glm::vec3(0.0f)));
   ASSERT_EQ(img.width, kWidth);
   img.SavePng("render_scene.png");
@@ -76,7 +76,7 @@ TEST_F(SceneTest, SkyAboveRoadBelowRedBoxAhead) {
   EXPECT_GT(renderer_->Stats().drawCalls, 0);
 }
 
-TEST_F(SceneTest, HorizonIsLighterThanZenith) {
+TEST_F(GpuSceneTest, HorizonIsLighterThanZenith) {
   FrameDesc f = Scene(glm::vec3(0.0f));
   f.items.clear();
   f.cameras[0].rotation = glm::angleAxis(glm::radians(-30.0f), glm::vec3(1, 0, 0));  // look up
@@ -86,7 +86,7 @@ TEST_F(SceneTest, HorizonIsLighterThanZenith) {
   EXPECT_GT(low.r + low.g + low.b, top.r + top.g + top.b + 30);
 }
 
-TEST_F(SceneTest, FarDownTheRoadLooksTheSameAsAtTheStart) {
+TEST_F(GpuSceneTest, FarDownTheRoadLooksTheSameAsAtTheStart) {
   const window::Image near = Draw(Scene(glm::vec3(0.0f)));
   const window::Image far = Draw(Scene(glm::vec3(0.0f, 0.0f, 100000.0f)));
   far.SavePng("render_scene_far.png");
@@ -101,7 +101,7 @@ TEST_F(SceneTest, FarDownTheRoadLooksTheSameAsAtTheStart) {
   EXPECT_LT(differing, static_cast<int>(near.rgba.size() / 4 / 200)) << differing << " pixels differ";
 }
 
-TEST_F(SceneTest, BlackAndWhiteLookMakesEveryPixelGrey) {
+TEST_F(GpuSceneTest, BlackAndWhiteLookMakesEveryPixelGrey) {
   FrameDesc f = Scene(glm::vec3(0.0f));
   f.post.lookup = renderer_->CreateColorLookup(ColorLookup::Grayscale());
   f.post.strength = 1.0f;
@@ -118,6 +118,69 @@ TEST_F(SceneTest, BlackAndWhiteLookMakesEveryPixelGrey) {
   f.post.strength = 0.5f;
   const Rgb half = PixelAt(Draw(f), 0.5f, 0.45f);
   EXPECT_GT(half.r, half.g + 30);
+}
+
+TEST_F(GpuSceneTest, EveryQualityLevelDrawsTheSameScene) {
+  for (int level : {2, 0, 1}) {  // switched at run time, in no particular order
+    SCOPED_TRACE(level);
+    renderer_->SetQuality(level);
+    const window::Image img = Draw(Scene(glm::vec3(0.0f)));
+    const Rgb box = PixelAt(img, 0.5f, 0.45f);
+    EXPECT_GT(box.r, 120);
+    EXPECT_LT(box.g, 60);
+    const Rgb sky = PixelAt(img, 0.5f, 0.02f);
+    EXPECT_GT(sky.b, sky.r + 40);
+  }
+}
+
+TEST_F(GpuSceneTest, ItemsSharingMeshAndMaterialAreOneDrawCall) {
+  FrameDesc f = Scene(glm::vec3(0.0f));
+  const int before = (Draw(f), renderer_->Stats().drawCalls);
+  for (int i = 0; i < 59; ++i) f.items.push_back(DrawItem::At(box_, material_, {-6.0f + 0.2f * i, 1.0f, 30.0f + i}));
+  Draw(f);
+  EXPECT_EQ(renderer_->Stats().drawCalls, before);
+  EXPECT_EQ(renderer_->Stats().instances, 61);
+}
+
+TEST_F(GpuSceneTest, HigherDepthCameraDrawsLaterIntoItsViewport) {
+  FrameDesc f = Scene(glm::vec3(0.0f));
+  Camera overlay = f.cameras[0];
+  overlay.depth = 5;
+  overlay.clear = ClearMode::SolidColour;
+  overlay.clearColour = {0.0f, 1.0f, 0.0f, 1.0f};
+  overlay.viewport = {0.0f, 0.0f, 0.25f, 0.25f};  // bottom-left corner
+  overlay.cullingMask = 0;                        // sees nothing but its clear colour
+  f.cameras.insert(f.cameras.begin(), overlay);   // listed first, drawn last
+  const window::Image img = Draw(f);
+  const Rgb corner = PixelAt(img, 0.05f, 0.95f);
+  EXPECT_GT(corner.g, 200);
+  EXPECT_LT(corner.r, 40);
+  const Rgb box = PixelAt(img, 0.5f, 0.45f);
+  EXPECT_GT(box.r, 120) << "the main camera still drew";
+}
+
+TEST_F(GpuSceneTest, GlowOnlyLightShowsAHaloButLightsNothing) {
+  FrameDesc f = Scene(glm::vec3(0.0f));
+  const window::Image plain = Draw(f);
+  Light brake;
+  brake.glowOnly = true;
+  brake.colour = {0.0f, 1.0f, 0.0f};
+  brake.intensity = 2.0f;
+  brake.range = 50.0f;
+  brake.haloSize = 1.0f;
+  brake.position = {-3.0f, 1.0f, 2.0f};
+  f.lights.push_back(brake);
+  const window::Image glow = Draw(f);
+  glow.SavePng("render_scene_halo.png");
+  // The box face right next to the lamp is unchanged: the lamp lights nothing ...
+  const Rgb before = PixelAt(plain, 0.5f, 0.45f), after = PixelAt(glow, 0.5f, 0.45f);
+  EXPECT_EQ(before.g, after.g);
+  // ... but its halo is there, left of the box.
+  int greener = 0;
+  for (size_t i = 0; i < glow.rgba.size(); i += 4) {
+    if (glow.rgba[i + 1] > plain.rgba[i + 1] + 40) ++greener;
+  }
+  EXPECT_GT(greener, 20);
 }
 
 }  // namespace

@@ -1,0 +1,372 @@
+// Frames per second of a highway-like frame at 1280x720 for each quality level, draw calls per
+// frame, and time from opening the window to the first finished frame. Run it with a display,
+// e.g. xvfb-run -a -s "-screen 0 1280x720x24" build/rel/bench/render_bench
+// OVERTAKE_BENCH_SCREENSHOT=dir saves one picture per quality level there.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/mesh_kit.h"
+#include "engine/render/renderer.h"
+#include "engine/render/road_mesh.h"
+#include "engine/window/window.h"
+
+namespace {
+
+using namespace engine::render;
+using engine::window::Window;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kCars = 60;
+constexpr float kSegment = 90.0f;
+
+SurfaceColour Paint() { return {{1, 1, 1, 1}, 1.0f}; }
+SurfaceColour Solid(float r, float g, float b) { return {{r, g, b, 1.0f}, 0.0f}; }
+
+struct CarShape {
+  std::vector<glm::vec2> body;   // (z, y) side profile of the painted shell
+  std::vector<glm::vec2> cabin;  // glasshouse, narrower
+  float width;
+  float wheelBase;
+  float wheelRadius;
+};
+
+// Sedan, sports car, van, bus and pick-up: told apart by silhouette.
+CarShape Shape(int kind) {
+  switch (kind % 5) {
+    case 0:
+      return {{{-2.2f, 0.3f}, {2.2f, 0.3f}, {2.25f, 0.75f}, {1.2f, 0.85f}, {-1.6f, 0.9f}, {-2.25f, 0.8f}},
+              {{1.1f, 0.84f}, {0.3f, 1.35f}, {-1.0f, 1.35f}, {-1.6f, 0.88f}}, 1.8f, 1.35f, 0.33f};
+    case 1:
+      return {{{-2.1f, 0.25f}, {2.2f, 0.25f}, {2.3f, 0.55f}, {0.9f, 0.75f}, {-1.9f, 0.8f}, {-2.15f, 0.65f}},
+              {{0.8f, 0.74f}, {-0.1f, 1.1f}, {-1.0f, 1.1f}, {-1.7f, 0.79f}}, 1.9f, 1.35f, 0.34f};
+    case 2:
+      return {{{-2.4f, 0.35f}, {2.4f, 0.35f}, {2.45f, 0.9f}, {2.0f, 1.1f}, {1.4f, 2.1f}, {-2.4f, 2.15f}},
+              {{1.85f, 1.2f}, {1.45f, 1.95f}, {0.6f, 1.95f}, {0.6f, 1.2f}}, 1.95f, 1.6f, 0.36f};
+    case 3:
+      return {{{-5.5f, 0.45f}, {5.5f, 0.45f}, {5.6f, 2.9f}, {5.3f, 3.1f}, {-5.5f, 3.1f}},
+              {{5.45f, 1.4f}, {5.5f, 2.7f}, {-5.0f, 2.7f}, {-5.0f, 1.6f}}, 2.5f, 3.6f, 0.5f};
+    default:
+      return {{{-2.6f, 0.4f}, {2.6f, 0.4f}, {2.65f, 0.95f}, {1.5f, 1.05f}, {-2.6f, 1.05f}},
+              {{1.4f, 1.04f}, {0.8f, 1.75f}, {-0.4f, 1.75f}, {-0.5f, 1.04f}}, 1.95f, 1.75f, 0.38f};
+  }
+}
+
+MeshData BuildCar(int kind) {
+  const CarShape s = Shape(kind);
+  MeshData car;
+  car.Append(MeshKit::Extrusion({.outline = s.body, .width = s.width, .bevel = 0.06f, .sides = Paint(), .edges = {}}));
+  const SurfaceColour glass = Solid(0.12f, 0.16f, 0.22f);
+  ExtrusionDesc cabin{.outline = s.cabin, .width = s.width * 0.9f, .bevel = 0.05f, .sides = glass, .edges = {}};
+  cabin.edges = std::vector<SurfaceColour>(s.cabin.size(), glass);
+  if (s.cabin.size() == 4) cabin.edges[1] = Paint();  // the roof
+  car.Append(MeshKit::Extrusion(cabin));
+  const float length = s.body[1].x - s.body[0].x;
+  const float mid = 0.5f * (s.body[1].x + s.body[0].x);
+  // Black sill and bumpers, lamps front and back.
+  car.Append(MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f, Solid(0.05f, 0.05f, 0.06f)),
+             glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.08f, mid}));
+  for (float z : {s.body[0].x, s.body[1].x}) {
+    car.Append(MeshKit::Box({s.width + 0.04f, 0.22f, 0.2f}, 0.05f, Solid(0.1f, 0.1f, 0.11f)),
+               glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.12f, z}));
+    const bool front = z > 0.0f;
+    for (float x : {-0.62f, 0.62f}) {
+      car.Append(MeshKit::Box({0.3f, 0.12f, 0.06f}, 0.0f, front ? Solid(1.0f, 0.97f, 0.85f) : Solid(0.8f, 0.05f, 0.05f)),
+                 glm::translate(glm::mat4(1.0f), {x * s.width * 0.5f, s.body[0].y + 0.35f, z + (front ? 0.08f : -0.08f)}));
+    }
+  }
+  return car;
+}
+
+MeshData BuildWheel(int style) {
+  CylinderDesc d;
+  d.radius = 1.0f;  // scaled per car
+  d.width = 0.7f;
+  d.segments = 12;
+  d.rimRadius = 0.62f;
+  d.rim.depth = 0.06f;
+  d.pattern = RimPatterns::Style(style);
+  return MeshKit::Cylinder(d);
+}
+
+MeshData BuildTree() {
+  MeshData tree;
+  tree.Append(MeshKit::Box({0.35f, 1.6f, 0.35f}, 0.0f, Solid(0.4f, 0.26f, 0.15f)),
+              glm::translate(glm::mat4(1.0f), {0, 0.8f, 0}));
+  tree.Append(MeshKit::Cone(1.8f, 3.0f, 7, Solid(0.2f, 0.6f, 0.25f)), glm::translate(glm::mat4(1.0f), {0, 1.4f, 0}));
+  tree.Append(MeshKit::Cone(1.3f, 2.4f, 7, Solid(0.25f, 0.68f, 0.3f)), glm::translate(glm::mat4(1.0f), {0, 3.0f, 0}));
+  return tree;
+}
+
+MeshData BuildBuilding() {
+  MeshData b = MeshKit::Box({12.0f, 18.0f, 12.0f}, 0.0f, Paint());
+  for (int row = 0; row < 5; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      for (float side : {-1.0f, 1.0f}) {
+        b.Append(MeshKit::Box({0.1f, 1.6f, 2.2f}, 0.0f, Solid(0.25f, 0.35f, 0.5f)),
+                 glm::translate(glm::mat4(1.0f), {side * 6.0f, -6.0f + 3.2f * row, -3.6f + 3.6f * col}));
+      }
+    }
+  }
+  return b;
+}
+
+MeshData BuildBarrier() {
+  MeshData barrier;
+  barrier.Append(MeshKit::Box({0.12f, 0.35f, kSegment}, 0.03f, Solid(0.75f, 0.77f, 0.8f)),
+                 glm::translate(glm::mat4(1.0f), {0, 0.7f, kSegment * 0.5f}));
+  for (float z = 1.0f; z < kSegment; z += 4.0f) {
+    barrier.Append(MeshKit::Box({0.1f, 0.8f, 0.1f}, 0.0f, Solid(0.5f, 0.52f, 0.55f)),
+                   glm::translate(glm::mat4(1.0f), {0.1f, 0.4f, z}));
+  }
+  return barrier;
+}
+
+struct Scene {
+  std::vector<MeshHandle> cars;
+  MeshHandle wheel, playerWheel, road, tree, building, barrier, grass, lamp;
+  MaterialHandle body, shiny, plain, glow;
+  LookupHandle grey;
+  std::unique_ptr<ParticleEmitter> flame, rain;
+  FrameDesc frame;
+};
+
+glm::vec4 CarColour(int i) {
+  static const glm::vec4 colours[] = {{0.9f, 0.15f, 0.1f, 1}, {0.1f, 0.4f, 0.9f, 1}, {0.98f, 0.8f, 0.1f, 1},
+                                      {0.95f, 0.95f, 0.95f, 1}, {0.1f, 0.7f, 0.35f, 1}, {0.95f, 0.45f, 0.1f, 1},
+                                      {0.55f, 0.2f, 0.75f, 1}, {0.2f, 0.8f, 0.85f, 1}};
+  return colours[i % 8];
+}
+
+void BuildScene(Renderer& r, Scene& s, float z0) {
+  for (int k = 0; k < 5; ++k) s.cars.push_back(r.CreateMesh(BuildCar(k)));
+  s.wheel = r.CreateMesh(BuildWheel(6));  // traffic: plain discs
+  s.playerWheel = r.CreateMesh(BuildWheel(0));
+  HighwayDesc hw;
+  hw.length = kSegment;
+  hw.lanesPerDirection = 3;
+  s.road = r.CreateMesh(RoadMesh::Highway(hw));
+  s.tree = r.CreateMesh(BuildTree());
+  s.building = r.CreateMesh(BuildBuilding());
+  s.barrier = r.CreateMesh(BuildBarrier());
+  s.grass = r.CreateMesh(MeshKit::Plane(60.0f, kSegment, Solid(0.45f, 0.72f, 0.35f), 6, 9));
+  MeshData lamp = MeshKit::Box({0.15f, 8.0f, 0.15f}, 0.0f, Solid(0.5f, 0.5f, 0.55f));
+  lamp.Append(MeshKit::Box({0.15f, 0.15f, 2.0f}, 0.0f, Solid(0.5f, 0.5f, 0.55f)),
+              glm::translate(glm::mat4(1.0f), {0, 4.0f, 1.0f}));
+  s.lamp = r.CreateMesh(lamp);
+  Material body;
+  body.specularColour = glm::vec3(0.6f);
+  body.shininess = 60.0f;
+  s.body = r.CreateMaterial(body);
+  Material shiny;  // wet-look asphalt
+  shiny.specularColour = glm::vec3(0.25f);
+  shiny.shininess = 24.0f;
+  s.shiny = r.CreateMaterial(shiny);
+  s.plain = r.CreateMaterial(Material{});
+  s.grey = r.CreateColorLookup(ColorLookup::Grayscale());
+
+  FrameDesc& f = s.frame;
+  f.sun.direction = glm::normalize(glm::vec3(-0.45f, -0.75f, 0.5f));
+  f.sun.colour = {1.0f, 0.93f, 0.8f};
+  f.sun.intensity = 1.05f;
+  f.ambient.sky = {0.5f, 0.58f, 0.7f};
+  f.ambient.ground = {0.3f, 0.28f, 0.24f};
+  f.sky.zenith = {0.22f, 0.48f, 0.88f};
+  f.sky.horizon = {0.78f, 0.88f, 0.97f};
+  f.fog.colour = f.sky.horizon;
+  f.fog.start = 120.0f;
+  f.fog.end = 520.0f;
+  Camera cam;
+  cam.position = {1.8f, 3.2f, z0 - 7.0f};
+  cam.rotation = glm::angleAxis(glm::radians(9.0f), glm::vec3(1, 0, 0));
+  cam.fieldOfView = 60.0f;
+  cam.farClip = 600.0f;
+  f.cameras.push_back(cam);
+
+  const float roadHalf = 14.5f;
+  for (int seg = -1; seg < 7; ++seg) {
+    const float z = z0 + kSegment * static_cast<float>(seg);
+    f.items.push_back(DrawItem::At(s.road, s.shiny, {0, 0, z}));
+    for (float side : {-1.0f, 1.0f}) {
+      f.items.push_back(DrawItem::At(s.grass, s.plain, {side * (roadHalf + 30.0f), -0.02f, z + kSegment * 0.5f}));
+      f.items.push_back(DrawItem::At(s.barrier, s.plain, {side * (roadHalf - 0.2f), 0, z}));
+      for (int i = 0; i < 6; ++i) {
+        const float tz = z + 8.0f + 15.0f * static_cast<float>(i);
+        const float tx = side * (roadHalf + 5.0f + static_cast<float>((i * 7 + seg * 3) % 11));
+        f.items.push_back(DrawItem::At(s.tree, s.plain, {tx, 0, tz}, glm::quat(1, 0, 0, 0), glm::vec3(1.0f + 0.1f * (i % 3))));
+      }
+      const float tall = 1.0f + 0.3f * static_cast<float>((seg + 4) % 3);
+      DrawItem building = DrawItem::At(s.building, s.plain, {side * (roadHalf + 32.0f), 9.0f * tall, z + 40.0f},
+                                       glm::quat(1, 0, 0, 0), glm::vec3(1.0f, tall, 1.0f));
+      building.paint = seg % 2 ? glm::vec4(0.92f, 0.88f, 0.8f, 1) : glm::vec4(0.75f, 0.8f, 0.88f, 1);
+      f.items.push_back(building);
+      for (int i = 0; i < 3; ++i) {
+        const glm::quat face = glm::angleAxis(glm::radians(side > 0 ? -90.0f : 90.0f), glm::vec3(0, 1, 0));
+        f.items.push_back(DrawItem::At(s.lamp, s.plain, {side * (roadHalf + 0.3f), 0, z + 30.0f * i}, face));
+      }
+    }
+  }
+  // Sixty cars over six lanes, the player's in front of the camera.
+  const float lanes[] = {-10.9f, -7.1f, -3.3f, 3.3f, 7.1f, 10.9f};
+  for (int i = 0; i < kCars; ++i) {
+    const int kind = i == 0 ? 1 : (i * 7) % 5;
+    const CarShape shape = Shape(kind);
+    const float x = i == 0 ? 3.3f : lanes[i % 6];
+    const float z = z0 + (i == 0 ? 5.0f : 18.0f + 9.5f * static_cast<float>(i));
+    const glm::quat heading = x < 0 ? glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)) : glm::quat(1, 0, 0, 0);
+    DrawItem car = DrawItem::At(s.cars[static_cast<size_t>(kind)], s.body, {x, 0, z}, heading);
+    car.paint = CarColour(i);
+    f.items.push_back(car);
+    for (float wx : {-1.0f, 1.0f}) {
+      for (float wz : {-1.0f, 1.0f}) {
+        const glm::vec3 local(wx * (shape.width * 0.5f - 0.1f), shape.wheelRadius, wz * shape.wheelBase);
+        const glm::quat spin = heading * glm::angleAxis(glm::radians(wx < 0 ? 180.0f : 0.0f), glm::vec3(0, 1, 0));
+        DrawItem wheel = DrawItem::At(i == 0 ? s.playerWheel : s.wheel, s.plain, glm::vec3(x, 0, z) + heading * local,
+                                      spin, glm::vec3(0.35f, shape.wheelRadius, shape.wheelRadius));
+        wheel.maxDistance = 150.0f;
+        f.items.push_back(wheel);
+      }
+      Light tail;
+      tail.glowOnly = true;
+      tail.colour = {1.0f, 0.1f, 0.05f};
+      tail.intensity = 1.5f;
+      tail.haloSize = 0.7f;
+      tail.position = glm::vec3(x, 0, z) + heading * glm::vec3(wx * 0.6f, shape.body[0].y + 0.35f, shape.body[0].x - 0.12f);
+      f.lights.push_back(tail);
+    }
+  }
+  for (int i = 0; i < 16; ++i) {
+    Light lamp;
+    lamp.type = LightType::Spot;
+    lamp.position = {i % 2 ? 12.0f : -12.0f, 7.8f, z0 + 15.0f * static_cast<float>(i)};
+    lamp.direction = {0, -1, 0};
+    lamp.colour = {1.0f, 0.85f, 0.6f};
+    lamp.intensity = 0.6f;
+    lamp.range = 14.0f;
+    lamp.spotAngle = 100.0f;
+    f.lights.push_back(lamp);
+  }
+  ParticleSettings flame;
+  flame.rate = 400.0f;
+  flame.lifetime = 0.25f;
+  flame.direction = {0, 0, -1};
+  flame.speed = 8.0f;
+  flame.spread = 10.0f;
+  flame.startSize = 0.45f;
+  flame.endSize = 0.1f;
+  flame.startColour = {0.4f, 0.6f, 1.0f, 1.0f};
+  flame.endColour = {1.0f, 0.4f, 0.1f, 0.0f};
+  flame.additive = true;
+  s.flame = std::make_unique<ParticleEmitter>(flame, 7);
+  s.flame->SetPose({3.3f, 0.35f, z0 + 2.75f}, glm::quat(1, 0, 0, 0));
+  ParticleSettings rain;
+  rain.rate = 3000.0f;
+  rain.lifetime = 1.0f;
+  rain.direction = {0, -1, 0};
+  rain.spread = 3.0f;
+  rain.speed = 18.0f;
+  rain.spawnBox = {40.0f, 2.0f, 60.0f};
+  rain.startSize = rain.endSize = 0.03f;
+  rain.startColour = rain.endColour = {0.8f, 0.85f, 0.95f, 0.35f};
+  rain.stretch = 0.03f;
+  rain.maxParticles = 4000;
+  s.rain = std::make_unique<ParticleEmitter>(rain, 9);
+  s.rain->SetPose({0.0f, 15.0f, z0 + 30.0f}, glm::quat(1, 0, 0, 0));
+  f.particles = {{s.flame.get()}, {s.rain.get()}};
+  Trail skid;
+  for (int i = 0; i < 40; ++i) {
+    skid.points.push_back({{3.3f - 0.8f + 0.02f * i * std::sin(i * 0.3f), 0, z0 + 4.0f - 1.0f * i}, 0.25f, 1.0f - i / 40.0f});
+  }
+  f.trails.push_back(skid);
+  for (auto& p : skid.points) p.position.x += 1.6f;
+  f.trails.push_back(skid);
+}
+
+struct Shared {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<Renderer> renderer;
+  Scene scene;
+};
+
+Shared* Get() {
+  static Shared* shared = [] {
+    auto* s = new Shared;
+    std::string why;
+    s->window = Window::Create({.width = kWidth, .height = kHeight, .title = "render bench", .vsync = false, .hidden = false}, &why);
+    if (!s->window) return s;
+    s->renderer = Renderer::Create(&why);
+    if (s->renderer) BuildScene(*s->renderer, s->scene, 100000.0f);
+    return s;
+  }();
+  return shared;
+}
+
+void Frame(Shared& s, int quality, float dt) {
+  s.renderer->SetQuality(quality);
+  const float scale = s.renderer->QualityInfo().particleScale;
+  s.scene.flame->Simulate(dt, scale);
+  s.scene.rain->Simulate(dt, scale);
+  s.renderer->Render(s.scene.frame, s.window->Width(), s.window->Height());
+}
+
+void BM_TimeToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string why;
+    auto window = Window::Create({.width = kWidth, .height = kHeight, .title = "first frame", .vsync = false}, &why);
+    if (!window) {
+      state.SkipWithError(("no display: " + why).c_str());
+      return;
+    }
+    auto renderer = Renderer::Create(&why);
+    Scene scene;
+    BuildScene(*renderer, scene, 0.0f);
+    renderer->SetQuality(1);
+    renderer->Render(scene.frame, window->Width(), window->Height());
+    window->SwapBuffers();
+    glFinish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["first_frame_ms"] = ms;
+  }
+}
+BENCHMARK(BM_TimeToFirstFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_HighwayFrame(benchmark::State& state) {
+  Shared* s = Get();
+  if (!s->renderer) {
+    state.SkipWithError("no display or no OpenGL 3.3");
+    return;
+  }
+  const int quality = static_cast<int>(state.range(0));
+  for (int i = 0; i < 3; ++i) Frame(*s, quality, 1.0f / 60.0f);  // warm up targets and particles
+  glFinish();
+  for (auto _ : state) {
+    Frame(*s, quality, 1.0f / 60.0f);
+    s->window->SwapBuffers();
+    glFinish();
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draw_calls"] = s->renderer->Stats().drawCalls;
+  state.counters["triangles"] = static_cast<double>(s->renderer->Stats().triangles);
+  if (const char* dir = std::getenv("OVERTAKE_BENCH_SCREENSHOT")) {
+    Frame(*s, quality, 1.0f / 60.0f);
+    s->window->SavePng(std::string(dir) + "/highway_q" + std::to_string(quality) + ".png");
+    s->scene.frame.post.lookup = s->scene.grey;
+    s->scene.frame.post.strength = 1.0f;
+    Frame(*s, quality, 1.0f / 60.0f);
+    if (quality == 0) s->window->SavePng(std::string(dir) + "/highway_crash.png");
+    s->scene.frame.post.strength = 0.0f;
+  }
+}
+BENCHMARK(BM_HighwayFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
