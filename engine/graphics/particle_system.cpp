@@ -1,0 +1,16 @@
+#include "engine/graphics/particle_system.h"
+
+#include "engine/core/screen.h"
+#include "engine/render/quality_settings.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+void ParticleSystem::LateUpdate() {
+  emitter_.SetPose(transform().position(), transform().rotation());
+  // Fewer particles on lower quality levels.
+  float scale = render::QualitySettings::ForLevel(QualitySettings::GetQualityLevel()).particleScale;
+  emitter_.Simulate(Time::deltaTime, scale);
+}
+
+}  // namespace engine
