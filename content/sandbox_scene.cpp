@@ -4,7 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 
-namespace overtake::content {
+namespace content {
 namespace {
 
 using namespace engine;
@@ -46,4 +46,4 @@ void BuildSandboxScene(Scene& scene) {
   beacon.AddComponent<Beacon>().lamp = &lamp;
 }
 
-}  // namespace overtake::content
+}  // namespace content

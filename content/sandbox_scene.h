@@ -5,9 +5,9 @@ namespace engine {
 class Scene;
 }
 
-namespace overtake::content {
+namespace content {
 
 inline constexpr const char* kSandboxSceneName = "Sandbox";
 void BuildSandboxScene(engine::Scene& scene);
 
-}  // namespace overtake::content
+}  // namespace content

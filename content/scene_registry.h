@@ -4,8 +4,8 @@ namespace engine {
 class SceneManager;
 }
 
-namespace overtake::content {
+namespace content {
 
 void RegisterScenes(engine::SceneManager& scenes);
 
-}  // namespace overtake::content
+}  // namespace content

@@ -105,6 +105,13 @@ const std::map<std::string, Flag>& Flags() {
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   CommandLineResult result;
+  struct CheckTogether {
+    CommandLineResult& r;
+    ~CheckTogether() {
+      if (r.error.empty() && r.options.headless && !r.options.screenshotPath.empty())
+        r.error = "option --screenshot needs a window; leave out --headless";
+    }
+  } check{result};
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i];
     std::string value;

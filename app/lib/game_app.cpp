@@ -9,6 +9,11 @@
 #include "app/lib/command_line.h"
 #include "app/lib/profile_presets.h"
 #include "content/sandbox_scene.h"
+#include "content/showcase_scene.h"
+#include "engine/graphics/render_system.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window.h"
+#include "engine/window/window_backend.h"
 #include "content/scene_registry.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -128,21 +133,44 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine::Engine engine;
   game::ProfileAutosave autosave;
   engine.AddSystem(&autosave);
-  content::RegisterScenes(engine.scenes());
+  ::content::RegisterScenes(engine.scenes());
 
-  if (!options.headless) {
-    engine::Log::Info("this build has no window yet; running headless");
-    options.headless = true;
-    if (!options.frames && !options.seconds) options.frames = 600;
-  }
-  std::string first = options.scene.empty() ? content::kSandboxSceneName : options.scene;
-  if (!LoadFirstScene(engine, first, err)) return 1;
-
-  // A headless run keeps its own wall clock, which moves with the simulated frames.
-  engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
-  engine::HeadlessBackend backend(options.frameTime);
   engine::LoopLimits limits{options.frames, options.seconds};
-  int code = engine::RunMainLoop(engine, backend, limits);
+  int code = 0;
+  if (options.headless) {
+    std::string first = options.scene.empty() ? ::content::kSandboxSceneName : options.scene;
+    if (!LoadFirstScene(engine, first, err)) return 1;
+    // A headless run keeps its own wall clock, which moves with the simulated frames.
+    engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
+    engine::HeadlessBackend backend(options.frameTime);
+    code = engine::RunMainLoop(engine, backend, limits);
+  } else {
+    std::string error;
+    auto window = engine::window::Window::Create({}, &error);
+    if (!window) {
+      err << "overtake: cannot open a window (" << error << "); --headless runs without one\n";
+      return 1;
+    }
+    auto renderer = engine::render::Renderer::Create(&error);
+    if (!renderer) {
+      err << "overtake: cannot draw in this window (" << error << ")\n";
+      return 1;
+    }
+    engine::RenderSystem render(*renderer);
+    render.SetViewportSize(window->Width(), window->Height());
+    engine.AddSystem(&render);
+    engine::WindowBackend backend(*window);
+    backend.SetResizeListener([&](int w, int h) { render.SetViewportSize(w, h); });
+    if (!options.screenshotPath.empty()) {
+      if (!limits.frames) limits.frames = 60;
+      backend.RequestScreenshot(options.screenshotPath, *limits.frames);
+    }
+    std::string first = options.scene.empty() ? ::content::kShowcaseSceneName : options.scene;
+    if (!LoadFirstScene(engine, first, err)) return 1;
+    code = engine::RunMainLoop(engine, backend, limits);
+    engine.RemoveSystem(&render);
+    if (code == 0 && backend.screenshotFailed()) code = 1;
+  }
 
   engine::Scene& scene = engine::SceneManager::GetActiveScene();
   out << "{\"scene\":\"" << scene.name() << "\",\"frames\":" << engine::Time::frameCount

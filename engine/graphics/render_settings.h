@@ -2,6 +2,9 @@
 // The look of a scene: sun, ambient light, sky, fog. One per scene; without one the renderer's
 // defaults (a clear day) apply.
 #include "engine/core/component.h"
+#include <memory>
+
+#include "engine/render/color_lookup.h"
 #include "engine/render/frame_desc.h"
 
 namespace engine {

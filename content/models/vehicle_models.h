@@ -1,0 +1,51 @@
+#pragma once
+// Low-poly vehicle bodies and wheels built from the mesh kit: a side profile of the painted
+// shell, a narrower glasshouse, a black sill, bumpers and lamps. Kinds differ by silhouette.
+#include <string>
+#include <vector>
+
+#include "engine/graphics/mesh_renderer.h"
+
+namespace content {
+
+struct VehicleShape {
+  std::string name;
+  std::vector<glm::vec2> body;   // (z, y) side profile of the painted shell, metres
+  std::vector<glm::vec2> cabin;  // the glasshouse
+  float width = 1.8f;
+  float wheelBase = 1.35f;       // half the distance between the axles
+  float wheelRadius = 0.33f;
+  float trackInset = 0.12f;      // wheels sit this far inside the body's side
+  bool pickupBed = false;
+  float length() const { return body.empty() ? 0.0f : body[1].x - body[0].x; }
+};
+
+// The shapes by name: "hatchback", "sedan", "estate", "suv", "pickup", "van", "minibus", "bus",
+// "boxtruck", "lorry", "taxi", and the player cars "grand_tourer", "roadster", "supercar",
+// "muscle".
+const VehicleShape& Shape(const std::string& name);
+std::vector<std::string> ShapeNames();
+
+struct VehicleMeshes {
+  engine::MeshAsset body;
+  float wheelRadius;
+  glm::vec3 wheelOffsets[4];  // FL, FR, RL, RR from the car's origin
+  glm::vec3 headlights[2];
+  glm::vec3 tailLights[2];
+};
+
+// Built once per shape and shared: every car of a kind is one instanced draw.
+const VehicleMeshes& VehicleMeshesFor(const std::string& shapeName);
+// A wheel of radius 1 and width 0.7 (scaled per car), with rim style 0..15 on its outer face.
+engine::MeshAsset WheelMesh(int rimStyle);
+
+// The shared materials: painted body (paint on each renderer), lamp glow.
+engine::MaterialAsset BodyMaterial();
+engine::MaterialAsset WheelMaterial();
+
+// Builds a complete vehicle under `parent`: body, four wheels named FL, FR, RL, RR.
+engine::GameObject& BuildVehicle(engine::Scene& scene, const std::string& shapeName,
+                                 const glm::vec4& paint, int rimStyle, engine::Transform* parent,
+                                 const std::string& objectName);
+
+}  // namespace content

@@ -1,0 +1,77 @@
+#include "engine/window/window_backend.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+WindowBackend::WindowBackend(window::Window& window) : window_(window) {
+  Screen::width = window_.Width();
+  Screen::height = window_.Height();
+}
+
+void WindowBackend::ApplyScreenRequests() {
+  if (Screen::fullScreenMode != appliedMode_) {
+    appliedMode_ = Screen::fullScreenMode;
+    window::DisplayMode mode = window::DisplayMode::Windowed;
+    if (appliedMode_ == FullScreenMode::FullScreenWindow) mode = window::DisplayMode::FullscreenWindow;
+    if (appliedMode_ == FullScreenMode::ExclusiveFullScreen) mode = window::DisplayMode::Fullscreen;
+    window_.SetDisplayMode(mode);
+  }
+  if (Screen::sleepTimeout != appliedSleep_) {
+    appliedSleep_ = Screen::sleepTimeout;
+    window_.SetScreenSaverEnabled(appliedSleep_ != Screen::kNeverSleep);
+  }
+}
+
+void WindowBackend::PumpEvents(Engine& engine) {
+  ApplyScreenRequests();
+  events_.clear();
+  window_.PollEvents(events_);
+  for (const window::WindowEvent& e : events_) {
+    using T = window::EventType;
+    switch (e.type) {
+      case T::Quit: engine.Quit(0); break;
+      case T::FocusGained: engine.SendApplicationFocus(true); break;
+      case T::FocusLost: engine.SendApplicationFocus(false); break;
+      case T::Minimised: engine.SendApplicationPause(true); break;
+      case T::Restored: engine.SendApplicationPause(false); break;
+      case T::Resized:
+        Screen::width = e.x;
+        Screen::height = e.y;
+        if (resize_) resize_(e.x, e.y);
+        break;
+      default:
+        if (input_) input_(e);
+        break;
+    }
+  }
+}
+
+float WindowBackend::FrameDelta() {
+  auto now = std::chrono::steady_clock::now();
+  float dt = first_ ? 1.0f / 60.0f : std::chrono::duration<float>(now - last_).count();
+  first_ = false;
+  last_ = now;
+  return dt;
+}
+
+void WindowBackend::RequestScreenshot(std::string path, long atFrame) {
+  screenshotPath_ = std::move(path);
+  screenshotFrame_ = atFrame;
+}
+
+void WindowBackend::Present() {
+  if (!screenshotPath_.empty() && Time::frameCount == screenshotFrame_) {
+    if (window_.SavePng(screenshotPath_)) {
+      Log::Info("screenshot written to ", screenshotPath_);
+    } else {
+      Log::Error("cannot write the screenshot ", screenshotPath_);
+      screenshotFailed_ = true;
+    }
+  }
+  window_.SwapBuffers();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// The desktop platform: a real window. Frames last as long as they really take; window events
+// become the engine's focus, pause and quit events, and input events go to the input listener.
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/screen.h"
+#include "engine/platform/platform_backend.h"
+#include "engine/window/window.h"
+
+namespace engine {
+
+class WindowBackend : public PlatformBackend {
+ public:
+  using InputListener = std::function<void(const window::WindowEvent&)>;
+
+  explicit WindowBackend(window::Window& window);
+
+  void PumpEvents(Engine& engine) override;
+  float FrameDelta() override;
+  void Present() override;
+
+  void SetInputListener(InputListener listener) { input_ = std::move(listener); }
+  void SetResizeListener(std::function<void(int, int)> listener) { resize_ = std::move(listener); }
+  // Writes a PNG of the frame with this number before it is shown.
+  void RequestScreenshot(std::string path, long atFrame);
+  bool screenshotFailed() const { return screenshotFailed_; }
+
+ private:
+  void ApplyScreenRequests();
+
+  window::Window& window_;
+  InputListener input_;
+  std::function<void(int, int)> resize_;
+  std::vector<window::WindowEvent> events_;
+  std::chrono::steady_clock::time_point last_;
+  bool first_ = true;
+  FullScreenMode appliedMode_ = FullScreenMode::Windowed;
+  int appliedSleep_ = Screen::kSystemSetting;
+  std::string screenshotPath_;
+  long screenshotFrame_ = -1;
+  bool screenshotFailed_ = false;
+};
+
+}  // namespace engine
