@@ -11,6 +11,7 @@
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
 #include "engine/graphics/render_system.h"
+#include "engine/sound/sound_system.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
 #include "engine/window/window_backend.h"
@@ -133,6 +134,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine::Engine engine;
   game::ProfileAutosave autosave;
   engine.AddSystem(&autosave);
+  // A headless run is silent; a window without a sound card says so once and plays on.
+  engine::SoundSystem sound(engine::audio::AudioDeviceOptions{options.headless, 32});
+  engine.AddSystem(&sound);
   ::content::RegisterScenes(engine.scenes());
 
   engine::LoopLimits limits{options.frames, options.seconds};

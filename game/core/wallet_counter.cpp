@@ -3,6 +3,7 @@
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/platform/culture.h"
+#include "engine/sound/audio_source.h"
 #include "game/core/profile_store.h"
 
 namespace game {
@@ -18,6 +19,12 @@ void WalletCounter::Start() {
 }
 
 void WalletCounter::Count() {
+  if (countingAudioSource) {
+    countingAudioSource->loop = true;
+    countingAudioSource->ignoreListenerVolume = true;
+    countingAudioSource->ignoreListenerPause = true;
+    countingAudioSource->Play();
+  }
   actNow = true;
 }
 
@@ -41,12 +48,14 @@ void WalletCounter::DecreaseCoins(int value) {
 
 void WalletCounter::Update() {
   if (!actNow || endedAnimation) return;
+  if (countingAudioSource && !countingAudioSource->isPlaying()) countingAudioSource->Play();
   originalValue = engine::Mathf::MoveTowards(originalValue, targetValue,
                                              engine::Time::unscaledDeltaTime * speed);
   Show(originalValue);
   bool increaseDone = increaseBool && targetValue - originalValue <= 1.0f;
   bool decreaseDone = decreaseBool && originalValue - targetValue <= 1.0f;
   if (increaseDone || decreaseDone) {
+    if (countingAudioSource && countingAudioSource->isPlaying()) countingAudioSource->Stop();
     int stored = ProfileStore::ReadInt(key_);
     Show(static_cast<float>(stored));
     originalValue = static_cast<float>(stored);

@@ -7,7 +7,7 @@
 
 #include "engine/core/component.h"
 
-namespace engine::audio {
+namespace engine {
 class AudioSource;
 }
 namespace engine::ui {
@@ -20,7 +20,7 @@ class WalletCounter : public engine::Component {
  public:
   // Scene settings.
   engine::ui::Label* coinsLabel = nullptr;
-  engine::audio::AudioSource* countingAudioSource = nullptr;
+  engine::AudioSource* countingAudioSource = nullptr;
 
   // Counting state.
   float speed = 0.0f;  // coins per second of real time

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/platform/culture.h"
+#include "engine/sound/audio_source.h"
 #include "game/core/coins_manager.h"
 #include "game/core/coins_manager_silver.h"
 #include "game/core/profile_store.h"
@@ -25,6 +26,8 @@ class WalletCounterTest : public ::testing::Test {
       GameObject& wallets = s.CreateObject("Wallets");
       gold = &wallets.AddComponent<CoinsManager>();
       silver = &wallets.AddComponent<CoinsManagerSilver>();
+      tick = &wallets.AddComponent<AudioSource>("tick");
+      gold->countingAudioSource = tick;
     });
     h.Step();
   }
@@ -33,6 +36,7 @@ class WalletCounterTest : public ::testing::Test {
   testing_support::SceneHarness h{0.02f};
   CoinsManager* gold = nullptr;
   CoinsManagerSilver* silver = nullptr;
+  AudioSource* tick = nullptr;
 };
 
 TEST_F(WalletCounterTest, StartShowsTheStoredBalance) {
@@ -43,12 +47,15 @@ TEST_F(WalletCounterTest, StartShowsTheStoredBalance) {
 TEST_F(WalletCounterTest, TheBalanceChangesAtOnceWhileTheNumberCounts) {
   gold->DecreaseCoins(300);
   EXPECT_EQ(ProfileStore::ReadInt("Currency"), 700);
+  EXPECT_TRUE(tick->isPlaying()) << "the counting sound runs while the number counts";
+  EXPECT_TRUE(tick->ignoreListenerPause && tick->ignoreListenerVolume);
   h.Step();
   EXPECT_NE(gold->shownText(), "700");
   EXPECT_LT(gold->originalValue, 1000.0f);
   h.StepSeconds(1.4);
   EXPECT_EQ(gold->shownText(), "700");
   EXPECT_TRUE(gold->endedAnimation);
+  EXPECT_FALSE(tick->isPlaying());
 }
 
 TEST_F(WalletCounterTest, TwoCallsInARowBothReachTheProfile) {

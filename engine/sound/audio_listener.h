@@ -1,0 +1,19 @@
+#pragma once
+// Where the game is heard from (usually on the camera), and the global volume and pause that
+// apply to every sound that does not ignore them.
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioListener : public Component {
+ public:
+  static float volume();
+  static void SetVolume(float volume);
+  static bool pause();
+  static void SetPause(bool paused);
+
+  // The enabled listener of the loaded scenes, if any.
+  static AudioListener* Active();
+};
+
+}  // namespace engine

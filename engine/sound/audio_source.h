@@ -1,0 +1,48 @@
+#pragma once
+// A sound on a scene object: a synthesised clip with loop, volume, pitch and, for 3D sounds,
+// the object's position. Switching the object off stops it.
+#include <optional>
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+ public:
+  AudioSource() = default;
+  explicit AudioSource(std::string clipName, bool loop = false, float volume = 1.0f)
+      : clipName(std::move(clipName)), loop(loop), volume(volume) {}
+
+  std::string clipName;
+  bool loop = false;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool playOnAwake = false;
+  bool ignoreListenerPause = false;
+  bool ignoreListenerVolume = false;
+  float spatialBlend = 0.0f;  // 0 = 2D, 1 = 3D
+  float minDistance = 1.0f;
+  float maxDistance = 500.0f;
+
+  void Play();
+  void Stop();
+  void Pause();
+  void UnPause();
+  void PlayOneShot(const std::string& clip, float volumeScale = 1.0f);
+  bool isPlaying() const;
+
+  void Awake() override;
+  void OnEnable() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+
+ private:
+  audio::AudioSource& Voice();
+  void Apply();
+  std::optional<audio::AudioSource> voice_;
+  std::string appliedClip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/sound/sound_system.h"
+
+#include "engine/audio/synth.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/sound/audio_listener.h"
+
+namespace engine {
+namespace {
+SoundSystem* g_current = nullptr;
+}
+
+SoundSystem::SoundSystem(const audio::AudioDeviceOptions& options) : device_(options) {
+  if (!g_current) g_current = this;
+}
+
+SoundSystem::~SoundSystem() {
+  if (g_current == this) g_current = nullptr;
+}
+
+SoundSystem& SoundSystem::Get() {
+  if (!g_current) {
+    // Lives for the rest of the process, so sources made from it never dangle.
+    static SoundSystem* fallback = new SoundSystem(audio::AudioDeviceOptions{true, 32});
+    g_current = fallback;
+  }
+  return *g_current;
+}
+
+audio::ClipPtr SoundSystem::Clip(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it != clips_.end()) return it->second;
+  audio::ClipPtr clip = audio::Synth::Make(name);
+  clips_[name] = clip;
+  return clip;
+}
+
+void SoundSystem::AfterLateUpdate() {
+  // The listener stands where the player's eye is.
+  Transform* ear = nullptr;
+  if (AudioListener* l = AudioListener::Active()) ear = &l->transform();
+  else if (Camera* c = Camera::main()) ear = &c->transform();
+  if (ear) {
+    device_.listener().SetPosition(ear->position());
+    device_.listener().SetOrientation(ear->forward(), ear->up());
+  }
+  device_.Update(Time::unscaledDeltaTime);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+// The game's sound: one audio device for the process (silent without a sound card or in a
+// headless run), the synthesised clips by name, and the listener that follows the camera.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
+#include "engine/core/engine.h"
+
+namespace engine {
+
+class SoundSystem : public EngineSystem {
+ public:
+  explicit SoundSystem(const audio::AudioDeviceOptions& options = {});
+  ~SoundSystem() override;
+
+  // The running sound system; when none was set up (a test), a silent one made on first use.
+  static SoundSystem& Get();
+
+  audio::AudioDevice& device() { return device_; }
+  // A synthesised clip by name, made once; null for an unknown name.
+  audio::ClipPtr Clip(const std::string& name);
+
+  void AfterLateUpdate() override;
+
+ private:
+  audio::AudioDevice device_;
+  std::map<std::string, audio::ClipPtr> clips_;
+};
+
+}  // namespace engine
