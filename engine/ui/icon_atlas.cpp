@@ -163,7 +163,9 @@ IconAtlas::IconAtlas() : image_(std::make_unique<UiImage>(kColumns * kCell, kRow
 Rect IconAtlas::uvRect(Icon icon) const {
   int cell = icon == Icon::None ? kWhiteCell : CellOf(icon);
   float w = static_cast<float>(image_->width()), h = static_cast<float>(image_->height());
-  return {(cell % kColumns) * kCell / w, (cell / kColumns) * kCell / h, kCell / w, kCell / h};
+  // One texel in from each edge, so filtering never reaches into the neighbouring cell.
+  return {((cell % kColumns) * kCell + 1) / w, ((cell / kColumns) * kCell + 1) / h,
+          (kCell - 2) / w, (kCell - 2) / h};
 }
 
 Vec2 IconAtlas::whiteUv() const {

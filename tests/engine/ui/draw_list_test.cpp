@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/icon_atlas.h"
@@ -148,6 +150,18 @@ TEST(IconAtlasPixels, IconsAreOpaqueInsideAndClearOutside) {
   EXPECT_EQ(alphaAt(Icon::Star, 0.25f, 0.15f), 0);    // between two points
   EXPECT_EQ(alphaAt(Icon::Gear, 0.5f, 0.5f), 0);      // the hole
   EXPECT_EQ(alphaAt(Icon::Arrow, 0.8f, 0.5f), 255);   // the head
+  // Bilinear sampling at an icon's edge must not reach the next cell (the white block lies
+  // right under the lock): the region stays at least half a texel inside its cell.
+  for (Icon icon : {Icon::Coin, Icon::FuelCan, Icon::Star, Icon::Lock, Icon::Gear, Icon::Arrow, Icon::Pedal}) {
+    engine::ui::Rect r = atlas.uvRect(icon);
+    float x0 = r.x * atlas.image().width(), x1 = r.xMax() * atlas.image().width();
+    float y0 = r.y * atlas.image().height(), y1 = r.yMax() * atlas.image().height();
+    const float cell = IconAtlas::kCell;
+    EXPECT_GE(x0 - std::floor(x0 / cell) * cell, 0.5f);
+    EXPECT_GE(std::floor(x0 / cell) * cell + cell - x1, 0.5f);
+    EXPECT_GE(y0 - std::floor(y0 / cell) * cell, 0.5f);
+    EXPECT_GE(std::floor(y0 / cell) * cell + cell - y1, 0.5f);
+  }
   Vec2 white = atlas.whiteUv();
   const uint8_t* px = atlas.image().Pixel(static_cast<int>(white.x * atlas.image().width()),
                                           static_cast<int>(white.y * atlas.image().height()));
