@@ -14,4 +14,12 @@ void Button::Update() {
   w->feedbackTint = !interactable ? disabledTint : pressed() ? pressedTint : Vec3(1.0f);
 }
 
+void Button::OnDisable() {
+  Selectable::OnDisable();
+  if (Widget* w = widget()) {
+    w->feedbackScale = 1.0f;
+    w->feedbackTint = Vec3(1.0f);
+  }
+}
+
 }  // namespace engine::ui

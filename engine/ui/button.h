@@ -16,6 +16,8 @@ class Button : public Selectable {
 
   // Lays the press-in onto the widget; runs every frame.
   void Update() override;
+  // Hidden while held: it comes back looking released.
+  void OnDisable() override;
 
  protected:
   void OnClicked() override { onClick.Invoke(); }

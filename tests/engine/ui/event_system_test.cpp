@@ -185,6 +185,14 @@ TEST_F(Pointers, HeldButtonsPressIn) {
   EventSystem::PointerUp(0, 560, 360);
   h.StepSeconds(0.2);
   EXPECT_FLOAT_EQ(lower->widget()->feedbackScale, 1.0f);
+
+  // Hidden while held, it comes back released-looking.
+  EventSystem::PointerDown(0, 560, 360);
+  h.StepSeconds(0.2);
+  lower->gameObject().SetActive(false);
+  lower->gameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(lower->widget()->feedbackScale, 1.0f);
+  EXPECT_EQ(lower->widget()->feedbackTint, engine::Vec3(1.0f));
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ class GlTarget {
       SDL_GL_DeleteContext(context_);
     }
     if (window_) SDL_DestroyWindow(window_);
-    if (sdl_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (sdl_) SDL_Quit();
   }
   // Pixel in screen coordinates (top-left origin).
   Rgba At(const std::vector<uint8_t>& pixels, int x, int y) const {
