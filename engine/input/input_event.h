@@ -1,0 +1,35 @@
+#pragma once
+// What a platform backend reports, in words that do not depend on SDL or Android: keys and pad
+// buttons by lower-case name ("left", "w", "space", "left shift", "escape"; pad "a", "start",
+// "dpleft"), pad axes by name ("leftx", "lefttrigger", -1..1 or 0..1), pointers by id (the
+// mouse's left button is pointer 0, touches keep their finger ids) in screen pixels (origin
+// top-left, y down), the device's acceleration in g, and the screen's size.
+#include <string>
+
+#include "engine/core/mathf.h"
+
+namespace engine::input {
+
+enum class PointerPhase { Down, Move, Up, Cancel };
+
+struct InputEvent {
+  enum class Type { Key, Pointer, PadButton, PadAxis, PadConnection, Acceleration, Resize };
+  Type type = Type::Key;
+  std::string name;        // key, pad button or pad axis
+  bool pressed = false;    // key and pad button: down; pad connection: connected
+  int pointerId = 0;
+  PointerPhase phase = PointerPhase::Down;
+  Vec2 position{0.0f};     // pointer position, or the new screen size
+  float value = 0.0f;      // pad axis
+  Vec3 acceleration{0.0f};
+
+  static InputEvent Key(std::string name, bool pressed);
+  static InputEvent Pointer(int id, PointerPhase phase, float x, float y);
+  static InputEvent PadButton(std::string name, bool pressed);
+  static InputEvent PadAxis(std::string name, float value);
+  static InputEvent PadConnection(bool connected);
+  static InputEvent Acceleration(Vec3 g);
+  static InputEvent Resize(float width, float height);
+};
+
+}  // namespace engine::input

@@ -1,0 +1,117 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/font_library.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/widget.h"
+
+namespace engine::ui {
+
+namespace {
+Vec2 g_screen{1280.0f, 720.0f};
+std::vector<Canvas*> g_canvases;
+long g_registrations = 0;
+}  // namespace
+
+void Canvas::SetScreenSize(Vec2 pixels) { g_screen = glm::max(pixels, Vec2(1.0f)); }
+Vec2 Canvas::ScreenSize() { return g_screen; }
+
+LayoutFrame Canvas::DefaultRootFrame() {
+  LayoutFrame f;
+  f.toScreen = glm::mat3(glm::vec3(1, 0, 0), glm::vec3(0, -1, 0), glm::vec3(0, g_screen.y, 1));
+  f.rect = Rect{0.0f, 0.0f, g_screen.x, g_screen.y};
+  return f;
+}
+
+float Canvas::scaleFactor() const {
+  Vec2 ref = glm::max(referenceResolution, Vec2(1.0f));
+  float logW = std::log2(g_screen.x / ref.x);
+  float logH = std::log2(g_screen.y / ref.y);
+  float match = Mathf::Clamp01(matchWidthOrHeight);
+  return std::exp2(logW + (logH - logW) * match);
+}
+
+Vec2 Canvas::size() const { return g_screen / scaleFactor(); }
+
+LayoutFrame Canvas::RootFrame() const {
+  float s = scaleFactor();
+  LayoutFrame f;
+  f.toScreen = glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, -s, 0), glm::vec3(0, g_screen.y, 1));
+  f.rect = Rect{0.0f, 0.0f, g_screen.x / s, g_screen.y / s};
+  return f;
+}
+
+bool Canvas::isRoot() const {
+  for (Transform* t = transform().parent(); t; t = t->parent()) {
+    if (t->gameObject().GetComponent<Canvas>()) return false;
+  }
+  return true;
+}
+
+void Canvas::CollectInto(GameObject& object, const LayoutFrame& parentChildFrame,
+                         std::vector<ResolvedWidget>& out) const {
+  if (!object.activeSelf()) return;
+  LayoutFrame own = Widget::Resolve(object, parentChildFrame);
+  Widget* w = object.GetComponent<Widget>();
+  if (w || &object == &gameObject()) out.push_back({&object, w, own});
+  LayoutFrame childFrame = Widget::ChildFrame(object, own);
+
+  std::vector<Transform*> children = object.transform().children();
+  auto depthOf = [](Transform* t) {
+    Widget* cw = t->gameObject().GetComponent<Widget>();
+    return cw ? cw->depth : 0;
+  };
+  std::stable_sort(children.begin(), children.end(),
+                   [&](Transform* a, Transform* b) { return depthOf(a) < depthOf(b); });
+  for (Transform* child : children) CollectInto(child->gameObject(), childFrame, out);
+}
+
+std::vector<ResolvedWidget> Canvas::Collect() const {
+  std::vector<ResolvedWidget> out;
+  if (!gameObject().activeInHierarchy()) return out;
+  CollectInto(gameObject(), RootFrame(), out);
+  return out;
+}
+
+void Canvas::BuildDrawList(DrawList& list) const {
+  for (const ResolvedWidget& node : Collect()) {
+    if (node.frame.alpha <= 0.0f) continue;
+    list.SetClip(node.frame.clipped, node.frame.clip);
+    for (Graphic* g : node.object->GetComponents<Graphic>()) {
+      if (g->enabled()) g->Draw(list, node.frame);
+    }
+  }
+  list.SetClip(false);
+}
+
+std::vector<Canvas*> Canvas::Roots() {
+  std::vector<Canvas*> out;
+  for (Canvas* c : g_canvases) {
+    if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return a->registration_ < b->registration_;
+  });
+  return out;
+}
+
+void Canvas::BuildAll(DrawList& list) {
+  FontLibrary::BeginFrame();
+  for (Canvas* c : Roots()) c->BuildDrawList(list);
+}
+
+void Canvas::OnEnable() {
+  if (std::find(g_canvases.begin(), g_canvases.end(), this) == g_canvases.end()) {
+    registration_ = ++g_registrations;
+    g_canvases.push_back(this);
+  }
+}
+
+void Canvas::OnDisable() { std::erase(g_canvases, this); }
+void Canvas::OnDestroy() { std::erase(g_canvases, this); }
+
+}  // namespace engine::ui

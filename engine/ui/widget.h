@@ -1,0 +1,60 @@
+#pragma once
+// The layout of one UI element, relative to its parent widget (or canvas): anchors as
+// fractions of the parent's rectangle, a pivot, a size, and the position, scale and rotation
+// of the object's transform (its local position is the pivot's offset from the anchors,
+// in canvas units; rotation is the transform's angle about z, counter-clockwise).
+// Alpha multiplies down the tree; depth orders siblings (higher in front). An inactive object
+// is not drawn and not hit.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/ui/layout_frame.h"
+
+namespace engine::ui {
+
+class Canvas;
+
+class Widget : public Component {
+ public:
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  // Size beyond what the anchors span: the whole size for point anchors.
+  Vec2 sizeDelta{100.0f, 100.0f};
+  float alpha = 1.0f;
+  int depth = 0;
+  // Takes pointers even without a control on it, shielding what lies beneath (panel plates).
+  bool raycastTarget = false;
+  // Hit even when fully transparent (invisible touch areas).
+  bool hitWhenTransparent = false;
+  // Children are cut to this widget's rectangle on the screen.
+  bool clipChildren = false;
+  // Press feedback set by controls, on top of the transform's scale and the colours.
+  float feedbackScale = 1.0f;
+  Vec3 feedbackTint{1.0f};
+
+  // Convenience set-ups.
+  void SetAnchors(Vec2 min, Vec2 max) { anchorMin = min, anchorMax = max; }
+  void SetPointAnchor(Vec2 anchor, Vec2 size) { anchorMin = anchorMax = anchor, sizeDelta = size; }
+  // Fills the parent, leaving `inset` units free on every side.
+  void Stretch(float inset = 0.0f);
+  Vec2 anchoredPosition() const;
+  void SetAnchoredPosition(Vec2 p);
+
+  // Resolved on demand from the transform tree, headless.
+  LayoutFrame frame() const;
+  Vec2 size() const { return frame().rect.size(); }
+  Rect screenRect() const { return frame().ScreenBounds(); }
+  Vec2 screenCenter() const;
+  float effectiveAlpha() const;
+  bool ContainsScreenPoint(Vec2 screen) const { return frame().ContainsScreenPoint(screen); }
+  // The root canvas this widget is laid out in, if any.
+  Canvas* canvas() const;
+
+  // One step of the layout: the frame of `object` inside its parent's frame for children.
+  static LayoutFrame Resolve(GameObject& object, const LayoutFrame& parentChildFrame);
+  // What this object's children are laid out in (its frame, cut if it clips).
+  static LayoutFrame ChildFrame(GameObject& object, const LayoutFrame& own);
+};
+
+}  // namespace engine::ui
