@@ -5,6 +5,8 @@
 
 #include "content/models/scenery_models.h"
 #include "content/models/vehicle_models.h"
+#include "content/widgets/ui_builder.h"
+#include "content/widgets/ui_style.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -109,6 +111,37 @@ void BuildShowcaseScene(Scene& scene) {
     lamp.transform().SetPosition({HighwayLayout::HalfWidth() + 0.8f, 0, static_cast<float>(i) * 60.0f});
     lamp.AddComponent<MeshRenderer>(LampPostMesh(), SceneryMaterial());
   }
+
+  // A panel over the road: title, the followed car's speed on a slider, a boost button, all
+  // faded in by a tween.
+  ui::UiBuilder ui(scene);
+  GameObject& canvas = ui.Canvas("Canvas");
+  auto& panel = ui.Plate("Panel", canvas, {0.0f, 1.0f}, {230, -130}, {400, 220});
+  auto& fade = ui.Fade(panel.gameObject(), 0.6f);
+  panel.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
+  fade.PlayForward();
+  ui.Text("Title", panel.gameObject(), {0.5f, 1.0f}, {0, -40}, {360, 60}, "OVERTAKE", style::kHeading,
+          "display");
+  auto& speedLabel = ui.Text("SpeedLabel", panel.gameObject(), {0.5f, 1.0f}, {0, -92}, {360, 30},
+                             "", style::kBody);
+  speedLabel.color = style::kTextDim;
+  auto& slider = ui.Slider("SpeedSlider", panel.gameObject(), {0.5f, 0.0f}, {-60, 50}, 220);
+  slider.minValue = 10.0f;
+  slider.maxValue = 60.0f;
+  slider.SetValue(heroCruise.speed);
+  auto& boost = ui.Button("BoostButton", panel.gameObject(), {1.0f, 0.0f}, {-70, 50}, {110, 56}, "BOOST");
+  Cruise* heroDrive = &heroCruise;
+  engine::ui::Label* speedText = &speedLabel;
+  auto showSpeed = [heroDrive, speedText] {
+    speedText->text = "CRUISING AT " + std::to_string(static_cast<int>(heroDrive->speed * 3.6f)) + " KM/H";
+  };
+  showSpeed();
+  slider.onValueChanged.Add([heroDrive, showSpeed](float v) {
+    heroDrive->speed = v;
+    showSpeed();
+  });
+  engine::ui::Slider* sliderPtr = &slider;
+  boost.onClick.Add([sliderPtr] { sliderPtr->SetValue(sliderPtr->value() + 10.0f); });
 
   GameObject& cam = scene.CreateObject("Main Camera");
   cam.SetTag("MainCamera");

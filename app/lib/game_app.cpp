@@ -10,7 +10,13 @@
 #include "app/lib/profile_presets.h"
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
+#include "app/lib/window_input.h"
+#include "engine/core/screen.h"
 #include "engine/graphics/render_system.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/draw_list.h"
+#include "engine/ui/ui_gl_renderer.h"
 #include "engine/sound/sound_system.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window.h"
@@ -137,6 +143,10 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // A headless run is silent; a window without a sound card says so once and plays on.
   engine::SoundSystem sound(engine::audio::AudioDeviceOptions{options.headless, 32});
   engine.AddSystem(&sound);
+  engine::input::InputSystem input;
+  engine.AddSystem(&input);
+  engine::ui::Canvas::SetScreenSize({static_cast<float>(engine::Screen::width),
+                                     static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
 
   engine::LoopLimits limits{options.frames, options.seconds};
@@ -160,11 +170,29 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       err << "overtake: cannot draw in this window (" << error << ")\n";
       return 1;
     }
+    engine::ui::UiGlRenderer ui;
+    if (!ui.Initialize(&error)) {
+      err << "overtake: cannot draw the screens (" << error << ")\n";
+      return 1;
+    }
     engine::RenderSystem render(*renderer);
     render.SetViewportSize(window->Width(), window->Height());
+    render.SetOverlay([&ui](int w, int h) {
+      engine::ui::DrawList list;
+      engine::ui::Canvas::BuildAll(list);
+      ui.Render(list, w, h);
+    });
     engine.AddSystem(&render);
     engine::WindowBackend backend(*window);
-    backend.SetResizeListener([&](int w, int h) { render.SetViewportSize(w, h); });
+    engine::ui::Canvas::SetScreenSize({static_cast<float>(window->Width()),
+                                       static_cast<float>(window->Height())});
+    backend.SetResizeListener([&](int w, int h) {
+      render.SetViewportSize(w, h);
+      engine::ui::Canvas::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
+    });
+    backend.SetInputListener([&](const engine::window::WindowEvent& e) {
+      if (auto ev = ToInputEvent(e, engine::Screen::width, engine::Screen::height)) input.Queue(*ev);
+    });
     if (!options.screenshotPath.empty()) {
       if (!limits.frames) limits.frames = 60;
       backend.RequestScreenshot(options.screenshotPath, *limits.frames);
@@ -173,6 +201,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (!LoadFirstScene(engine, first, err)) return 1;
     code = engine::RunMainLoop(engine, backend, limits);
     engine.RemoveSystem(&render);
+    ui.Shutdown();
     if (code == 0 && backend.screenshotFailed()) code = 1;
   }
 
