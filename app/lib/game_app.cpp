@@ -7,9 +7,11 @@
 #include <cstdlib>
 
 #include "app/lib/command_line.h"
+#include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
+#include "content/widgets/toast_overlay.h"
 #include "app/lib/window_input.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/render_system.h"
@@ -30,6 +32,7 @@
 #include "engine/content/content_error.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/headless_backend.h"
+#include "engine/platform/platform_services.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/user_paths.h"
 #include "game/core/game_tuning.h"
@@ -106,6 +109,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::filesystem::path dataDir = options.dataDir.empty() ? OVERTAKE_DATA_DIR : options.dataDir;
   try {
     game::GameTuning::LoadFrom(dataDir / "tuning.json");
+    PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
+    engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
   } catch (const engine::ContentError& e) {
     err << "overtake: " << e.what() << "\n";
     return 1;
@@ -154,7 +159,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (options.headless) {
     std::string first = options.scene.empty() ? ::content::kSandboxSceneName : options.scene;
     if (!LoadFirstScene(engine, first, err)) return 1;
-    // A headless run keeps its own wall clock, which moves with the simulated frames.
+    // A headless run keeps its own wall clock, which moves with the simulated frames, and only
+    // records what it would ask of the device.
+    engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
     engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
     engine::HeadlessBackend backend(options.frameTime);
     code = engine::RunMainLoop(engine, backend, limits);
@@ -184,6 +191,10 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     });
     engine.AddSystem(&render);
     engine::WindowBackend backend(*window);
+    engine::window::Window* windowPtr = window.get();
+    engine::PlatformServices::SetToastPresenter(::content::ui::ToastOverlay::Show);
+    engine::PlatformServices::SetClipboardWriter(
+        [windowPtr](const std::string& text) { windowPtr->SetClipboardText(text); });
     engine::ui::Canvas::SetScreenSize({static_cast<float>(window->Width()),
                                        static_cast<float>(window->Height())});
     backend.SetResizeListener([&](int w, int h) {

@@ -209,6 +209,8 @@ void Window::SetVsync(bool vsync) {
 
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
+void Window::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
+
 Image Window::ReadPixels() const {
   Image image;
   image.width = Width();

@@ -42,6 +42,7 @@ class Window {
   bool ScreenSaverEnabled() const;
   void SetVsync(bool vsync);
   void SetTitle(const std::string& title);
+  void SetClipboardText(const std::string& text);
 
   // The back buffer as drawn so far (call before SwapBuffers), rows flipped to top-first.
   Image ReadPixels() const;

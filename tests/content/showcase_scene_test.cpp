@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
@@ -38,6 +39,30 @@ TEST(ShowcaseSceneTest, ThePanelFadesInAndItsButtonSpeedsTheCarUp) {
   h.StepSeconds(2.0);
   EXPECT_GT(hero.position().z, z + 40.0f);
   EXPECT_LT(h.Find("Main Camera")->transform().position().z, hero.position().z);
+}
+
+}  // namespace
+
+#include "content/widgets/toast_overlay.h"
+
+namespace {
+
+TEST(ToastOverlayTest, ShowsOverEverySceneAndFadesInRealTime) {
+  testing_support::SceneHarness h;
+  h.Register(1, "A", [](Scene&) {});
+  h.Register(2, "B", [](Scene&) {});
+  h.engine().LoadSceneNow(1);
+  content::ui::ToastOverlay::Show("Copied to the clipboard");
+  auto* toast = content::ui::ToastOverlay::Instance();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->label->text, "Copied to the clipboard");
+  SceneManager::LoadScene(2);
+  Time::timeScale = 0.0f;
+  h.StepSeconds(1.0);
+  ASSERT_EQ(content::ui::ToastOverlay::Instance(), toast) << "survives the scene change";
+  EXPECT_FLOAT_EQ(toast->plate->alpha, 1.0f);
+  h.StepSeconds(1.2);
+  EXPECT_FLOAT_EQ(toast->plate->alpha, 0.0f);
 }
 
 }  // namespace
