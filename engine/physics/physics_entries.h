@@ -72,4 +72,17 @@ inline ColliderEntry* ColliderOf(const btCollisionObject* object, int childIndex
   return solids.size() == 1 ? solids[0] : nullptr;
 }
 
+// Which Bullet objects may touch: never two parts of one body, never two static colliders,
+// layers by the collision matrix, and for solid pairs at least one dynamic body (a trigger
+// only needs a body on either side).
+inline bool TagsInteract(const ObjectTag& a, const ObjectTag& b) {
+  if (a.body && a.body == b.body) return false;
+  if (!a.body && !b.body) return false;
+  if ((a.collidesWith & b.layers) == 0) return false;
+  if (a.trigger || b.trigger) return true;
+  bool aDynamic = a.body && !a.body->kinematic;
+  bool bDynamic = b.body && !b.body->kinematic;
+  return aDynamic || bDynamic;
+}
+
 }  // namespace engine::physics_internal

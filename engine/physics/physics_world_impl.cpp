@@ -16,19 +16,6 @@ namespace engine::physics_internal {
 
 namespace {
 
-// Which Bullet objects may touch: never two parts of one body, never two static colliders,
-// layers by the collision matrix, and for solid pairs at least one dynamic body (a trigger
-// only needs a body on either side).
-bool TagsInteract(const ObjectTag& a, const ObjectTag& b) {
-  if (a.body && a.body == b.body) return false;
-  if (!a.body && !b.body) return false;
-  if ((a.collidesWith & b.layers) == 0) return false;
-  if (a.trigger || b.trigger) return true;
-  bool aDynamic = a.body && !a.body->kinematic;
-  bool bDynamic = b.body && !b.body->kinematic;
-  return aDynamic || bDynamic;
-}
-
 struct LayerFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
     auto* o0 = static_cast<btCollisionObject*>(p0->m_clientObject);

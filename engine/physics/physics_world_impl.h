@@ -30,6 +30,8 @@ struct WorldImpl {
   // Before the step: poses moved by the game, velocities and forces; after it: transforms.
   void PushState(float dt);
   void PullState(float dt);
+  // Bullet sweeps only convex bodies; compound ones get the same guard here, after the step.
+  void StopFastBodiesAtObstacles();
   void Step(float dt);
 
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,

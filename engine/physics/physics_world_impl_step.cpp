@@ -18,13 +18,63 @@ Vec3 LimitLength(const Vec3& v, float limit) {
   return len > limit && len > 0.0f ? v * (limit / len) : v;
 }
 
+struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
+  SweepCallback(const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to) {}
+  const btCollisionObject* me = nullptr;
+  const ObjectTag* meTag = nullptr;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if (object == me || !object->hasContactResponse()) return false;
+    auto* tag = static_cast<ObjectTag*>(object->getUserPointer());
+    return tag && TagsInteract(*meTag, *tag);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    ColliderEntry* c = ColliderOf(r.m_hitCollisionObject, child);
+    if (c && (meTag->collidesWith & (1u << c->layer)) == 0) return 1.0f;
+    btVector3 n = normalInWorldSpace
+                      ? r.m_hitNormalLocal
+                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    // Moving away from a surface, or along it, is no impact.
+    if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0.0f) return 1.0f;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+};
+
 }  // namespace
+
+void WorldImpl::StopFastBodiesAtObstacles() {
+  for (auto& [serial, entry] : bodies) {
+    BodyEntry& b = *entry;
+    btRigidBody* body = b.body.get();
+    if (b.kinematic || !b.compound || body->getCcdSquareMotionThreshold() <= 0.0f) continue;
+    btVector3 from = ToBt(b.stepCom);
+    btVector3 to = body->getWorldTransform().getOrigin();
+    if ((to - from).length2() <= body->getCcdSquareMotionThreshold()) continue;
+    btSphereShape sphere(body->getCcdSweptSphereRadius());
+    btTransform start(body->getWorldTransform().getBasis(), from);
+    btTransform end(body->getWorldTransform().getBasis(), to);
+    SweepCallback cb(from, to);
+    cb.me = body;
+    cb.meTag = &b.tag;
+    world->convexSweepTest(&sphere, start, end, cb);
+    if (!cb.hasHit() || cb.m_closestHitFraction >= 1.0f) continue;
+    // Stop where the sweep touched; the next step meets the obstacle as an ordinary contact.
+    btTransform stopped = body->getWorldTransform();
+    stopped.setOrigin(from.lerp(to, cb.m_closestHitFraction));
+    body->setWorldTransform(stopped);
+    body->setInterpolationWorldTransform(stopped);
+  }
+}
 
 void WorldImpl::Step(float dt) {
   Rebuild();
   PushState(dt);
   world->stepSimulation(dt, 0, dt);
   ++steps;
+  StopFastBodiesAtObstacles();
   PullState(dt);
   contacts.Collect(*dispatcher, [this](long serial) { return FindCollider(serial); });
 }
