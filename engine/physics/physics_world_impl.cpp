@@ -304,7 +304,7 @@ void WorldImpl::RebuildBody(BodyEntry& b) {
     if (!b.solids.empty()) {
       // Fast bodies (a car at 300 km/h moves 1.7 m a step) sweep instead of passing through.
       b.body->setCcdMotionThreshold(smallest);
-      b.body->setCcdSweptSphereRadius(smallest * 0.8f);
+      b.body->setCcdSweptSphereRadius(smallest * 0.5f);
     }
   }
   b.body->setActivationState(DISABLE_DEACTIVATION);

@@ -1,5 +1,7 @@
 // Ray casts and box overlaps against the physics world's current shapes.
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -13,32 +15,66 @@ namespace engine::physics_internal {
 namespace {
 
 
-struct RayCallback : btCollisionWorld::RayResultCallback {
+// Bullet's ray test against convex shapes iterates towards the surface and strays by
+// centimetres on long boxes (a 500 m road segment), which a wheel's suspension feels. Every
+// collider here is a box, so the broadphase picks the candidates and an exact slab test
+// finds the hit.
+struct RayCandidates : btBroadphaseRayCallback {
   uint32_t mask = 0;
   const BodyEntry* ignore = nullptr;
+  Vec3 origin{0.0f}, direction{0.0f};
+  float reach = 0.0f;
+  float best = 0.0f;
   ColliderEntry* found = nullptr;
-  btVector3 normal;
+  Vec3 normal{0.0f};
 
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+  bool process(const btBroadphaseProxy* proxy) override {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     auto* tag = static_cast<ObjectTag*>(object->getUserPointer());
-    if (!tag || tag->trigger || (tag->layers & mask) == 0) return false;
-    return !(ignore && tag->body == ignore);
+    if (!tag || tag->trigger || (tag->layers & mask) == 0) return true;
+    if (ignore && tag->body == ignore) return true;
+    const btTransform& pose = object->getWorldTransform();
+    if (tag->collider) {
+      Test(*tag->collider, pose);
+    } else if (tag->body && tag->body->compound) {
+      const btCompoundShape& compound = *tag->body->compound;
+      for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+        Test(*tag->body->solids[i], pose * compound.getChildTransform(i));
+      }
+    }
+    return true;
   }
 
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    ColliderEntry* c = ColliderOf(r.m_collisionObject, child);
-    // A compound passes the broad test when any child is on the mask; each child answers alone.
-    if (!c || (mask & (1u << c->layer)) == 0 || r.m_hitFraction >= m_closestHitFraction)
-      return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
-    m_collisionObject = r.m_collisionObject;
-    found = c;
-    normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                : r.m_collisionObject->getWorldTransform().getBasis() *
-                                      r.m_hitNormalLocal;
-    return r.m_hitFraction;
+  void Test(ColliderEntry& c, const btTransform& pose) {
+    if ((mask & (1u << c.layer)) == 0) return;
+    Vec3 half = ToGlm(c.shape->getHalfExtentsWithMargin());
+    Quat q = ToGlm(pose.getRotation());
+    Quat inv = glm::inverse(q);
+    Vec3 o = inv * (origin - ToGlm(pose.getOrigin()));
+    Vec3 d = inv * direction;
+    float near = -1e30f, far = 1e30f;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(d[i]) < 1e-9f) {
+        if (std::abs(o[i]) > half[i]) return;
+        continue;
+      }
+      float t1 = (-half[i] - o[i]) / d[i], t2 = (half[i] - o[i]) / d[i];
+      if (t1 > t2) std::swap(t1, t2);
+      if (t1 > near) {
+        near = t1;
+        axis = i;
+      }
+      far = std::min(far, t2);
+      if (near > far) return;
+    }
+    // A ray that starts inside a collider does not see it.
+    if (axis < 0 || near < 0.0f || near > reach || near >= best) return;
+    best = near;
+    found = &c;
+    Vec3 n{0.0f};
+    n[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+    normal = q * n;
   }
 };
 
@@ -77,16 +113,25 @@ bool WorldImpl::Raycast(const Vec3& origin, const Vec3& direction, float maxDist
   Rebuild();
   Vec3 dir = direction / len;
   float reach = std::min(maxDistance, 1e6f);
-  btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
-  RayCallback cb;
+  RayCandidates cb;
   cb.mask = layerMask;
   cb.ignore = ignore ? static_cast<const BodyEntry*>(ignore->entry_) : nullptr;
-  world->rayTest(from, to, cb);
+  cb.origin = origin;
+  cb.direction = dir;
+  cb.reach = reach;
+  cb.best = reach;
+  for (int i = 0; i < 3; ++i) {
+    cb.m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+    cb.m_signs[i] = cb.m_rayDirectionInverse[i] < 0.0f;
+  }
+  cb.m_lambda_max = reach;
+  btVector3 from = ToBt(origin), to = ToBt(origin + dir * reach);
+  world->getBroadphase()->rayTest(from, to, cb);
   if (!cb.found) return false;
   if (hit) {
-    hit->distance = cb.m_closestHitFraction * reach;
-    hit->point = origin + dir * hit->distance;
-    hit->normal = glm::normalize(ToGlm(cb.normal));
+    hit->distance = cb.best;
+    hit->point = origin + dir * cb.best;
+    hit->normal = cb.normal;
     hit->collider = cb.found->collider;
     hit->rigidbody = cb.found->body ? cb.found->body->rb : nullptr;
     hit->transform = &cb.found->collider->transform();

@@ -37,8 +37,10 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     btVector3 n = normalInWorldSpace
                       ? r.m_hitNormalLocal
                       : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    // Moving away from a surface, or along it, is no impact.
-    if (n.dot(m_convexToWorld - m_convexFromWorld) >= 0.0f) return 1.0f;
+    // Only a surface met head-on stops the sweep; one the sphere starts in, or slides along, is
+    // left to the ordinary contacts.
+    btVector3 motion = (m_convexToWorld - m_convexFromWorld).normalized();
+    if (r.m_hitFraction <= 1e-4f || n.dot(motion) > -0.2f) return 1.0f;
     return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
   }
 };
