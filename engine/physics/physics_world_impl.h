@@ -1,0 +1,66 @@
+#pragma once
+// The inside of PhysicsWorld: Bullet's world and the records of every collider and body.
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics_entries.h"
+#include "engine/physics/raycast_hit.h"
+
+namespace engine::physics_internal {
+
+struct WorldImpl {
+  WorldImpl();
+  ~WorldImpl();
+
+  // Registration.
+  void Add(Collider& c);
+  void Remove(Collider& c);
+  void Dirty(Collider& c);
+  void Add(Rigidbody& rb);
+  void Remove(Rigidbody& rb);
+  void Dirty(Rigidbody& rb);
+  ColliderEntry* FindCollider(long serial) const;
+
+  // Brings Bullet's objects in line with the components (attachment, shapes, layers).
+  void Rebuild();
+  // Before the step: poses moved by the game, velocities and forces; after it: transforms.
+  void PushState(float dt);
+  void PullState(float dt);
+  // Bullet sweeps only convex bodies; compound ones get the same guard here, after the step.
+  void StopFastBodiesAtObstacles();
+  void Step(float dt);
+
+  bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
+               RaycastHit* hit, const Rigidbody* ignore);
+  std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents,
+                                    const Quat& rotation, uint32_t layerMask,
+                                    bool includeTriggers);
+
+  void RebuildBody(BodyEntry& b);
+  void RebuildOwnObject(ColliderEntry& c);
+  void RemoveOwnObject(ColliderEntry& c);
+  void RemoveBodyObject(BodyEntry& b);
+  void RefreshShape(ColliderEntry& c);
+  BodyEntry* AttachedBody(const Collider& c) const;
+
+  std::unique_ptr<btDefaultCollisionConfiguration> config;
+  std::unique_ptr<btCollisionDispatcher> dispatcher;
+  std::unique_ptr<btDbvtBroadphase> broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> world;
+  std::unique_ptr<btOverlapFilterCallback> filter;
+
+  std::map<long, std::unique_ptr<ColliderEntry>> colliders;  // by serial: a stable order
+  std::map<long, std::unique_ptr<BodyEntry>> bodies;
+  long nextSerial = 1;
+  bool structureDirty = false;
+  uint64_t matrixVersion = 0;
+  long steps = 0;
+  ContactTracker contacts;
+};
+
+}  // namespace engine::physics_internal
