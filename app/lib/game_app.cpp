@@ -15,6 +15,8 @@
 #include "app/lib/window_input.h"
 #include "engine/core/screen.h"
 #include "engine/graphics/render_system.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw_list.h"
@@ -150,6 +152,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine.AddSystem(&sound);
   engine::input::InputSystem input;
   engine.AddSystem(&input);
+  // The physics world exists before any scene loads, so every body joins it.
+  engine::PhysicsWorld physics;
+  engine.AddSystem(&physics);
   engine::ui::Canvas::SetScreenSize({static_cast<float>(engine::Screen::width),
                                      static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
@@ -184,6 +189,20 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     engine::RenderSystem render(*renderer);
     render.SetViewportSize(window->Width(), window->Height());
+    // Moving bodies are drawn between their last two physics steps, so motion stays smooth at
+    // any frame rate.
+    render.SetPoseOverride([](engine::GameObject& o, float alpha) -> std::optional<glm::mat4> {
+      auto* body = o.GetComponent<engine::Rigidbody>();
+      if (!body || body->isKinematic()) return std::nullopt;
+      engine::Pose pose = body->InterpolatedPose(alpha);
+      glm::mat4 m = glm::mat4_cast(pose.rotation);
+      m[3] = glm::vec4(pose.position, 1.0f);
+      glm::vec3 s = o.transform().localScale();
+      m[0] *= s.x;
+      m[1] *= s.y;
+      m[2] *= s.z;
+      return m;
+    });
     render.SetOverlay([&ui](int w, int h) {
       engine::ui::DrawList list;
       engine::ui::Canvas::BuildAll(list);
