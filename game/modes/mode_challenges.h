@@ -1,0 +1,22 @@
+#pragma once
+// Challenge runs. Their process-wide outcome flags are read across the run (the driving input
+// marks braking, the gameplay controller checks completion); they are reset when a gameplay
+// scene loads.
+#include "engine/core/component.h"
+
+namespace game {
+
+class Mode_Challenges : public engine::Component {
+ public:
+  // The challenge of this run was completed.
+  static inline bool complete = false;
+  // The brake was used in this run.
+  static inline bool brakes = false;
+
+  static void ResetRunFlags() {
+    complete = false;
+    brakes = false;
+  }
+};
+
+}  // namespace game
