@@ -1,0 +1,66 @@
+#pragma once
+// The one component of every gameplay scene that sets a run up and tears it down: it reads the
+// run mode, adjusts the shared tuning for it, places the selected car with a running start,
+// plays the start sequence and finally hands over control; at the end it offers play again and
+// the way back to the main menu.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/prefab.h"
+
+namespace engine::ui {
+class Label;
+class TweenAlpha;
+class Widget;
+}  // namespace engine::ui
+
+namespace game {
+
+class GUI_Fuel;
+
+enum class DayOrNight { Day = 0, Night = 1, Rainy = 2, Snowy = 3 };
+
+class GameplayHandler : public engine::Component {
+ public:
+  // Scene settings.
+  engine::ui::TweenAlpha* countdownTimerTween = nullptr;
+  engine::ui::Label* countdownTimerLabel = nullptr;
+  engine::Transform* freeModeSpawn = nullptr;
+  engine::Transform* policeChaseSpawn = nullptr;
+  engine::Transform* challengesSpawn = nullptr;
+  engine::Transform* racingSpawn = nullptr;
+  engine::Transform* timeTrailSpawn = nullptr;
+  engine::ui::TweenAlpha* fadeTween = nullptr;
+  engine::ui::Widget* controldPanel = nullptr;
+  GUI_Fuel* fuelScript = nullptr;
+  std::vector<engine::Prefab> playerCars;
+  // km/h: in police chase the police are on the player's tail at or below it. The scene's
+  // value; the process-wide copy below carries the design's own name for its readers.
+  float policeChaseSpeedSetting = 120.0f;
+  DayOrNight dayOrNight = DayOrNight::Day;
+
+  // Run state.
+  engine::Transform* spawnLocation = nullptr;
+  engine::GameObject* player = nullptr;
+  float minimumSpeed = 80.0f;
+
+  // Process-wide run flags, reset when a gameplay scene loads.
+  static inline bool gameStarted = false;
+  static inline bool gameOver = false;
+  static inline bool cameraStart = false;
+  static inline float policeChaseSpeed = 0.0f;
+
+  // Runs before any other run component of the scene.
+  int ExecutionOrder() const override { return -1000; }
+  void Awake() override;
+  void Start() override;
+
+  void SpawnCar();
+  engine::Routine WaitForGameStart();
+  engine::Routine StartCountdown();
+  // Button handlers of the results screen.
+  void RestartGame();
+  void MainMenu();
+};
+
+}  // namespace game
