@@ -1,0 +1,35 @@
+#include "game/world/gui_fuel.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/widget.h"
+#include "game/core/coins_manager.h"
+#include "game/core/profile_store.h"
+
+namespace game {
+
+void GUI_Fuel::ShowPanel() {
+  if (thisPanel) thisPanel->alpha = 1.0f;
+}
+
+void GUI_Fuel::HidePanel() {
+  if (thisPanel) thisPanel->alpha = 0.0f;
+}
+
+void GUI_Fuel::PurchaseFuel() {
+  // 1. A purchase never overfills the tank.
+  int fuel = ProfileStore::ReadInt("FUEL");
+  if (fuel > 8) return;
+  // 2.
+  if (ProfileStore::ReadInt("Currency") >= fuelPurchasePrice) {
+    if (coinsManager) {
+      coinsManager->DecreaseCoins(fuelPurchasePrice);
+    } else {
+      ProfileStore::WriteInt("Currency", ProfileStore::ReadInt("Currency") - fuelPurchasePrice);
+    }
+    ProfileStore::WriteInt("FUEL", fuel + 2);
+  }
+}
+
+void GUI_Fuel::WatchVideoAD() { engine::Log::Info("SHOW ADS FUEL"); }
+
+}  // namespace game
