@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "app/lib/game_app.h"
+#include "tests/support/gpu_leaks.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ class ShowcaseRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!getenv("DISPLAY")) GTEST_SKIP() << "no display: run through ./test.sh, which starts one";
+    testing_support::IgnoreLeaksOfTheGraphicsDriver();
     dir = std::filesystem::temp_directory_path() / ("overtake-shot-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
   }

@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "tests/engine/ui/ui_test_scene.h"
+#include "tests/support/gpu_leaks.h"
 #include "tests/support/scene_harness.h"
 
 using engine::Vec4;
@@ -91,6 +92,7 @@ void ExpectColour(Rgba got, Rgba want, int tolerance, const char* what) {
 }
 
 TEST(UiGlRender, APanelWithALabelAndAButton) {
+  testing_support::IgnoreLeaksOfTheGraphicsDriver();
   GlTarget gl;
   std::string why;
   if (!gl.Open(&why)) GTEST_SKIP() << "no GL 3.3 context: " << why;
