@@ -91,6 +91,25 @@ const std::map<std::string, Flag>& Flags() {
          o.dumpProfilePath = v;
          return std::string();
        }}},
+      {"--script", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--script", "a script file", v);
+         o.scriptPath = v;
+         return std::string();
+       }}},
+      {"--until", {true, [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         bool scene = v.rfind("scene:", 0) == 0 && ParseNumber(v.substr(6), n) && n >= 0;
+         if (v != "gameover" && v != "results" && !scene)
+           return Expect("--until", "gameover, results or scene:N", v);
+         o.until = v;
+         return std::string();
+       }}},
+      {"--car", {true, [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         if (!ParseNumber(v, n) || n < 0) return Expect("--car", "a car number of 0 or more", v);
+         o.car = n;
+         return std::string();
+       }}},
       {"--frame-time", {true, [](CommandLine& o, const std::string& v) {
          float f = 0;
          if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f)) return Expect("--frame-time", "seconds between 0 and 1", v);
@@ -157,6 +176,9 @@ std::string CommandLineUsage() {
          "  --screenshot PATH     write a PNG of the last frame\n"
          "  --set KEY=TYPE:VALUE  write a profile key first (TYPE int, float or string)\n"
          "  --dump-profile PATH   write every profile key as JSON at exit (- for stdout)\n"
+         "  --script FILE         play a session script (see the README)\n"
+         "  --until WHAT          headless: stop at gameover, results or scene:N\n"
+         "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
          "  --data DIR            content folder\n"
          "  --version, --help\n";

@@ -23,6 +23,9 @@ struct CommandLine {
   float frameTime = 1.0f / 60.0f;   // headless frame time in seconds
   std::vector<std::string> presets; // "KEY=type:value" profile writes before the first frame
   std::string dumpProfilePath;      // write the profile as JSON at exit; "-" for stdout
+  std::string scriptPath;           // a session script to play
+  std::string until;                // "gameover", "results" or "scene:N"
+  std::optional<int> car;           // the car to drive: written to SELECTEDCAR first
 };
 
 struct CommandLineResult {

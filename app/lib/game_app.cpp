@@ -9,6 +9,9 @@
 #include "app/lib/command_line.h"
 #include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
+#include "app/lib/script_player.h"
+#include "app/lib/session_script.h"
+#include "game/core/gameplay_handler.h"
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
 #include "content/widgets/toast_overlay.h"
@@ -139,6 +142,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     ApplyProfilePreset(*ParseProfilePreset(text, error));
   }
   if (options.mode) game::ProfileStore::WriteInt("GameMode", *options.mode);
+  if (options.car) game::ProfileStore::WriteInt("SELECTEDCAR", *options.car);
 
   uint64_t seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -159,7 +163,37 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                                      static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
 
-  engine::LoopLimits limits{options.frames, options.seconds};
+  // A session script is checked whole before anything runs.
+  std::optional<ScriptPlayer> scriptPlayer;
+  if (!options.scriptPath.empty()) {
+    ScriptCheck check;
+    for (const auto& b : input.bindings().bindings()) check.keys.insert(b.name);
+    for (std::string& name : engine.scenes().ObjectNamesOfAllScenes()) check.objects.insert(std::move(name));
+    check.frameTime = options.frameTime;
+    std::vector<std::string> problems;
+    auto script = LoadScript(options.scriptPath, check, problems);
+    if (!script) {
+      for (const std::string& p : problems) err << "overtake: " << p << "\n";
+      return 2;
+    }
+    scriptPlayer.emplace(std::move(*script), input);
+    engine.AddSystem(&*scriptPlayer);
+  }
+  if (options.until == "results") {
+    err << "overtake: --until results: this build has no results screen yet\n";
+    return 2;
+  }
+
+  engine::LoopLimits limits;
+  limits.frames = options.frames;
+  limits.seconds = options.seconds;
+  limits.stopWhen = [&] {
+    if (options.until == "gameover") return game::GameplayHandler::gameOver;
+    if (options.until.rfind("scene:", 0) == 0)
+      return engine::SceneManager::GetActiveScene().buildIndex() == std::stoi(options.until.substr(6));
+    // Without another end, a scripted run ends with its script.
+    return scriptPlayer && scriptPlayer->finished() && !options.seconds && !options.frames;
+  };
   int code = 0;
   if (options.headless) {
     std::string first = options.scene.empty() ? ::content::kSandboxSceneName : options.scene;
@@ -235,6 +269,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (code == 0 && backend.screenshotFailed()) code = 1;
   }
 
+  if (scriptPlayer && !scriptPlayer->errors().empty()) {
+    for (const std::string& p : scriptPlayer->errors()) err << "overtake: " << p << "\n";
+  }
   engine::Scene& scene = engine::SceneManager::GetActiveScene();
   out << "{\"scene\":\"" << scene.name() << "\",\"frames\":" << engine::Time::frameCount
       << ",\"seconds\":" << engine::Time::unscaledTime << ",\"seed\":" << seed << "}\n";

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -107,6 +108,16 @@ Scene* SceneManager::ProcessPendingLoad(const std::function<void(Scene&)>& befor
   }
   if (afterLoad) afterLoad(s);
   return &s;
+}
+
+std::vector<std::string> SceneManager::ObjectNamesOfAllScenes() const {
+  std::vector<std::string> names;
+  for (const Entry& e : entries_) {
+    Scene scratch(e.buildIndex, e.name);
+    if (e.builder) e.builder(scratch);
+    for (auto& o : scratch.objects()) names.push_back(o->name());
+  }
+  return names;
 }
 
 void SceneManager::UnloadAll() {

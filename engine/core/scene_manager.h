@@ -48,6 +48,9 @@ class SceneManager {
   Scene* ProcessPendingLoad(const std::function<void(Scene&)>& beforeUnload,
                             const std::function<void(Scene&)>& afterLoad);
   void UnloadAll();
+  // The names of every object the registered scenes are built with, read from builds that are
+  // never woken (no component hook runs), for checking names before a run.
+  std::vector<std::string> ObjectNamesOfAllScenes() const;
 
  private:
   struct Entry {

@@ -16,6 +16,7 @@ int RunMainLoop(Engine& engine, PlatformBackend& backend, const LoopLimits& limi
     engine.Frame(backend.FrameDelta());
     backend.Present();
     ++frames;
+    if (limits.stopWhen && limits.stopWhen()) break;
   }
   engine.SendApplicationQuit();
   return engine.exitCode();

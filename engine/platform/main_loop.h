@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -9,6 +10,7 @@ class PlatformBackend;
 struct LoopLimits {
   std::optional<long> frames;     // stop after this many frames
   std::optional<double> seconds;  // stop once this much real (unscaled) time has run
+  std::function<bool()> stopWhen;  // tested after every frame
 };
 
 // Runs frames until the game quits or a limit is reached, then delivers the quit event.

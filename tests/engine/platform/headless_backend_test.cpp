@@ -27,7 +27,7 @@ TEST(HeadlessBackendTest, QueuedEventsArriveBeforeTheirFrameAndQuitEndsTheLoop) 
   backend.Queue(HeadlessBackend::Event::FocusLost, 3);
   backend.Queue(HeadlessBackend::Event::FocusGained, 5);
   backend.Queue(HeadlessBackend::Event::Quit, 10);
-  int code = RunMainLoop(h.engine(), backend, LoopLimits{1000, {}});
+  int code = RunMainLoop(h.engine(), backend, LoopLimits{.frames = 1000, .seconds = {}, .stopWhen = {}});
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Time::frameCount, 9);
   EXPECT_EQ(log->seen, (std::vector<std::string>{"blur", "focus", "quit"}));
@@ -39,7 +39,7 @@ TEST(HeadlessBackendTest, PinnedWallClockMovesWithTheFrames) {
   DateTime start(2026, 12, 23, 16, 5, 9);
   SystemClock::SetFixed(start);
   HeadlessBackend backend(1.0f / 60.0f);
-  RunMainLoop(h.engine(), backend, LoopLimits{{}, 125.0});
+  RunMainLoop(h.engine(), backend, LoopLimits{.frames = {}, .seconds = 125.0, .stopWhen = {}});
   EXPECT_NEAR(static_cast<double>(SystemClock::Now() - start), 125.0, 1.0);
   SystemClock::UseRealClock();
 }

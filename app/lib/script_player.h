@@ -1,0 +1,35 @@
+#pragma once
+// Plays a session script against the running game, line by line as each comes due, through
+// the same paths a player's fingers, keys and app switches take.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/lib/session_script.h"
+#include "engine/core/engine.h"
+#include "engine/input/input_system.h"
+
+namespace overtake {
+
+class ScriptPlayer : public engine::EngineSystem {
+ public:
+  ScriptPlayer(Script script, engine::input::InputSystem& input);
+
+  void BeforeUpdate() override;
+  // True once every line has been played.
+  bool finished() const { return next_ >= script_.lines.size(); }
+  // Problems met while playing ("FILE:LINE: ..."); the run stops at the first.
+  const std::vector<std::string>& errors() const { return errors_; }
+
+ private:
+  void Play(const ScriptLine& line);
+  int SourceFor(const std::string& name);
+
+  Script script_;
+  engine::input::InputSystem& input_;
+  size_t next_ = 0;
+  std::map<std::string, int> sources_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace overtake
