@@ -110,6 +110,16 @@ const std::map<std::string, Flag>& Flags() {
          o.car = n;
          return std::string();
        }}},
+      {"--record", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--record", "a file path", v);
+         o.recordPath = v;
+         return std::string();
+       }}},
+      {"--replay", {true, [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return Expect("--replay", "a recorded session file", v);
+         o.replayPath = v;
+         return std::string();
+       }}},
       {"--frame-time", {true, [](CommandLine& o, const std::string& v) {
          float f = 0;
          if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f)) return Expect("--frame-time", "seconds between 0 and 1", v);
@@ -127,8 +137,16 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
   struct CheckTogether {
     CommandLineResult& r;
     ~CheckTogether() {
-      if (r.error.empty() && r.options.headless && !r.options.screenshotPath.empty())
+      if (!r.error.empty()) return;
+      const CommandLine& o = r.options;
+      if (o.headless && !o.screenshotPath.empty())
         r.error = "option --screenshot needs a window; leave out --headless";
+      else if (o.headless && !o.recordPath.empty())
+        r.error = "option --record records a player in a window; leave out --headless";
+      else if (!o.recordPath.empty() && !o.replayPath.empty())
+        r.error = "options --record and --replay do not go together";
+      else if (!o.replayPath.empty() && !o.scriptPath.empty())
+        r.error = "options --script and --replay do not go together";
     }
   } check{result};
   for (size_t i = 0; i < args.size(); ++i) {
@@ -178,6 +196,8 @@ std::string CommandLineUsage() {
          "  --dump-profile PATH   write every profile key as JSON at exit (- for stdout)\n"
          "  --script FILE         play a session script (see the README)\n"
          "  --until WHAT          headless: stop at gameover, results or scene:N\n"
+         "  --record FILE         window: record the session's inputs for --replay\n"
+         "  --replay FILE         play a recorded session back (window or headless)\n"
          "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
          "  --data DIR            content folder\n"

@@ -26,6 +26,8 @@ struct CommandLine {
   std::string scriptPath;           // a session script to play
   std::string until;                // "gameover", "results" or "scene:N"
   std::optional<int> car;           // the car to drive: written to SELECTEDCAR first
+  std::string recordPath;           // window: write the session's inputs here
+  std::string replayPath;           // play a recorded session back
 };
 
 struct CommandLineResult {

@@ -1,60 +1,53 @@
 #include "app/lib/game_app.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <charconv>
-#include <cstdlib>
+#include <optional>
 
 #include "app/lib/command_line.h"
 #include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
+#include "app/lib/scene_loading.h"
 #include "app/lib/script_player.h"
+#include "app/lib/session_recording.h"
 #include "app/lib/session_script.h"
-#include "game/core/gameplay_handler.h"
+#include "app/lib/window_session.h"
 #include "content/sandbox_scene.h"
-#include "content/showcase_scene.h"
-#include "content/widgets/toast_overlay.h"
-#include "app/lib/window_input.h"
-#include "engine/core/screen.h"
-#include "engine/graphics/render_system.h"
-#include "engine/physics/physics_world.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/input/input_system.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/draw_list.h"
-#include "engine/ui/ui_gl_renderer.h"
-#include "engine/sound/sound_system.h"
-#include "engine/render/renderer.h"
-#include "engine/window/window.h"
-#include "engine/window/window_backend.h"
 #include "content/scene_registry.h"
+#include "content/showcase_scene.h"
+#include "engine/content/content_error.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
-#include "engine/content/content_error.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/headless_backend.h"
+#include "engine/platform/main_loop.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/user_paths.h"
+#include "engine/sound/sound_system.h"
+#include "engine/ui/canvas.h"
 #include "game/core/game_tuning.h"
+#include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
-#include "engine/platform/main_loop.h"
 
 namespace overtake {
 namespace {
 
-// The profile file: the one asked for, a fresh temporary one for a headless run (so tests and
-// tools never touch the player's own), or the player's data folder.
+// The profile file: the one asked for, a fresh temporary one for a headless run or a replay
+// (so tests and tools never touch the player's own), or the player's data folder.
 std::filesystem::path ChooseProfilePath(const CommandLine& options, bool& temporary,
                                         std::ostream& err) {
   temporary = false;
-  if (!options.profilePath.empty()) return options.profilePath;
-  if (options.headless) {
+  if (!options.profilePath.empty() && options.replayPath.empty()) return options.profilePath;
+  if (options.headless || !options.replayPath.empty()) {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "overtake-profile-XXXXXX").string();
     if (char* dir = mkdtemp(pattern.data())) {
@@ -73,13 +66,78 @@ std::filesystem::path ChooseProfilePath(const CommandLine& options, bool& tempor
   }
 }
 
-bool LoadFirstScene(engine::Engine& engine, const std::string& scene, std::ostream& err) {
-  int index = 0;
-  auto [ptr, ec] = std::from_chars(scene.data(), scene.data() + scene.size(), index);
-  bool numeric = ec == std::errc() && ptr == scene.data() + scene.size();
-  bool ok = numeric ? engine.LoadSceneNow(index) : engine.LoadSceneNow(scene);
-  if (!ok) err << "overtake: no scene '" << scene << "'\n";
-  return ok;
+// The options of a recorded session replace those that shaped the run; what to show and
+// where to write stays as asked now.
+bool TakeReplayOptions(CommandLine& options, std::optional<Recording>& replay, std::ostream& err) {
+  std::string error;
+  replay = Recording::Load(options.replayPath, error);
+  if (!replay) {
+    err << "overtake: " << error << "\n";
+    return false;
+  }
+  if (replay->version != OVERTAKE_VERSION) {
+    err << "overtake: " << options.replayPath << " was recorded by version " << replay->version
+        << "; this is version " << OVERTAKE_VERSION << ", and a replay plays only on its own build\n";
+    return false;
+  }
+  CommandLineResult recorded = ParseCommandLine(replay->args);
+  if (!recorded.error.empty()) {
+    err << "overtake: " << options.replayPath << ": " << recorded.error << "\n";
+    return false;
+  }
+  options.scene = recorded.options.scene;
+  options.culture = recorded.options.culture;
+  options.seed = replay->seed;
+  options.presets.clear();
+  options.mode.reset();
+  options.car.reset();
+  return true;
+}
+
+// The options that shape a run, as recorded with it.
+std::vector<std::string> ShapingArgs(const CommandLine& o) {
+  std::vector<std::string> args;
+  if (!o.scene.empty()) args.insert(args.end(), {"--scene", o.scene});
+  args.insert(args.end(), {"--culture", std::string(engine::Culture::Current().Name())});
+  return args;
+}
+
+int SetUpProcess(const CommandLine& options, std::ostream& err) {
+  if (!options.culture.empty()) {
+    if (!engine::Culture::SetCurrent(options.culture)) {
+      err << "overtake: unknown culture '" << options.culture << "' (known:";
+      for (const engine::Culture& c : engine::Culture::All()) err << " " << c.Name();
+      err << ")\n";
+      return 2;
+    }
+  } else {
+    engine::Culture::SetCurrent(engine::Culture::FromEnvironment().Name());
+  }
+  std::filesystem::path dataDir = options.dataDir.empty() ? OVERTAKE_DATA_DIR : options.dataDir;
+  try {
+    game::GameTuning::LoadFrom(dataDir / "tuning.json");
+    PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
+    engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
+  } catch (const engine::ContentError& e) {
+    err << "overtake: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+void WriteProfileStart(const CommandLine& options, const Recording* replay) {
+  for (const std::string& text : options.presets) {
+    std::string error;
+    ApplyProfilePreset(*ParseProfilePreset(text, error));
+  }
+  if (replay) {
+    for (const std::string& text : replay->profile) {
+      std::string error;
+      if (auto preset = ParseProfilePreset(text, error)) ApplyProfilePreset(*preset);
+    }
+  }
+  if (options.mode) game::ProfileStore::WriteInt("GameMode", *options.mode);
+  if (options.car) game::ProfileStore::WriteInt("SELECTEDCAR", *options.car);
 }
 
 }  // namespace
@@ -99,27 +157,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     out << "overtake " << OVERTAKE_VERSION << "\n";
     return 0;
   }
-
-  if (!options.culture.empty()) {
-    if (!engine::Culture::SetCurrent(options.culture)) {
-      err << "overtake: unknown culture '" << options.culture << "' (known:";
-      for (const engine::Culture& c : engine::Culture::All()) err << " " << c.Name();
-      err << ")\n";
-      return 2;
-    }
-  } else {
-    engine::Culture::SetCurrent(engine::Culture::FromEnvironment().Name());
-  }
-
-  std::filesystem::path dataDir = options.dataDir.empty() ? OVERTAKE_DATA_DIR : options.dataDir;
-  try {
-    game::GameTuning::LoadFrom(dataDir / "tuning.json");
-    PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
-    engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
-  } catch (const engine::ContentError& e) {
-    err << "overtake: " << e.what() << "\n";
-    return 1;
-  }
+  std::optional<Recording> replay;
+  if (!options.replayPath.empty() && !TakeReplayOptions(options, replay, err)) return 2;
+  if (int code = SetUpProcess(options, err)) return code;
 
   bool temporaryProfile = false;
   std::filesystem::path profilePath = ChooseProfilePath(options, temporaryProfile, err);
@@ -136,17 +176,31 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       if (temporary) std::filesystem::remove_all(path.parent_path());
     }
   } closer{temporaryProfile, profilePath};
-
-  for (const std::string& text : options.presets) {
-    std::string error;
-    ApplyProfilePreset(*ParseProfilePreset(text, error));
-  }
-  if (options.mode) game::ProfileStore::WriteInt("GameMode", *options.mode);
-  if (options.car) game::ProfileStore::WriteInt("SELECTEDCAR", *options.car);
+  WriteProfileStart(options, replay ? &*replay : nullptr);
 
   uint64_t seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Random::InitState(seed);
+
+  // A recording starts from what the profile holds now, on a wall clock that moves with the
+  // frames, so its replay meets the same state.
+  std::optional<Recording> record;
+  if (!options.recordPath.empty()) {
+    record.emplace();
+    record->version = OVERTAKE_VERSION;
+    record->seed = seed;
+    record->args = ShapingArgs(options);
+    for (const auto& entry : game::ProfileStore::Keys())
+      record->profile.push_back(PresetText(entry.key, entry.value));
+  }
+  if (replay) {
+    engine::SystemClock::SetFixed(engine::DateTime::FromSeconds(replay->clockSeconds));
+  } else if (options.headless || record) {
+    engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
+  }
+  if (record) record->clockSeconds = engine::SystemClock::Now().ToSeconds();
+  // Headless runs only record what they would ask of the device.
+  if (options.headless) engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
 
   engine::Engine engine;
   game::ProfileAutosave autosave;
@@ -194,83 +248,39 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     // Without another end, a scripted run ends with its script.
     return scriptPlayer && scriptPlayer->finished() && !options.seconds && !options.frames;
   };
+
   int code = 0;
   if (options.headless) {
     std::string first = options.scene.empty() ? ::content::kSandboxSceneName : options.scene;
     if (!LoadFirstScene(engine, first, err)) return 1;
-    // A headless run keeps its own wall clock, which moves with the simulated frames, and only
-    // records what it would ask of the device.
-    engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
-    engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
-    engine::HeadlessBackend backend(options.frameTime);
-    code = engine::RunMainLoop(engine, backend, limits);
+    engine::HeadlessBackend headless(options.frameTime);
+    std::optional<ReplayBackend> player;
+    if (replay) {
+      player.emplace(*replay, input);
+      engine.AddSystem(&*player);
+    }
+    code = engine::RunMainLoop(engine, player ? static_cast<engine::PlatformBackend&>(*player)
+                                              : headless,
+                               limits);
+    if (player) engine.RemoveSystem(&*player);
   } else {
-    std::string error;
-    auto window = engine::window::Window::Create({}, &error);
-    if (!window) {
-      err << "overtake: cannot open a window (" << error << "); --headless runs without one\n";
-      return 1;
-    }
-    auto renderer = engine::render::Renderer::Create(&error);
-    if (!renderer) {
-      err << "overtake: cannot draw in this window (" << error << ")\n";
-      return 1;
-    }
-    engine::ui::UiGlRenderer ui;
-    if (!ui.Initialize(&error)) {
-      err << "overtake: cannot draw the screens (" << error << ")\n";
-      return 1;
-    }
-    engine::RenderSystem render(*renderer);
-    render.SetViewportSize(window->Width(), window->Height());
-    // Moving bodies are drawn between their last two physics steps, so motion stays smooth at
-    // any frame rate.
-    render.SetPoseOverride([](engine::GameObject& o, float alpha) -> std::optional<glm::mat4> {
-      auto* body = o.GetComponent<engine::Rigidbody>();
-      if (!body || body->isKinematic()) return std::nullopt;
-      engine::Pose pose = body->InterpolatedPose(alpha);
-      glm::mat4 m = glm::mat4_cast(pose.rotation);
-      m[3] = glm::vec4(pose.position, 1.0f);
-      glm::vec3 s = o.transform().localScale();
-      m[0] *= s.x;
-      m[1] *= s.y;
-      m[2] *= s.z;
-      return m;
-    });
-    render.SetOverlay([&ui](int w, int h) {
-      engine::ui::DrawList list;
-      engine::ui::Canvas::BuildAll(list);
-      ui.Render(list, w, h);
-    });
-    engine.AddSystem(&render);
-    engine::WindowBackend backend(*window);
-    engine::window::Window* windowPtr = window.get();
-    engine::PlatformServices::SetToastPresenter(::content::ui::ToastOverlay::Show);
-    engine::PlatformServices::SetClipboardWriter(
-        [windowPtr](const std::string& text) { windowPtr->SetClipboardText(text); });
-    engine::ui::Canvas::SetScreenSize({static_cast<float>(window->Width()),
-                                       static_cast<float>(window->Height())});
-    backend.SetResizeListener([&](int w, int h) {
-      render.SetViewportSize(w, h);
-      engine::ui::Canvas::SetScreenSize({static_cast<float>(w), static_cast<float>(h)});
-    });
-    backend.SetInputListener([&](const engine::window::WindowEvent& e) {
-      if (auto ev = ToInputEvent(e, engine::Screen::width, engine::Screen::height)) input.Queue(*ev);
-    });
-    if (!options.screenshotPath.empty()) {
-      if (!limits.frames) limits.frames = 60;
-      backend.RequestScreenshot(options.screenshotPath, *limits.frames);
-    }
     std::string first = options.scene.empty() ? ::content::kShowcaseSceneName : options.scene;
-    if (!LoadFirstScene(engine, first, err)) return 1;
-    code = engine::RunMainLoop(engine, backend, limits);
-    engine.RemoveSystem(&render);
-    ui.Shutdown();
-    if (code == 0 && backend.screenshotFailed()) code = 1;
+    WindowSessionResult r = RunInWindow(engine, input, options, limits, first,
+                                        record ? &*record : nullptr, replay ? &*replay : nullptr,
+                                        scriptPlayer ? &*scriptPlayer : nullptr, err);
+    if (!r.started) return 1;
+    code = r.code;
   }
 
-  if (scriptPlayer && !scriptPlayer->errors().empty()) {
+  if (scriptPlayer) {
     for (const std::string& p : scriptPlayer->errors()) err << "overtake: " << p << "\n";
+  }
+  if (record) {
+    std::string error;
+    if (!record->Save(options.recordPath, error)) {
+      err << "overtake: " << error << "\n";
+      if (code == 0) code = 1;
+    }
   }
   engine::Scene& scene = engine::SceneManager::GetActiveScene();
   out << "{\"scene\":\"" << scene.name() << "\",\"frames\":" << engine::Time::frameCount

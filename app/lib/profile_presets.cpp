@@ -63,6 +63,23 @@ void ApplyProfilePreset(const ProfilePreset& preset) {
       preset.value);
 }
 
+std::string PresetText(const std::string& key, const engine::StoredValue& value) {
+  return std::visit(
+      [&](const auto& v) -> std::string {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::int32_t>) {
+          return key + "=int:" + std::to_string(v);
+        } else if constexpr (std::is_same_v<T, float>) {
+          char buf[32];
+          auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);  // shortest exact form
+          return key + "=float:" + std::string(buf, end);
+        } else {
+          return key + "=string:" + v;
+        }
+      },
+      value);
+}
+
 void WriteProfileJson(std::ostream& out) {
   nlohmann::ordered_json root = nlohmann::ordered_json::object();
   for (const auto& entry : game::ProfileStore::Keys()) {

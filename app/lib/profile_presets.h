@@ -20,6 +20,8 @@ struct ProfilePreset {
 std::optional<ProfilePreset> ParseProfilePreset(std::string_view text, std::string& error);
 
 void ApplyProfilePreset(const ProfilePreset& preset);
+// The preset text that writes this value back exactly ("KEY=float:0.1" round-trips the float).
+std::string PresetText(const std::string& key, const engine::StoredValue& value);
 
 // Every key of the open profile, sorted, as {"KEY": {"type": "int", "value": 7}, ...}.
 void WriteProfileJson(std::ostream& out);

@@ -12,12 +12,6 @@ using engine::input::InputEvent;
 ScriptPlayer::ScriptPlayer(Script script, engine::input::InputSystem& input)
     : script_(std::move(script)), input_(input) {}
 
-int ScriptPlayer::SourceFor(const std::string& name) {
-  // Each scripted button is its own "finger", so several can be held at once.
-  auto [it, fresh] = sources_.try_emplace(name, 1000 + static_cast<int>(sources_.size()));
-  return it->second;
-}
-
 void ScriptPlayer::BeforeUpdate() {
   while (next_ < script_.lines.size() && errors_.empty()) {
     const ScriptLine& line = script_.lines[next_];
@@ -51,24 +45,50 @@ void ScriptPlayer::Play(const ScriptLine& line) {
     if (!s) fail("'" + line.name + "' is not a button or control");
     return s;
   };
+  using K = RecordedEvent::Kind;
+  auto record = [&](K kind, InputEvent input = {}, bool flag = false) {
+    if (!recorder_) return;
+    RecordedEvent ev;
+    ev.kind = kind;
+    ev.input = std::move(input);
+    ev.flag = flag;
+    ev.control = line.name;
+    recorder_->OnScripted(std::move(ev));
+  };
+  auto queue = [&](InputEvent e) {
+    record(K::Input, e);
+    input_.Queue(std::move(e));
+  };
   switch (line.action) {
     case A::Press:
-      if (auto* s = findSelectable()) engine::ui::EventSystem::PressVirtual(SourceFor(line.name), *s);
+      if (auto* s = findSelectable()) {
+        record(K::Press);
+        engine::ui::EventSystem::PressVirtual(ReplaySource(line.name), *s);
+      }
       break;
-    case A::Release: engine::ui::EventSystem::ReleaseVirtual(SourceFor(line.name)); break;
+    case A::Release:
+      record(K::Release);
+      engine::ui::EventSystem::ReleaseVirtual(ReplaySource(line.name));
+      break;
     case A::Tap:
-      if (findSelectable() && !engine::ui::EventSystem::Tap(line.name))
-        fail("'" + line.name + "' could not be tapped");
+      if (findSelectable()) {
+        record(K::Tap);
+        if (!engine::ui::EventSystem::Tap(line.name)) fail("'" + line.name + "' could not be tapped");
+      }
       break;
-    case A::KeyDown: input_.Queue(InputEvent::Key(line.name, true)); break;
-    case A::KeyUp: input_.Queue(InputEvent::Key(line.name, false)); break;
-    case A::Tilt:
-      input_.Queue(InputEvent::Acceleration({line.tilt[0], line.tilt[1], line.tilt[2]}));
+    case A::KeyDown: queue(InputEvent::Key(line.name, true)); break;
+    case A::KeyUp: queue(InputEvent::Key(line.name, false)); break;
+    case A::Tilt: queue(InputEvent::Acceleration({line.tilt[0], line.tilt[1], line.tilt[2]})); break;
+    case A::Pause:
+    case A::Resume:
+      record(K::Pause, {}, line.action == A::Pause);
+      engine.SendApplicationPause(line.action == A::Pause);
       break;
-    case A::Pause: engine.SendApplicationPause(true); break;
-    case A::Resume: engine.SendApplicationPause(false); break;
-    case A::FocusLost: engine.SendApplicationFocus(false); break;
-    case A::FocusGained: engine.SendApplicationFocus(true); break;
+    case A::FocusLost:
+    case A::FocusGained:
+      record(K::Focus, {}, line.action == A::FocusGained);
+      engine.SendApplicationFocus(line.action == A::FocusGained);
+      break;
     case A::Wait: break;
   }
 }

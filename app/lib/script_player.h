@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lib/session_recording.h"
 #include "app/lib/session_script.h"
 #include "engine/core/engine.h"
 #include "engine/input/input_system.h"
@@ -14,6 +15,8 @@ namespace overtake {
 class ScriptPlayer : public engine::EngineSystem {
  public:
   ScriptPlayer(Script script, engine::input::InputSystem& input);
+  // Hands everything the script does to a recording as well.
+  void SetRecorder(RecordingBackend* recorder) { recorder_ = recorder; }
 
   void BeforeUpdate() override;
   // True once every line has been played.
@@ -23,12 +26,11 @@ class ScriptPlayer : public engine::EngineSystem {
 
  private:
   void Play(const ScriptLine& line);
-  int SourceFor(const std::string& name);
 
   Script script_;
   engine::input::InputSystem& input_;
   size_t next_ = 0;
-  std::map<std::string, int> sources_;
+  RecordingBackend* recorder_ = nullptr;
   std::vector<std::string> errors_;
 };
 

@@ -33,10 +33,20 @@ void WindowBackend::PumpEvents(Engine& engine) {
     using T = window::EventType;
     switch (e.type) {
       case T::Quit: engine.Quit(0); break;
-      case T::FocusGained: engine.SendApplicationFocus(true); break;
-      case T::FocusLost: engine.SendApplicationFocus(false); break;
-      case T::Minimised: engine.SendApplicationPause(true); break;
-      case T::Restored: engine.SendApplicationPause(false); break;
+      case T::FocusGained:
+      case T::FocusLost: {
+        bool focus = e.type == T::FocusGained;
+        if (appEvents_) appEvents_(false, focus);
+        engine.SendApplicationFocus(focus);
+        break;
+      }
+      case T::Minimised:
+      case T::Restored: {
+        bool paused = e.type == T::Minimised;
+        if (appEvents_) appEvents_(true, paused);
+        engine.SendApplicationPause(paused);
+        break;
+      }
       case T::Resized:
         Screen::width = e.x;
         Screen::height = e.y;

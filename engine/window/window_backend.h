@@ -24,6 +24,10 @@ class WindowBackend : public PlatformBackend {
 
   void SetInputListener(InputListener listener) { input_ = std::move(listener); }
   void SetResizeListener(std::function<void(int, int)> listener) { resize_ = std::move(listener); }
+  // Told of every focus (true/false) and pause (true/false) change delivered to the engine.
+  void SetAppEventListener(std::function<void(bool isPause, bool value)> listener) {
+    appEvents_ = std::move(listener);
+  }
   // Writes a PNG of the frame with this number before it is shown.
   void RequestScreenshot(std::string path, long atFrame);
   bool screenshotFailed() const { return screenshotFailed_; }
@@ -34,6 +38,7 @@ class WindowBackend : public PlatformBackend {
   window::Window& window_;
   InputListener input_;
   std::function<void(int, int)> resize_;
+  std::function<void(bool, bool)> appEvents_;
   std::vector<window::WindowEvent> events_;
   std::chrono::steady_clock::time_point last_;
   bool first_ = true;
