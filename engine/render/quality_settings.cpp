@@ -19,11 +19,11 @@ QualitySettings QualitySettings::ForLevel(int level) {
       q.particleScale = 0.5f;
       break;
     default:
-      q.msaaSamples = 4;
-      q.fxaa = false;
+      q.msaaSamples = 0;
+      q.fxaa = true;
       q.maxLights = 16;
       q.shadows = true;
-      q.shadowMapSize = 2048;
+      q.shadowMapSize = 1024;
       q.shadowDistance = 80.0f;
       q.particleScale = 1.0f;
       break;

@@ -168,7 +168,7 @@ TEST(QualitySettings, LevelsClampAndRiseInCost) {
   EXPECT_TRUE(high.shadows);
   EXPECT_FALSE(low.fxaa || low.msaaSamples > 1) << "low draws without anti-aliasing";
   EXPECT_TRUE(mid.fxaa || mid.msaaSamples > 1);
-  EXPECT_GT(high.msaaSamples, 1);
+  EXPECT_TRUE(high.fxaa || high.msaaSamples > 1);
   EXPECT_LT(low.maxLights, mid.maxLights);
   EXPECT_LE(mid.maxLights, high.maxLights);
   EXPECT_LT(low.particleScale, mid.particleScale);
