@@ -1,0 +1,100 @@
+#include "game/vehicle/chase_camera.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/mathf.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+#include "game/vehicle/my_input_manager.h"
+
+namespace game {
+
+using engine::Mathf::Lerp;
+using engine::Vec3;
+
+void ChaseCamera::Start() {
+  cameraCounter = 0;
+  speed = 1.0f;
+}
+
+void ChaseCamera::Update() {
+  // The anchors come with the spawned car: one missing anchor is looked up per frame.
+  engine::Transform** anchors[3] = {&cameraPoint01, &cameraPoint02, &cameraPoint03};
+  const char* tags[3] = {"Camera", "Camera02", "Camera03"};
+  for (int i = 0; i < 3; ++i) {
+    if (*anchors[i]) continue;
+    if (engine::GameObject* o = engine::GameObject::FindWithTag(tags[i])) *anchors[i] = &o->transform();
+    return;
+  }
+  target = cameraCounter == 1 ? cameraPoint02 : cameraCounter == 0 ? cameraPoint01 : cameraPoint03;
+}
+
+void ChaseCamera::LateUpdate() {
+  if (!target) return;
+  float dt = engine::Time::deltaTime;
+  engine::Transform& t = transform();
+  // 1. The run is over: glide forward and slow to a stop within a second.
+  if (GameplayHandler::gameOver) {
+    t.SetPosition(t.position() + Vec3(0.0f, 0.0f, speed));
+    speed = engine::Mathf::MoveTowards(speed, 0.0f, dt);
+    return;
+  }
+  // 2. The start shot: in front of the car, looking back at it.
+  if (!GameplayHandler::cameraStart) {
+    Vec3 p = target->position();
+    t.SetPosition({p.x + 5.0f, 3.0f, p.z + 8.0f});
+    t.SetLocalEulerAngles({7.5f, -138.0f, 0.0f});
+    return;
+  }
+  // 3. The horizon rolls with the steering, or with the phone's tilt.
+  if (ProfileStore::ReadInt("HorizonTilt") == 1) {
+    float goal = engine::Mathf::Clamp(MyInputManager::steerInput, -1.0f, 1.0f) * 20.0f;
+    float rate = dt * 2.0f;
+    if (MyInputManager::accelerometerControls) {
+      goal = -engine::input::Input::acceleration().x * 45.0f;
+      rate = dt * 4.0f;
+    }
+    rotationZ = Lerp(rotationZ, goal, rate);
+    if (childObject) childObject->SetLocalEulerAngles({0.0f, 0.0f, rotationZ});
+  }
+  // 4. The view.
+  if (cameraCounter == 2) {
+    distance = 10.0f;
+    height = 6.0f;
+    Vec3 a = cameraPoint03->position();
+    t.SetPosition({a.x, a.y + 6.0f, a.z - 10.0f});
+    t.SetLocalEulerAngles({25.0f, 0.0f, 0.0f});
+    return;
+  }
+  if (cameraCounter == 1) {
+    distance = 1.5f;
+    height = 0.3f;
+  } else {
+    if (GameplayHandler::gameStarted) {
+      float goal = 5.0f;
+      if (MyInputManager::nos && MyInputManager::nosInput > 0.0f) goal = 6.0f;
+      else if (MyInputManager::nos) goal = 5.0f;
+      else if (MyInputManager::brakeButtonbool) goal = 4.0f;
+      distance = Lerp(distance, goal, dt * 2.0f);
+    }
+    height = 1.5f;
+  }
+  // 5.
+  Follow(dt);
+}
+
+void ChaseCamera::Follow(float dt) {
+  engine::Transform& t = transform();
+  float wantedYaw = target->eulerAngles().y;
+  float wantedHeight = target->position().y + height;
+  float yaw = engine::Mathf::LerpAngle(t.eulerAngles().y, wantedYaw, rotationDamping * dt);
+  float y = Lerp(t.position().y, wantedHeight, heightDamping * dt);
+  Vec3 back = engine::Quaternion::Euler(0.0f, yaw, 0.0f) * Vec3(0.0f, 0.0f, 1.0f);
+  Vec3 p = target->position() - back * distance;
+  p.y = y;
+  t.SetPosition(p);
+  t.LookAt(target->position());
+}
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "game/vehicle/chase_camera.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+#include "game/vehicle/my_input_manager.h"
+#include "tests/support/scene_harness.h"
+
+using namespace engine;
+using game::ChaseCamera;
+using game::GameplayHandler;
+using game::MyInputManager;
+
+namespace {
+
+class ChaseCameraTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::ProfileStore::OpenInMemory();
+    GameplayHandler::gameStarted = GameplayHandler::gameOver = GameplayHandler::cameraStart = false;
+    MyInputManager::nos = MyInputManager::brakeButtonbool = false;
+    MyInputManager::nosInput = 0.5f;
+    MyInputManager::steerInput = 0.0f;
+    h.Load([&](Scene& s) {
+      car = &s.CreateObject("Car");
+      car->transform().SetPosition({5, 0, 100});
+      const char* tags[] = {"Camera", "Camera02", "Camera03"};
+      for (int i = 0; i < 3; ++i) {
+        GameObject& a = s.CreateObject(tags[i], &car->transform());
+        a.SetTag(tags[i]);
+        a.transform().SetLocalPosition({0, 1.0f + i, -1.0f});
+      }
+      GameObject& rig = s.CreateObject("Rig");
+      GameObject& lens = s.CreateObject("Lens", &rig.transform());
+      cam = &rig.AddComponent<ChaseCamera>();
+      cam->childObject = &lens.transform();
+    });
+    h.Step(4);  // one anchor found per frame
+  }
+  void TearDown() override {
+    game::ProfileStore::Close();
+    GameplayHandler::gameStarted = GameplayHandler::gameOver = GameplayHandler::cameraStart = false;
+  }
+  testing_support::SceneHarness h{0.02f};
+  GameObject* car = nullptr;
+  ChaseCamera* cam = nullptr;
+};
+
+TEST_F(ChaseCameraTest, StartShotLooksBackAtTheCarFromInFront) {
+  ASSERT_NE(cam->target, nullptr);
+  Vec3 p = cam->transform().position();
+  EXPECT_NEAR(p.x, 10.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 3.0f, 1e-4f);
+  EXPECT_NEAR(p.z, 107.0f, 1e-4f);  // the chase anchor sits a metre behind the car's origin
+}
+
+TEST_F(ChaseCameraTest, BrakingPullsInAndBoostingPushesOutSmoothly) {
+  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
+  h.StepSeconds(3.0);
+  EXPECT_NEAR(cam->distance, 5.0f, 0.05f);
+  MyInputManager::brakeButtonbool = true;
+  h.Step(1);
+  EXPECT_NEAR(cam->distance, 5.0f - 1.0f * 0.02f * 2.0f, 0.02f) << "rate 2 per second";
+  h.StepSeconds(4.0);
+  EXPECT_NEAR(cam->distance, 4.0f, 0.01f);
+  MyInputManager::brakeButtonbool = false;
+  MyInputManager::nos = true;
+  h.StepSeconds(4.0);
+  EXPECT_NEAR(cam->distance, 6.0f, 0.01f);
+  // Behind the car, at the anchor's height plus 1.5.
+  EXPECT_LT(cam->transform().position().z, car->transform().position().z);
+  EXPECT_NEAR(cam->transform().position().y, 2.5f, 0.05f);
+}
+
+TEST_F(ChaseCameraTest, TheViewsCycleAndTheHighViewSitsAbove) {
+  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
+  ChaseCamera::cameraCounter = 2;
+  h.Step();
+  EXPECT_NEAR(cam->transform().position().y, 3.0f + 6.0f, 1e-4f);
+  EXPECT_NEAR(cam->transform().position().z, 99.0f - 10.0f, 1e-4f);
+  ChaseCamera::cameraCounter = (ChaseCamera::cameraCounter + 1) % 3;
+  h.Step();
+  EXPECT_EQ(cam->target->gameObject().name(), "Camera");
+}
+
+TEST_F(ChaseCameraTest, TheHorizonRollsOnlyWhenTheSettingIsOn) {
+  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
+  game::ProfileStore::WriteInt("HorizonTilt", 1);
+  MyInputManager::steerInput = 1.0f;
+  h.StepSeconds(5.0);
+  EXPECT_NEAR(cam->rotationZ, 20.0f, 0.1f);
+  float rolled = cam->rotationZ;
+  game::ProfileStore::WriteInt("HorizonTilt", 0);
+  MyInputManager::steerInput = -1.0f;
+  h.StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(cam->rotationZ, rolled) << "the roll stays at its last value";
+}
+
+TEST_F(ChaseCameraTest, AfterTheRunTheCameraGlidesForASecondAndStops) {
+  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
+  h.Step(10);
+  GameplayHandler::gameOver = true;
+  float z0 = cam->transform().position().z;
+  h.StepSeconds(1.0);
+  float z1 = cam->transform().position().z;
+  EXPECT_GT(z1, z0 + 10.0f);
+  EXPECT_FLOAT_EQ(ChaseCamera::speed, 0.0f);
+  h.StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(cam->transform().position().z, z1);
+}
+
+}  // namespace
