@@ -84,7 +84,7 @@ void BuildLook(engine::Scene& scene, game::DayOrNight time) {
     case game::DayOrNight::Day: break;
     case game::DayOrNight::Night:
       look.sun = {{-0.2f, -0.9f, 0.4f}, {0.45f, 0.5f, 0.8f}, 0.25f};
-      look.ambient = {{0.12f, 0.14f, 0.25f}, {0.05f, 0.05f, 0.08f}, 1.0f};
+      look.ambient = {{0.3f, 0.34f, 0.55f}, {0.12f, 0.12f, 0.18f}, 1.0f};
       look.sky = {{0.02f, 0.03f, 0.1f}, {0.1f, 0.13f, 0.28f}, {0.06f, 0.07f, 0.12f}, 0.0f};
       look.fog = {true, {0.1f, 0.13f, 0.28f}, 120.0f, 520.0f};
       break;

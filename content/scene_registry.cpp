@@ -1,5 +1,7 @@
 #include "content/scene_registry.h"
 
+#include "content/gameplay_scene.h"
+#include "content/loading_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
 #include "engine/core/scene_manager.h"
@@ -9,6 +11,17 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(-1, kSandboxSceneName, BuildSandboxScene);
   scenes.Register(-1, kShowcaseSceneName, BuildShowcaseScene);
+  scenes.Register(2, "Loading", BuildLoadingScene);
+  // The two highway environments and the extra scene that always drives the first car.
+  scenes.Register(3, "HighwayDay", [](engine::Scene& s) {
+    BuildGameplayScene(s, {game::DayOrNight::Day, 120.0f, 1});
+  });
+  scenes.Register(4, "HighwayNight", [](engine::Scene& s) {
+    BuildGameplayScene(s, {game::DayOrNight::Night, 120.0f, 2});
+  });
+  scenes.Register(8, "HighwayFirstCar", [](engine::Scene& s) {
+    BuildGameplayScene(s, {game::DayOrNight::Day, 120.0f, 3});
+  });
 }
 
 }  // namespace content

@@ -1,0 +1,74 @@
+#include "content/gameplay_scene.h"
+
+#include "content/highway_builder.h"
+#include "content/models/scenery_models.h"
+#include "content/widgets/ui_builder.h"
+#include "content/widgets/ui_style.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/camera.h"
+#include "engine/sound/audio_listener.h"
+#include "engine/ui/tween_alpha.h"
+#include "game/vehicle/chase_camera.h"
+#include "game/world/general.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+GameObject& SpawnPoint(engine::Scene& s, const char* name, Vec3 at) {
+  GameObject& o = s.CreateObject(name);
+  o.transform().SetPosition(at);
+  return o;
+}
+
+}  // namespace
+
+void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& settings) {
+  BuildLook(scene, settings.dayOrNight);
+  scene.CreateObject("General").AddComponent<game::General>();
+  BuildHighway(scene, {settings.dayOrNight, settings.scenerySeed});
+
+  // The camera rig follows; its child holds the lens and takes the horizon's roll.
+  GameObject& rig = scene.CreateObject("CameraRig");
+  GameObject& lens = scene.CreateObject("Main Camera", &rig.transform());
+  lens.SetTag("MainCamera");
+  auto& camera = lens.AddComponent<engine::Camera>();
+  camera.fieldOfView = 60.0f;
+  camera.farClipPlane = 650.0f;
+  lens.AddComponent<engine::AudioListener>();
+  auto& chase = rig.AddComponent<game::ChaseCamera>();
+  chase.childObject = &lens.transform();
+  chase.rotationDamping = 3.0f;
+  chase.heightDamping = 2.5f;
+
+  // Screens: the black cover of the start sequence and the racing countdown.
+  ui::UiBuilder ui(scene);
+  GameObject& canvas = ui.Canvas("GameplayCanvas");
+  auto& cover = ui.Fill("FadeCover", canvas);
+  auto& black = cover.gameObject().AddComponent<engine::ui::Sprite>();
+  black.color = {0.0f, 0.0f, 0.0f, 1.0f};
+  auto& fade = ui.Fade(cover.gameObject(), 0.6f, false);
+  fade.Sample(1.0f);  // the run opens on black
+  auto& countdown = ui.Text("CountdownLabel", canvas, {0.5f, 0.5f}, {0, 60}, {400, 200}, "", 160.0f,
+                            "display");
+  countdown.color = style::kAccent;
+  auto& countdownFade = ui.Fade(countdown.gameObject(), 0.3f, false);
+  countdown.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
+
+  float right = HighwayLayout::LaneCentre(4);
+  GameObject& freeSpawn = SpawnPoint(scene, "FreeModeSpawn", {right, 0.6f, 20.0f});
+  GameObject& raceSpawn = SpawnPoint(scene, "RacingSpawn", {HighwayLayout::LaneCentre(3), 0.6f, 0.0f});
+
+  auto& g = scene.CreateObject("GameplayHandler").AddComponent<game::GameplayHandler>();
+  g.freeModeSpawn = g.policeChaseSpawn = g.challengesSpawn = g.timeTrailSpawn = &freeSpawn.transform();
+  g.racingSpawn = &raceSpawn.transform();
+  g.fadeTween = &fade;
+  g.countdownTimerTween = &countdownFade;
+  g.countdownTimerLabel = &countdown;
+  g.policeChaseSpeedSetting = settings.policeChaseSpeed;
+  g.dayOrNight = settings.dayOrNight;
+}
+
+}  // namespace content
