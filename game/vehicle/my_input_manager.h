@@ -93,10 +93,21 @@ class MyInputManager : public engine::Component {
   // Re-applies the layout (called by the pause menu after a change of scheme, acceleration or
   // side): lays out at once and finishes one frame later.
   void AlignButtons();
+  // True from AlignButtons until the frame after it.
+  bool aligning() const { return aligning_; }
   static void ResetInputs();
 
   void Awake() override;
+  void Start() override;
   void Update() override;
+
+ private:
+  engine::Routine AlignButtonsSequence();
+  // Places and shows the buttons for the current scheme, acceleration and side.
+  void LayOut();
+  void Steer(float frameTime);
+  void SlowMotion(float frameTime);
+  bool aligning_ = false;
 };
 
 }  // namespace game

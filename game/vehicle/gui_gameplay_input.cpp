@@ -1,0 +1,142 @@
+#include "game/vehicle/gui_gameplay_input.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/scroll_bar.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::GameObject* button, bool shown) {
+  if (button) button->SetActive(shown);
+}
+
+void Place(engine::GameObject* button, const engine::Vec3& at) {
+  if (button) button->transform().SetLocalPosition(at);
+}
+
+}  // namespace
+
+void GUIGameplayInput::Awake() { LayOut(); }
+
+void GUIGameplayInput::Start() {
+  gasInput = 0.0f;
+  brakeInput = 0.0f;
+  steerInput = 0.0f;
+  horn = false;
+  nos = false;
+}
+
+void GUIGameplayInput::Update() {
+  const float frameTime = engine::Time::deltaTime;
+
+  // Gas and brake: braking always takes the gas away.
+  if (thisAcceleration == AccelrationType::Manual) {
+    gasInput = gasBool && !brakeBool ? 1.0f : 0.0f;
+    brakeInput = brakeBool ? 1.0f : 0.0f;
+  } else if (brakeBool) {
+    gasInput = 0.0f;
+    brakeInput = 1.0f;
+  } else {
+    gasInput = 1.0f;
+    brakeInput = 0.0f;
+  }
+
+  switch (thisController) {
+    case ControllerType::Buttons:
+      if (leftBool == rightBool) {
+        steerInput = 0.0f;
+      } else if (leftBool) {
+        steerInput = engine::Mathf::Lerp(steerInput, -steeringHelper * 0.5f, frameTime * 1.5f);
+      } else {
+        steerInput = engine::Mathf::Lerp(steerInput, steeringHelper * 0.5f, frameTime * 1.5f);
+      }
+      break;
+    case ControllerType::Accelerometer: {
+      float tilt = engine::input::Input::acceleration().x;
+      steerInput = engine::Mathf::Lerp(steerInput, tilt * steeringHelper, frameTime * 10.0f);
+      break;
+    }
+    case ControllerType::Steering:
+      if (steeringValue) {
+        float wheel = (steeringValue->value() - 0.5f) * steeringHelper * 0.5f;
+        steerInput = engine::Mathf::Lerp(steerInput, wheel, frameTime * 5.0f);
+      }
+      break;
+  }
+  // The released wheel drifts back slowly.
+  if (steeringValue && !steeringBool)
+    steeringValue->SetValue(engine::Mathf::MoveTowards(steeringValue->value(), 0.5f, 2.0f * frameTime));
+  if (steeringWheelRotate) {
+    engine::Vec3 e = steeringWheelRotate->localEulerAngles();
+    steeringWheelRotate->SetLocalEulerAngles({e.x, e.y, steerInput * -30.0f});
+  }
+}
+
+void GUIGameplayInput::LayOut() {
+  const bool manual = thisAcceleration == AccelrationType::Manual;
+  bool gas = false, brake2 = false, arrows = false, wheel = false;
+  switch (thisController) {
+    case ControllerType::Buttons:
+      arrows = true;
+      if (manual) {
+        gas = true;
+        Place(gasButton, gasButton_Manual);
+        Place(brakeButton, brakeButton_Manual);
+        Place(rightButton, rightButton_Manual);
+        Place(leftButton, leftButton_Manual);
+      } else {
+        brake2 = true;
+        Place(brakeButton02, gasButton_Auto);
+        Place(brakeButton, brakeButton_Auto);
+        Place(rightButton, rightButton_Auto);
+        Place(leftButton, leftButton_Auto);
+      }
+      break;
+    case ControllerType::Accelerometer:
+      if (manual) {
+        gas = true;
+        Place(brakeButton02, gasButton_Manual_Tilt);
+        Place(brakeButton, brakeButton_Manual_Tilt);
+      } else {
+        brake2 = true;
+        Place(brakeButton02, gasButton_Auto_Tilt);
+        Place(brakeButton, brakeButton_Auto_Tilt);
+      }
+      break;
+    case ControllerType::Steering:
+      wheel = true;
+      if (manual) {
+        gas = true;
+        Place(brakeButton02, gasButton_Manual);
+        Place(brakeButton, brakeButton_Manual);
+      } else {
+        Place(brakeButton, gasButton_Auto_Tilt);
+      }
+      break;
+  }
+  Show(gasButton, gas);
+  Show(brakeButton02, brake2);
+  Show(rightButton, arrows);
+  Show(leftButton, arrows);
+  Show(steeringWheel, wheel);
+}
+
+void GUIGameplayInput::GasPress() { gasBool = true; }
+void GUIGameplayInput::GassRelease() { gasBool = false; }
+void GUIGameplayInput::BrakePress() { brakeBool = true; }
+void GUIGameplayInput::BrakeRelease() { brakeBool = false; }
+void GUIGameplayInput::LeftPress() { leftBool = true; }
+void GUIGameplayInput::LeftRelease() { leftBool = false; }
+void GUIGameplayInput::RightPress() { rightBool = true; }
+void GUIGameplayInput::RightRelease() { rightBool = false; }
+void GUIGameplayInput::SteeringPress() { steeringBool = true; }
+void GUIGameplayInput::SteeringRelease() { steeringBool = false; }
+void GUIGameplayInput::HornPress() { horn = true; }
+void GUIGameplayInput::HornRelease() { horn = false; }
+void GUIGameplayInput::NosPress() { nos = true; }
+void GUIGameplayInput::NosRelease() { nos = false; }
+
+}  // namespace game

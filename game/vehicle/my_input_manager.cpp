@@ -1,0 +1,291 @@
+#include "game/vehicle/my_input_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/sound/audio_source.h"
+#include "engine/ui/scroll_bar.h"
+#include "engine/ui/sprite.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+#include "game/modes/mode_challenges.h"
+#include "game/results/gui_pause_menu.h"
+
+namespace game {
+
+namespace {
+
+void Show(engine::GameObject* button, bool shown) {
+  if (button) button->SetActive(shown);
+}
+
+void Place(engine::GameObject* button, const engine::Vec3& at) {
+  if (button) button->transform().SetLocalPosition(at);
+}
+
+// Looping sounds are started once and left running, so they do not restart every frame.
+void Keep(engine::AudioSource* sound, bool playing) {
+  if (!sound) return;
+  if (playing && !sound->isPlaying()) sound->Play();
+  if (!playing && sound->isPlaying()) sound->Stop();
+}
+
+}  // namespace
+
+void MyInputManager::Awake() {
+  LayOut();
+  tiltSensitivity = ProfileStore::Contains("TiltSensitivity")
+                        ? ProfileStore::ReadFloat("TiltSensitivity") + 1.0f
+                        : 5.0f;
+}
+
+void MyInputManager::Start() {
+  // The driving values outlive the previous scene; a new run starts from rest with half a
+  // boost reserve and a full slow-motion reserve.
+  gasInput = 0.0f;
+  brakeInput = 0.0f;
+  steerInput = 0.0f;
+  nosInput = 0.5f;
+  slowmoInput = 1.0f;
+  boostInput = 0.0f;
+  horn = false;
+  nos = false;
+  keyboard = true;
+  gasinputCheck = false;
+  brakeButtonbool = false;
+}
+
+void MyInputManager::Update() {
+  const float frameTime = engine::Time::deltaTime;
+
+  // 1. The settings screen may have changed the sensitivity during the run.
+  if (ProfileStore::Contains("TiltSensitivity"))
+    tiltSensitivity = ProfileStore::ReadFloat("TiltSensitivity") + 1.0f;
+
+  // 2. On-screen controls only.
+  if (thisControls == Controls::TouchButtons) {
+    // 2a.
+    keyboard = false;
+    // 2b. Manual keeps a slow car rolling; automatic drives on even while braking.
+    if (thisAcceleration == AccelrationType::Manual) {
+      if (gasBool || nos) {
+        gasInput = 1.0f;
+      } else {
+        gasInput = gasinputCheck ? 1.0f : 0.0f;
+      }
+      brakeInput = brakeBool ? 1.0f : 0.0f;
+    } else {
+      if (brakeBool) {
+        brakeInput = 1.0f;
+      } else {
+        gasInput = 1.0f;
+        brakeInput = 0.0f;
+      }
+    }
+    // 2c.
+    brakeButtonbool = brakeInput > 0.0f;
+    if (brakeButtonbool) Mode_Challenges::brakes = true;
+    // 2d - 2f.
+    Steer(frameTime);
+  }
+
+  // 3.
+  if (nosFillbar) nosFillbar->SetFillAmount(nosInput);
+  if (slowMoFillbar) slowMoFillbar->SetFillAmount(slowmoInput);
+
+  // 4.
+  if (!GameplayHandler::gameStarted) return;
+
+  // 5. A full reserve lasts 10 game seconds; the run tracker applies the push.
+  if (nos) {
+    boostInput = 1.0f;
+    if (nosInput > 0.0f) nosInput = std::max(0.0f, nosInput - 0.1f * frameTime);
+  } else {
+    boostInput = 0.0f;
+  }
+
+  // 6.
+  SlowMotion(frameTime);
+
+  // 7.
+  Keep(nosSound, nos && nosInput > 0.0f);
+}
+
+void MyInputManager::Steer(float frameTime) {
+  // 2d.
+  switch (thisController) {
+    case ControllerType::Buttons:
+      // No glide back: letting go of an arrow, or holding both, straightens at once.
+      if (leftBool == rightBool) {
+        steerInput = 0.0f;
+      } else if (leftBool) {
+        steerInput = engine::Mathf::Lerp(steerInput, -steeringHelper * 0.5f, frameTime * 1.5f);
+      } else {
+        steerInput = engine::Mathf::Lerp(steerInput, steeringHelper * 0.5f, frameTime * 1.5f);
+      }
+      break;
+    case ControllerType::Accelerometer:
+      // Holding the phone at an angle during the start sequence or on the results screen
+      // must not steer the car.
+      if (GameplayHandler::gameStarted && !GameplayHandler::gameOver) {
+        float tilt = engine::input::Input::acceleration().x;
+        steerInput = engine::Mathf::Lerp(steerInput, tilt * tiltSensitivity * 2.5f, frameTime * 15.0f);
+      } else {
+        steerInput = 0.0f;
+      }
+      break;
+    case ControllerType::Steering:
+      if (steeringValue) {
+        float wheel = (steeringValue->value() - 0.5f) * 2.0f;
+        steerInput = engine::Mathf::Lerp(steerInput, wheel, frameTime * 10.0f);
+      }
+      break;
+  }
+  // 2e. A wheel let go of springs back to straight ahead.
+  if (steeringValue && !steeringBool)
+    steeringValue->SetValue(engine::Mathf::MoveTowards(steeringValue->value(), 0.5f, 20.0f * frameTime));
+  // 2f.
+  if (steeringWheelRotate) {
+    engine::Vec3 e = steeringWheelRotate->localEulerAngles();
+    steeringWheelRotate->SetLocalEulerAngles({e.x, e.y, steerInput * -120.0f});
+  }
+}
+
+void MyInputManager::SlowMotion(float frameTime) {
+  // The pause menu owns the time scale while the run is paused or slowly resuming: a slow-motion
+  // button still held (or its key) must not start the paused run again at half speed.
+  const bool paused = GUI_PauseMenu::gamePaused;
+  if (slowmoBool) {
+    slowmoInput = std::max(0.0f, slowmoInput - 0.5f * frameTime);
+    if (slowmoInput > 0.0f) {
+      if (!paused) engine::Time::timeScale = 0.5f;
+      Keep(slowmoSound, true);
+    } else {
+      if (!paused) engine::Time::timeScale = 1.0f;
+      Keep(slowmoSound, false);
+    }
+  } else {
+    if (!paused) engine::Time::timeScale = 1.0f;
+    Keep(slowmoSound, false);
+  }
+}
+
+void MyInputManager::AlignButtons() {
+  // A panel switched off cannot run the sequence; the new layout still applies.
+  if (!gameObject().activeInHierarchy()) {
+    LayOut();
+    return;
+  }
+  StartCoroutine(AlignButtonsSequence());
+}
+
+engine::Routine MyInputManager::AlignButtonsSequence() {
+  aligning_ = true;
+  LayOut();
+  co_await engine::NextFrame();
+  aligning_ = false;
+}
+
+void MyInputManager::LayOut() {
+  const bool right = thisDriveMode == DrivingMode::Right;
+  const bool manual = thisAcceleration == AccelrationType::Manual;
+  Place(nosButton, right ? nos_Right : nos_Left);
+  Place(hornButton, right ? horn_Right : horn_Left);
+
+  // Everything the scheme does not show is hidden; the brake is always there.
+  bool gas = false, brake2 = false, arrows = false, wheel = false;
+  switch (thisController) {
+    case ControllerType::Buttons:
+      arrows = true;
+      if (manual && right) {
+        gas = true;
+        Place(gasButton, gasButton_Manual);
+        Place(brakeButton, brakeButton_Manual);
+        Place(rightButton, rightButton_Manual);
+        Place(leftButton, leftButton_Manual);
+      } else if (manual) {
+        gas = true;
+        Place(gasButton, rightButton_Manual);
+        Place(brakeButton, leftButton_Manual);
+        Place(rightButton, gasButton_Manual);
+        Place(leftButton, brakeButton_Manual);
+      } else if (right) {
+        Place(brakeButton, brakeButton_Auto);
+        Place(rightButton, rightButton_Auto);
+        Place(leftButton, leftButton_Auto);
+      } else {
+        Place(brakeButton, brakeButton_Auto);
+        Place(rightButton, gasButton_Manual);
+        Place(leftButton, leftButton_Manual);
+      }
+      break;
+    case ControllerType::Accelerometer:
+      if (manual) {
+        gas = true;
+        Place(gasButton, gasButton_Manual_Tilt);
+        Place(brakeButton, brakeButton_Manual_Tilt);
+      } else {
+        brake2 = true;
+        Place(brakeButton02, gasButton_Auto_Tilt);
+        Place(brakeButton, brakeButton_Auto_Tilt);
+      }
+      break;
+    case ControllerType::Steering:
+      wheel = true;
+      if (manual && right) {
+        gas = true;
+        Place(gasButton, gasButton_Manual);
+        Place(brakeButton, brakeButton_Manual);
+        Place(steeringWheel, steeringWheel_Right);
+      } else if (manual) {
+        gas = true;
+        Place(gasButton, rightButton_Manual);
+        Place(brakeButton, leftButton_Manual);
+        Place(steeringWheel, steeringWheel_left);
+      } else if (right) {
+        Place(brakeButton, gasButton_Auto_Tilt);
+        Place(steeringWheel, steeringWheel_Right);
+      } else {
+        Place(brakeButton, leftButton_Manual);
+        Place(steeringWheel, steeringWheel_left);
+      }
+      break;
+  }
+  Show(gasButton, gas);
+  Show(brakeButton02, brake2);
+  Show(rightButton, arrows);
+  Show(leftButton, arrows);
+  Show(steeringWheel, wheel);
+
+  accelerometerControls = thisController == ControllerType::Accelerometer;
+  steeringControls = thisController == ControllerType::Steering;
+  buttonControls = thisController == ControllerType::Buttons;
+}
+
+void MyInputManager::ResetInputs() {
+  nos = false;
+  steerInput = 0.0f;
+  gasInput = 0.0f;
+  brakeInput = 0.0f;
+}
+
+void MyInputManager::GasPress() { gasBool = true; }
+void MyInputManager::GassRelease() { gasBool = false; }
+void MyInputManager::BrakePress() { brakeBool = true; }
+void MyInputManager::BrakeRelease() { brakeBool = false; }
+void MyInputManager::LeftPress() { leftBool = true; }
+void MyInputManager::LeftRelease() { leftBool = false; }
+void MyInputManager::RightPress() { rightBool = true; }
+void MyInputManager::RightRelease() { rightBool = false; }
+void MyInputManager::SteeringPress() { steeringBool = true; }
+void MyInputManager::SteeringRelease() { steeringBool = false; }
+void MyInputManager::SlowMoPress() { slowmoBool = true; }
+void MyInputManager::SlowMoRelease() { slowmoBool = false; }
+void MyInputManager::HornPress() { horn = true; }
+void MyInputManager::HornRelease() { horn = false; }
+void MyInputManager::NosPress() { nos = true; }
+void MyInputManager::NosRelease() { nos = false; }
+
+}  // namespace game
