@@ -1,5 +1,7 @@
 #include "content/gameplay_scene.h"
 
+#include "content/game_content.h"
+#include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
 #include "content/models/scenery_models.h"
 #include "content/widgets/ui_builder.h"
@@ -47,6 +49,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   ui::UiBuilder ui(scene);
   GameObject& canvas = ui.Canvas("GameplayCanvas");
   auto& cover = ui.Fill("FadeCover", canvas);
+  cover.depth = 100;  // over the controls and the countdown
   auto& black = cover.gameObject().AddComponent<engine::ui::Sprite>();
   black.color = {0.0f, 0.0f, 0.0f, 1.0f};
   auto& fade = ui.Fade(cover.gameObject(), 0.6f, false);
@@ -57,6 +60,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   auto& countdownFade = ui.Fade(countdown.gameObject(), 0.3f, false);
   countdown.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
 
+  ControlsPanel controls = BuildControlsPanel(scene, canvas, GameContent::controls());
+
   float right = HighwayLayout::LaneCentre(4);
   GameObject& freeSpawn = SpawnPoint(scene, "FreeModeSpawn", {right, 0.6f, 20.0f});
   GameObject& raceSpawn = SpawnPoint(scene, "RacingSpawn", {HighwayLayout::LaneCentre(3), 0.6f, 0.0f});
@@ -65,6 +70,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   g.freeModeSpawn = g.policeChaseSpawn = g.challengesSpawn = g.timeTrailSpawn = &freeSpawn.transform();
   g.racingSpawn = &raceSpawn.transform();
   g.fadeTween = &fade;
+  g.controldPanel = controls.widget;
   g.countdownTimerTween = &countdownFade;
   g.countdownTimerLabel = &countdown;
   g.policeChaseSpeedSetting = settings.policeChaseSpeed;

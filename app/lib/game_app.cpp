@@ -14,6 +14,7 @@
 #include "app/lib/session_recording.h"
 #include "app/lib/session_script.h"
 #include "app/lib/window_session.h"
+#include "content/game_content.h"
 #include "content/sandbox_scene.h"
 #include "content/scene_registry.h"
 #include "content/showcase_scene.h"
@@ -117,6 +118,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
   try {
     game::GameTuning::LoadFrom(dataDir / "tuning.json");
     PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
+    ::content::GameContent::Load(dataDir);
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
   } catch (const engine::ContentError& e) {
     err << "overtake: " << e.what() << "\n";
@@ -209,6 +211,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine::SoundSystem sound(engine::audio::AudioDeviceOptions{options.headless, 32});
   engine.AddSystem(&sound);
   engine::input::InputSystem input;
+  input.SetBindings(::content::GameContent::controls().bindings);
   engine.AddSystem(&input);
   // The physics world exists before any scene loads, so every body joins it.
   engine::PhysicsWorld physics;

@@ -1,0 +1,35 @@
+#include "content/game_content.h"
+
+#include <optional>
+
+namespace content {
+namespace {
+
+struct Loaded {
+  std::filesystem::path dataDir = OVERTAKE_CONTENT_DATA_DIR;
+  std::optional<ControlsSettings> controls;
+};
+
+Loaded& State() {
+  static Loaded loaded;
+  return loaded;
+}
+
+}  // namespace
+
+void GameContent::Load(const std::filesystem::path& dataDir) {
+  Loaded fresh;
+  fresh.dataDir = dataDir;
+  fresh.controls = ControlsSettings::Load(dataDir / ControlsSettings::kFileName);
+  State() = std::move(fresh);
+}
+
+const std::filesystem::path& GameContent::dataDir() { return State().dataDir; }
+
+const ControlsSettings& GameContent::controls() {
+  // Tests build scenes without the app's start-up: read the built-in files then.
+  if (!State().controls) State().controls = ControlsSettings::Load(State().dataDir / ControlsSettings::kFileName);
+  return *State().controls;
+}
+
+}  // namespace content
