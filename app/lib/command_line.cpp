@@ -29,6 +29,7 @@ std::string Expect(const std::string& flag, const std::string& what, const std::
 const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--headless", {false, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }}},
+      {"--hold-gas", {false, [](CommandLine& o, const std::string&) { o.holdGas = true; return std::string(); }}},
       {"--help", {false, [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }}},
       {"--version", {false, [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }}},
       {"--frames", {true, [](CommandLine& o, const std::string& v) {
@@ -198,6 +199,7 @@ std::string CommandLineUsage() {
          "  --until WHAT          headless: stop at gameover, results or scene:N\n"
          "  --record FILE         window: record the session's inputs for --replay\n"
          "  --replay FILE         play a recorded session back (window or headless)\n"
+         "  --hold-gas            hold the gas pedal down (no steering)\n"
          "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
          "  --data DIR            content folder\n"

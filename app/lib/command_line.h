@@ -28,6 +28,7 @@ struct CommandLine {
   std::optional<int> car;           // the car to drive: written to SELECTEDCAR first
   std::string recordPath;           // window: write the session's inputs here
   std::string replayPath;           // play a recorded session back
+  bool holdGas = false;             // hold the gas pedal down for the whole session
 };
 
 struct CommandLineResult {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/lib/command_line.h"
+#include "app/lib/gas_holder.h"
 #include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
 #include "app/lib/scene_loading.h"
@@ -88,6 +89,7 @@ bool TakeReplayOptions(CommandLine& options, std::optional<Recording>& replay, s
   }
   options.scene = recorded.options.scene;
   options.culture = recorded.options.culture;
+  options.holdGas = recorded.options.holdGas;
   options.seed = replay->seed;
   options.presets.clear();
   options.mode.reset();
@@ -100,6 +102,7 @@ std::vector<std::string> ShapingArgs(const CommandLine& o) {
   std::vector<std::string> args;
   if (!o.scene.empty()) args.insert(args.end(), {"--scene", o.scene});
   args.insert(args.end(), {"--culture", std::string(engine::Culture::Current().Name())});
+  if (o.holdGas) args.push_back("--hold-gas");
   return args;
 }
 
@@ -236,6 +239,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     scriptPlayer.emplace(std::move(*script), input);
     engine.AddSystem(&*scriptPlayer);
   }
+  GasHolder gasHolder;
+  if (options.holdGas) engine.AddSystem(&gasHolder);
   if (options.until == "results") {
     err << "overtake: --until results: this build has no results screen yet\n";
     return 2;
