@@ -2,6 +2,7 @@
 
 #include "content/gameplay_scene.h"
 #include "content/loading_scene.h"
+#include "content/quick_start_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
 #include "engine/core/scene_manager.h"
@@ -11,6 +12,7 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(-1, kSandboxSceneName, BuildSandboxScene);
   scenes.Register(-1, kShowcaseSceneName, BuildShowcaseScene);
+  scenes.Register(1, "MainMenu", BuildQuickStartScene);
   scenes.Register(2, "Loading", BuildLoadingScene);
   // The two highway environments and the extra scene that always drives the first car.
   scenes.Register(3, "HighwayDay", [](engine::Scene& s) {

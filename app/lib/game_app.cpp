@@ -272,7 +272,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
                                limits);
     if (player) engine.RemoveSystem(&*player);
   } else {
-    std::string first = options.scene.empty() ? ::content::kShowcaseSceneName : options.scene;
+    std::string first = options.scene.empty() ? "1" : options.scene;
     WindowSessionResult r = RunInWindow(engine, input, options, limits, first,
                                         record ? &*record : nullptr, replay ? &*replay : nullptr,
                                         scriptPlayer ? &*scriptPlayer : nullptr, err);

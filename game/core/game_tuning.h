@@ -29,9 +29,9 @@ class GameTuning {
   std::string countingPointsAudioClip;
   std::string labelSlideAudioClip;
 
-  // Where the record is read from until LoadFrom names another file (relative to the working
-  // folder, so the app should call LoadFrom with its data folder at start-up).
-  static constexpr const char* kDefaultFile = "data/tuning.json";
+  // Where the record is read from until LoadFrom names another file: the build's own data
+  // folder (the app calls LoadFrom with the data folder it was given at start-up).
+  static constexpr const char* kDefaultFile = OVERTAKE_GAME_DATA_DIR "/tuning.json";
 
   // The process's record, read from the current source on first use. A bad file throws
   // engine::ContentError and leaves nothing loaded, so the next call tries again.

@@ -36,7 +36,7 @@ class ShowcaseRenderTest : public ::testing::Test {
 
   Picture Shoot(const std::vector<std::string>& extra) {
     std::string png = (dir / "shot.png").string();
-    std::vector<std::string> args = {"--screenshot", png, "--frames", "20", "--seed", "3",
+    std::vector<std::string> args = {"--scene", "Showcase", "--screenshot", png, "--frames", "20", "--seed", "3",
                                      "--profile", (dir / "p.db").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
