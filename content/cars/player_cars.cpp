@@ -1,0 +1,326 @@
+#include "content/cars/player_cars.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/cars/headlight_switch.h"
+#include "content/game_layers.h"
+#include "content/models/vehicle_models.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/trail_renderer.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/sound/audio_source.h"
+#include "engine/vehicle/vehicle_controller.h"
+#include "engine/vehicle/vehicle_wheel.h"
+#include "engine/vehicle/wheel_collider.h"
+#include "game/vehicle/car_modifier.h"
+#include "game/vehicle/player_handler.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+using engine::Transform;
+using engine::Vec3;
+using engine::render::MeshData;
+
+constexpr float kStockSuspension = 0.05f;
+const char* const kWheelNames[4] = {"FL", "FR", "RL", "RR"};
+
+struct BodyParts {
+  engine::MeshAsset shell;  // the painted faces only: the material colour is the paint
+  engine::MeshAsset trim;   // glass, sill, bumpers and lamps keep their own colours
+};
+
+// The shared body mesh paints its shell through per-draw paint weights; a player car is painted
+// through its own material instead, so the shell goes into a mesh of its own.
+MeshData Select(const MeshData& mesh, bool painted) {
+  MeshData out;
+  std::map<uint32_t, uint32_t> remap;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const uint32_t* tri = &mesh.indices[i];
+    bool shell = true;
+    for (int k = 0; k < 3; ++k) shell = shell && mesh.vertices[tri[k]].paint > 0.5f;
+    if (shell != painted) continue;
+    for (int k = 0; k < 3; ++k) {
+      auto [it, fresh] = remap.try_emplace(tri[k], static_cast<uint32_t>(out.vertices.size()));
+      if (fresh) {
+        engine::render::Vertex v = mesh.vertices[tri[k]];
+        v.paint = 0.0f;
+        out.vertices.push_back(v);
+      }
+      out.indices.push_back(it->second);
+    }
+  }
+  return out;
+}
+
+const BodyParts& PartsFor(const std::string& shape) {
+  static std::map<std::string, BodyParts> cache;
+  auto it = cache.find(shape);
+  if (it != cache.end()) return it->second;
+  const MeshData& whole = *VehicleMeshesFor(shape).body;
+  BodyParts parts{std::make_shared<MeshData>(Select(whole, true)),
+                  std::make_shared<MeshData>(Select(whole, false))};
+  return cache.emplace(shape, std::move(parts)).first->second;
+}
+
+engine::MeshAsset BrakeLampMesh(const VehicleMeshes& m) {
+  MeshData lamps;
+  for (const glm::vec3& at : m.tailLights) {
+    lamps.Append(engine::render::MeshKit::Box({0.32f, 0.13f, 0.04f}, 0.0f, {{1, 1, 1, 1}, 0.0f}),
+                 glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, 0.0f, 0.04f)));
+  }
+  return std::make_shared<MeshData>(std::move(lamps));
+}
+
+GameObject& Child(Scene& scene, const std::string& name, GameObject& parent, const Vec3& at = Vec3(0.0f)) {
+  GameObject& o = scene.CreateObject(name, &parent.transform());
+  o.SetLayer(GameLayers::kPlayer);
+  o.transform().SetLocalPosition(at);
+  return o;
+}
+
+engine::Light& Lamp(GameObject& o, engine::LightType type, const Vec3& colour, float intensity,
+                    float range, float angle, bool glowOnly) {
+  auto& l = o.AddComponent<engine::Light>();
+  l.type = type;
+  l.color = colour;
+  l.intensity = intensity;
+  l.range = range;
+  l.spotAngle = angle;
+  l.glowOnly = glowOnly;
+  l.halo = true;
+  l.haloSize = glowOnly ? 0.35f : 0.5f;
+  return l;
+}
+
+engine::render::ParticleSettings FlameSettings() {
+  engine::render::ParticleSettings p;
+  p.rate = 120.0f;
+  p.lifetime = 0.18f;
+  p.direction = {0.0f, 0.0f, -1.0f};
+  p.spread = 8.0f;
+  p.speed = 9.0f;
+  p.startSize = 0.28f;
+  p.endSize = 0.05f;
+  p.startColour = {1.0f, 0.55f, 0.15f, 1.0f};
+  p.endColour = {0.3f, 0.4f, 1.0f, 0.0f};
+  p.additive = true;
+  p.maxParticles = 100;
+  return p;
+}
+
+engine::render::ParticleSettings StreakSettings() {
+  engine::render::ParticleSettings p;
+  p.rate = 60.0f;
+  p.lifetime = 0.45f;
+  p.direction = {0.0f, 0.0f, -1.0f};
+  p.spread = 2.0f;
+  p.speed = 45.0f;
+  p.spawnBox = {9.0f, 4.0f, 2.0f};
+  p.startSize = 0.04f;
+  p.endSize = 0.02f;
+  p.startColour = {1.0f, 1.0f, 1.0f, 0.55f};
+  p.endColour = {1.0f, 1.0f, 1.0f, 0.0f};
+  p.stretch = 0.04f;
+  p.additive = true;
+  p.maxParticles = 80;
+  return p;
+}
+
+engine::AudioSource& Sound(Scene& scene, GameObject& car, const std::string& name, const char* clip, bool loop,
+                           float volume) {
+  GameObject& o = Child(scene, name, car);
+  auto& s = o.AddComponent<engine::AudioSource>(clip, loop, volume);
+  return s;
+}
+
+}  // namespace
+
+GameObject& BuildPlayerCar(Scene& scene, const PlayerCarSpec& car, Transform* parent) {
+  const VehicleShape& shape = Shape(car.shape);
+  const VehicleMeshes& meshes = VehicleMeshesFor(car.shape);
+  const float floorY = shape.body[0].y;
+  float roofY = floorY;
+  for (const glm::vec2& p : shape.cabin) roofY = std::max(roofY, p.y);
+  const float length = shape.length();
+  const float midZ = 0.5f * (shape.body[0].x + shape.body[1].x);
+  const float rearZ = meshes.wheelOffsets[2].z;
+
+  GameObject& root = scene.CreateObject("PlayerCar", parent);
+  root.SetTag("Player");
+  root.SetLayer(GameLayers::kPlayer);
+  auto& body = root.AddComponent<engine::Rigidbody>();
+  body.SetMass(kPlayerCarMass);
+  root.AddComponent<engine::BoxCollider>(Vec3(0.0f, 0.5f * (floorY + roofY), midZ),
+                                         Vec3(shape.width, roofY - floorY, length));
+  // The set-up writes the suspension before the vehicle finds its centre of mass from it.
+  auto& modifier = root.AddComponent<game::CarModifier>();
+  auto& vc = root.AddComponent<engine::VehicleController>();
+  auto& handler = root.AddComponent<game::PlayerHandler>();
+  auto& lights = root.AddComponent<HeadlightSwitch>();
+
+  // The start sequence hands over control and starts the engine.
+  vc.controllable = false;
+  vc.engineRunning = false;
+  vc.maxspeed = car.speed[0];
+  vc.engineTorque = car.acc[0];
+  vc.highspeedsteerAngle = car.handling[0];
+  vc.brakeTorque = car.brakes[0];
+
+  // Body: the painted shell on a material of this car's own, so paint never leaks to another.
+  const BodyParts& parts = PartsFor(car.shape);
+  GameObject& shell = Child(scene, "Body", root);
+  auto paint = engine::MeshRenderer::MakeMaterial({car.paint, 1.0f});
+  paint->specularColour = {0.6f, 0.6f, 0.6f};
+  paint->shininess = 64.0f;
+  auto& shellRenderer = shell.AddComponent<engine::MeshRenderer>(parts.shell, paint);
+  GameObject& trim = Child(scene, "Trim", root);
+  trim.AddComponent<engine::MeshRenderer>(parts.trim, BodyMaterial());
+
+  // Brake lamps glow through their own material; the tail lamps are always lit.
+  GameObject& brakes = Child(scene, "BrakeLights", root);
+  auto brakeMaterial = engine::MeshRenderer::MakeMaterial({0.35f, 0.02f, 0.02f, 1.0f});
+  auto& brakeRenderer = brakes.AddComponent<engine::MeshRenderer>(BrakeLampMesh(meshes), brakeMaterial);
+  brakeRenderer.castShadows = false;
+  for (int i = 0; i < 2; ++i) {
+    GameObject& tail = Child(scene, i == 0 ? "TailLightL" : "TailLightR", root, meshes.tailLights[i]);
+    Lamp(tail, engine::LightType::Point, {1.0f, 0.05f, 0.03f}, 0.8f, 2.0f, 0.0f, true);
+  }
+
+  // Headlamps: low beams and high beams, shown by the vehicle controller's switches.
+  GameObject& low = Child(scene, "Headlights", root);
+  GameObject& high = Child(scene, "HighBeams", root);
+  for (int i = 0; i < 2; ++i) {
+    GameObject& l = Child(scene, i == 0 ? "LowBeamL" : "LowBeamR", low, meshes.headlights[i]);
+    l.transform().SetLocalEulerAngles({6.0f, 0.0f, 0.0f});
+    Lamp(l, engine::LightType::Spot, {1.0f, 0.95f, 0.82f}, 1.6f, 45.0f, 55.0f, false);
+    GameObject& h = Child(scene, i == 0 ? "HighBeamL" : "HighBeamR", high, meshes.headlights[i]);
+    h.transform().SetLocalEulerAngles({1.5f, 0.0f, 0.0f});
+    Lamp(h, engine::LightType::Spot, {0.92f, 0.95f, 1.0f}, 2.2f, 95.0f, 28.0f, false);
+  }
+  low.SetActive(false);
+  high.SetActive(false);
+  lights.vehicle = &vc;
+  lights.lowBeams = {&low};
+  lights.highBeams = {&high};
+
+  // Wheels: a suspension mount per wheel, and the drawn wheel (placed by the vehicle every
+  // frame) holding every rim style, one shown.
+  const float r = meshes.wheelRadius;
+  GameObject* wheelObjects[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    Vec3 centre = meshes.wheelOffsets[i];
+    GameObject& mount = Child(scene, kWheelNames[i], root, {centre.x, r + 0.5f * kStockSuspension, centre.z});
+    auto& collider = mount.AddComponent<engine::WheelCollider>();
+    collider.radius = r;
+    collider.suspensionDistance = kStockSuspension;
+    collider.forceAppPointDistance = kStockSuspension + 0.075f;
+    auto& wheel = mount.AddComponent<engine::VehicleWheel>();
+    wheel.canSteer = i < 2;
+    wheel.canPower = i >= 2;
+    GameObject& drawn = Child(scene, std::string(kWheelNames[i]) + "Wheel", root, centre);
+    wheel.model = &drawn.transform();
+    for (int style = 0; style < kRimStyleCount; ++style) {
+      std::string name = std::string("Rim") + (style < 9 ? "0" : "") + std::to_string(style + 1);
+      GameObject& rim = Child(scene, name, drawn);
+      // The rim is on the wheel mesh's +x face: the left wheels turn it outwards.
+      if (i % 2 == 0) rim.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+      rim.transform().SetLocalScale({0.36f, r, r});
+      auto& rr = rim.AddComponent<engine::MeshRenderer>(WheelMesh(style), WheelMaterial());
+      rr.maxDistance = 150.0f;
+      rim.SetActive(style + 1 == car.rims);
+    }
+    wheelObjects[i] = &drawn;
+    modifier.wc.push_back(&wheel);
+    modifier.wheelColliders.push_back(&collider);
+  }
+
+  // Skid marks under the rear tyres; 01 is the left one.
+  engine::TrailRenderer* trails[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    Vec3 at = meshes.wheelOffsets[2 + i];
+    GameObject& o = Child(scene, i == 0 ? "SkidmarksRL" : "SkidmarksRR", root, {at.x, 0.02f, at.z});
+    auto& t = o.AddComponent<engine::TrailRenderer>();
+    t.width = 0.22f;
+    t.time = 6.0f;
+    trails[i] = &t;
+  }
+
+  // Boost flame at the exhaust and speed streaks rushing past, shown while boosting.
+  GameObject& flame = Child(scene, "NosEffect", root, {0.0f, floorY + 0.15f, shape.body[0].x - 0.1f});
+  flame.AddComponent<engine::ParticleSystem>(FlameSettings(), 7u).Play();
+  flame.SetActive(false);
+  GameObject& streaks = Child(scene, "SpeedParticles", root, {0.0f, 1.2f, rearZ + 14.0f});
+  streaks.AddComponent<engine::ParticleSystem>(StreakSettings(), 11u).Play();
+  streaks.SetActive(false);
+
+  // Camera anchors: chase, far chase, bonnet.
+  struct Anchor { const char* name; const char* tag; Vec3 at; };
+  for (const Anchor& a : {Anchor{"CameraChase", "Camera", {0.0f, 1.0f, -1.0f}},
+                          Anchor{"CameraFar", "Camera02", {0.0f, 1.7f, -3.0f}},
+                          Anchor{"CameraBonnet", "Camera03", {0.0f, roofY - 0.1f, shape.body[1].x - 1.2f}}}) {
+    Child(scene, a.name, root, a.at).SetTag(a.tag);
+  }
+
+  GameObject& police = Child(scene, "PoliceCars", root, {0.0f, 0.0f, -12.0f});
+
+  // The run tracker.
+  handler.nosMultiplier = car.nosMultiplier;
+  handler.nosPlusSpeed = car.nosPlusSpeed;
+  handler.crashSound = &Sound(scene, root, "CrashSound", "crash", false, 1.0f);
+  handler.nearMissSound = &Sound(scene, root, "NearMissSound", "whoosh", false, 0.8f);
+  handler.skidSound = &Sound(scene, root, "SkidSound", "skid_loop", true, 0.6f);
+  handler.skidmarks01 = trails[0];
+  handler.skidmarks02 = trails[1];
+  handler.nosEffect = &flame;
+  handler.speedParticles = &streaks;
+  handler.policeCars = &police;
+
+  // The performance profile.
+  modifier.carCompany = car.maker;
+  modifier.carName = car.key;
+  modifier.carYear = car.year;
+  modifier.SpeedLevel01 = car.speed[0];
+  modifier.SpeedLevel02 = car.speed[1];
+  modifier.SpeedLevel03 = car.speed[2];
+  modifier.AccLevel01 = car.acc[0];
+  modifier.AccLevel02 = car.acc[1];
+  modifier.AccLevel03 = car.acc[2];
+  modifier.HandlingLevel01 = car.handling[0];
+  modifier.HandlingLevel02 = car.handling[1];
+  modifier.HandlingLevel03 = car.handling[2];
+  modifier.BrakesLevel01 = car.brakes[0];
+  modifier.BrakesLevel02 = car.brakes[1];
+  modifier.BrakesLevel03 = car.brakes[2];
+  modifier.bodyToColor = &shellRenderer;
+  modifier.brakesMesh = &brakeRenderer;
+  modifier.FLParent = wheelObjects[0];
+  modifier.FRParent = wheelObjects[1];
+  modifier.RLParent = wheelObjects[2];
+  modifier.RRParent = wheelObjects[3];
+  modifier.thisCarController = &vc;
+  return root;
+}
+
+std::vector<engine::Prefab> PlayerCarPrefabs(const std::vector<PlayerCarSpec>& cars) {
+  std::vector<engine::Prefab> prefabs;
+  for (const PlayerCarSpec& car : cars) {
+    prefabs.push_back([car](Scene& scene) -> GameObject& { return BuildPlayerCar(scene, car); });
+  }
+  return prefabs;
+}
+
+}  // namespace content
