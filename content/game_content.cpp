@@ -2,12 +2,15 @@
 
 #include <optional>
 
+#include "content/cars/player_car_table.h"
+
 namespace content {
 namespace {
 
 struct Loaded {
   std::filesystem::path dataDir = OVERTAKE_CONTENT_DATA_DIR;
   std::optional<ControlsSettings> controls;
+  std::optional<std::vector<PlayerCarSpec>> cars;
 };
 
 Loaded& State() {
@@ -21,6 +24,7 @@ void GameContent::Load(const std::filesystem::path& dataDir) {
   Loaded fresh;
   fresh.dataDir = dataDir;
   fresh.controls = ControlsSettings::Load(dataDir / ControlsSettings::kFileName);
+  fresh.cars = PlayerCarTable::Load(dataDir / "cars.json");
   State() = std::move(fresh);
 }
 
@@ -30,6 +34,11 @@ const ControlsSettings& GameContent::controls() {
   // Tests build scenes without the app's start-up: read the built-in files then.
   if (!State().controls) State().controls = ControlsSettings::Load(State().dataDir / ControlsSettings::kFileName);
   return *State().controls;
+}
+
+const std::vector<PlayerCarSpec>& GameContent::playerCars() {
+  if (!State().cars) State().cars = PlayerCarTable::Load(State().dataDir / "cars.json");
+  return *State().cars;
 }
 
 }  // namespace content

@@ -3,6 +3,9 @@
 // data folder (a bad file stops start-up with a message naming the file and field).
 #include <filesystem>
 
+#include <vector>
+
+#include "content/cars/player_car_spec.h"
 #include "content/gameplay/controls_settings.h"
 
 namespace content {
@@ -14,6 +17,8 @@ class GameContent {
   // The data folder in use (the built-in one until Load names another).
   static const std::filesystem::path& dataDir();
   static const ControlsSettings& controls();
+  // The garage's cars in order (data/cars.json).
+  static const std::vector<PlayerCarSpec>& playerCars();
 };
 
 }  // namespace content

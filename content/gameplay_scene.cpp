@@ -1,5 +1,6 @@
 #include "content/gameplay_scene.h"
 
+#include "content/cars/player_cars.h"
 #include "content/game_content.h"
 #include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
@@ -75,6 +76,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   g.countdownTimerLabel = &countdown;
   g.policeChaseSpeedSetting = settings.policeChaseSpeed;
   g.dayOrNight = settings.dayOrNight;
+  g.playerCars = PlayerCarPrefabs(GameContent::playerCars());
 }
 
 }  // namespace content

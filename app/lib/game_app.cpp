@@ -10,6 +10,7 @@
 #include "app/lib/gas_holder.h"
 #include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
+#include "app/lib/run_report.h"
 #include "app/lib/scene_loading.h"
 #include "app/lib/script_player.h"
 #include "app/lib/session_recording.h"
@@ -239,6 +240,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     scriptPlayer.emplace(std::move(*script), input);
     engine.AddSystem(&*scriptPlayer);
   }
+  RunReport report;
+  engine.AddSystem(&report);
   GasHolder gasHolder;
   if (options.holdGas) engine.AddSystem(&gasHolder);
   if (options.until == "results") {
@@ -290,9 +293,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       if (code == 0) code = 1;
     }
   }
-  engine::Scene& scene = engine::SceneManager::GetActiveScene();
-  out << "{\"scene\":\"" << scene.name() << "\",\"frames\":" << engine::Time::frameCount
-      << ",\"seconds\":" << engine::Time::unscaledTime << ",\"seed\":" << seed << "}\n";
+  out << report.JsonLine(seed) << "\n";
   if (!options.dumpProfilePath.empty()) {
     if (options.dumpProfilePath == "-") {
       WriteProfileJson(out);

@@ -24,6 +24,7 @@
 #include "engine/vehicle/vehicle_wheel.h"
 #include "engine/vehicle/wheel_collider.h"
 #include "game/vehicle/car_modifier.h"
+#include "game/vehicle/player_car_input.h"
 #include "game/vehicle/player_handler.h"
 
 namespace content {
@@ -169,6 +170,7 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarSpec& car, Transform* pa
   // The set-up writes the suspension before the vehicle finds its centre of mass from it.
   auto& modifier = root.AddComponent<game::CarModifier>();
   auto& vc = root.AddComponent<engine::VehicleController>();
+  root.AddComponent<game::PlayerCarInput>();
   auto& handler = root.AddComponent<game::PlayerHandler>();
   auto& lights = root.AddComponent<HeadlightSwitch>();
 

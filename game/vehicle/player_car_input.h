@@ -1,0 +1,24 @@
+#pragma once
+// What the player car's vehicle controller takes from the driving input every physics step,
+// before its own: its own keyboard while the input says so; otherwise the minimum-speed check
+// for manual acceleration, then gas, brake and steering, and the high beams exactly while the
+// horn is held.
+#include "engine/core/component.h"
+
+namespace engine {
+class VehicleController;
+}
+
+namespace game {
+
+class PlayerCarInput : public engine::Component {
+ public:
+  engine::VehicleController* vehicleController = nullptr;
+
+  // Before the vehicle controller's own physics step.
+  int ExecutionOrder() const override { return -50; }
+  void Awake() override;
+  void FixedUpdate() override;
+};
+
+}  // namespace game
