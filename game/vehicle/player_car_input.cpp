@@ -1,5 +1,6 @@
 #include "game/vehicle/player_car_input.h"
 
+#include "engine/core/scene.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/vehicle/my_input_manager.h"
 
@@ -9,9 +10,16 @@ void PlayerCarInput::Awake() {
   if (!vehicleController) vehicleController = gameObject().GetComponentInParent<engine::VehicleController>();
 }
 
+void PlayerCarInput::Start() {
+  if (input) return;
+  for (auto& o : gameObject().scene().objects()) {
+    if ((input = o->GetComponent<MyInputManager>())) return;
+  }
+}
+
 void PlayerCarInput::FixedUpdate() {
   engine::VehicleController* vc = vehicleController;
-  if (!vc) return;
+  if (!vc || !input) return;
   vc->keyboard = MyInputManager::keyboard;
   if (MyInputManager::keyboard) return;
   MyInputManager::gasinputCheck = vc->speed() < vc->minimumSpeed;

@@ -11,13 +11,18 @@ class VehicleController;
 
 namespace game {
 
+class MyInputManager;
+
 class PlayerCarInput : public engine::Component {
  public:
   engine::VehicleController* vehicleController = nullptr;
+  // The scene's driving input; without one (a car on its own) the controller is left alone.
+  MyInputManager* input = nullptr;
 
   // Before the vehicle controller's own physics step.
   int ExecutionOrder() const override { return -50; }
   void Awake() override;
+  void Start() override;
   void FixedUpdate() override;
 };
 
