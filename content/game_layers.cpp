@@ -18,6 +18,10 @@ void GameLayers::Register() {
     for (int other : {kRoad, kBarrier, kPickup, kDefault}) Layers::IgnoreLayerCollision(quiet, other);
   }
   Layers::IgnoreLayerCollision(kTrafficVolume, kMarker);
+  // A look-ahead volume only looks for car bodies, never for another car's volume.
+  Layers::IgnoreLayerCollision(kTrafficVolume, kTrafficVolume);
+  // Traffic rides at its own height: touching the road would count as a crash.
+  Layers::IgnoreLayerCollision(kTraffic, kRoad);
   Layers::IgnoreLayerCollision(kPickup, kRoad);
   Layers::IgnoreLayerCollision(kPickup, kBarrier);
 }

@@ -1,0 +1,103 @@
+#include "game/world/traffic_pooling.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/graphics/camera.h"
+#include "engine/physics/box_collider.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+#include "game/world/traffic_car.h"
+
+namespace game {
+
+TrafficPooling* TrafficPooling::Instance() {
+  if (instance) return instance;
+  for (const auto& object : engine::SceneManager::GetActiveScene().objects()) {
+    if (object->destroyed()) continue;
+    if (auto* pool = object->GetComponent<TrafficPooling>()) return instance = pool;
+  }
+  return nullptr;
+}
+
+void TrafficPooling::Awake() { instance = this; }
+
+void TrafficPooling::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void TrafficPooling::Start() {
+  // 1. Everything is measured against the camera, wherever the player car is.
+  if (engine::Camera* camera = engine::Camera::main()) reference = &camera->transform();
+  // 2. Denser traffic on a harder setting.
+  int difficulty = ProfileStore::ReadInt("Difficulty", 0);
+  if (difficulty >= 0 && difficulty <= 2) {
+    for (int kind : kDifficultyKinds) {
+      if (kind < static_cast<int>(trafficCars.size()))
+        trafficCars[static_cast<size_t>(kind)].frequence = difficulty + 1;
+    }
+  }
+  // 3. Racing brings its own traffic.
+  if (ProfileStore::ReadInt("GameMode", 0) == 4) return;
+  engine::Scene& scene = gameObject().scene();
+  for (TrafficCars& kind : trafficCars) {
+    if (!kind.trafficCar) continue;
+    for (int copy = 0; copy < kind.frequence; ++copy) {
+      engine::GameObject& car = kind.trafficCar(scene);
+      if (auto* traffic = car.GetComponent<TrafficCar>()) _trafficCars.push_back(traffic);
+      car.SetActive(false);
+    }
+  }
+}
+
+void TrafficPooling::Update() {
+  if (!GameplayHandler::gameStarted || !reference) return;
+  const float referenceZ = reference->position().z;
+  for (TrafficCar* car : _trafficCars) {
+    const float carZ = car->transform().position().z;
+    // 1. Fallen behind the camera.
+    if (referenceZ > carZ + kBehindLimit) {
+      ReAlignTraffic(*car);
+    // 2. Run too far ahead.
+    } else if (referenceZ < carZ - kAheadLimit) {
+      ReAlignTraffic(*car);
+    }
+  }
+}
+
+void TrafficPooling::ReAlignTraffic(TrafficCar& car) {
+  if (!reference) return;
+  engine::GameObject& object = car.gameObject();
+  engine::Transform& t = car.transform();
+  // 1.
+  if (!object.activeSelf()) object.SetActive(true);
+  // 2.
+  car.currentLine = engine::Random::Range(0, static_cast<int>(lines.size()));
+  // 3.
+  float x = lines.empty() || !lines[static_cast<size_t>(car.currentLine)]
+                ? t.position().x
+                : lines[static_cast<size_t>(car.currentLine)]->position().x;
+  float ahead = static_cast<float>(engine::Random::RangeInclusive(kPlaceAheadMin, kPlaceAheadMax));
+  t.SetPosition({x, t.position().y, reference->position().z + ahead});
+  // 4. The left half of the road carries the oncoming traffic.
+  t.SetRotation(x <= 0.0f ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)
+                          : engine::Quaternion::identity);
+  // 5.
+  object.SendMessage("OnReAligned");
+  // 6. Parked out of sight until the camera has passed its spot.
+  if (car.triggerCollider && CheckIfClipping(*car.triggerCollider)) object.SetActive(false);
+}
+
+bool TrafficPooling::CheckIfClipping(const engine::BoxCollider& volume) const {
+  const engine::Vec3 centre = volume.transform().position();
+  const engine::Bounds placed = volume.bounds();
+  for (TrafficCar* other : _trafficCars) {
+    if (!other->triggerCollider || other->triggerCollider == &volume) continue;
+    if (!other->gameObject().activeInHierarchy()) continue;
+    if (placed.Contains(other->triggerCollider->ClosestPoint(centre))) return true;
+  }
+  return false;
+}
+
+}  // namespace game
