@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/cars/player_car_table.h"
+#include "content/traffic/traffic_kinds.h"
 
 namespace content {
 namespace {
@@ -25,6 +26,7 @@ void GameContent::Load(const std::filesystem::path& dataDir) {
   fresh.dataDir = dataDir;
   fresh.controls = ControlsSettings::Load(dataDir / ControlsSettings::kFileName);
   fresh.cars = PlayerCarTable::Load(dataDir / "cars.json");
+  TrafficKinds::LoadFrom(dataDir / "traffic.json");
   State() = std::move(fresh);
 }
 

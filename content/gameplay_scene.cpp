@@ -4,6 +4,7 @@
 #include "content/game_content.h"
 #include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
+#include "content/traffic/traffic_builder.h"
 #include "content/models/scenery_models.h"
 #include "content/widgets/ui_builder.h"
 #include "content/widgets/ui_style.h"
@@ -32,6 +33,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   BuildLook(scene, settings.dayOrNight);
   scene.CreateObject("General").AddComponent<game::General>();
   BuildHighway(scene, {settings.dayOrNight, settings.scenerySeed});
+  AddTraffic(scene, settings.dayOrNight);
 
   // The camera rig follows; its child holds the lens and takes the horizon's roll.
   GameObject& rig = scene.CreateObject("CameraRig");

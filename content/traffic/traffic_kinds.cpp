@@ -72,7 +72,7 @@ TrafficKinds Read(const engine::ContentFile& file) {
 struct Holder {
   TrafficKinds record;
   bool loaded = false;
-  std::filesystem::path source = std::filesystem::path(OVERTAKE_DATA_DIR) / "traffic.json";
+  std::filesystem::path source = std::filesystem::path(OVERTAKE_CONTENT_DATA_DIR) / "traffic.json";
 };
 
 Holder& Shared() {
