@@ -36,6 +36,7 @@
 #include "engine/platform/user_paths.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
@@ -209,6 +210,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (options.headless) engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
 
   engine::Engine engine;
+  engine::ui::EventSystem::Reset();  // nothing is held at the start of a session
   game::ProfileAutosave autosave;
   engine.AddSystem(&autosave);
   // A headless run is silent; a window without a sound card says so once and plays on.

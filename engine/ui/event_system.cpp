@@ -133,7 +133,11 @@ Selectable* EventSystem::PressedBy(int id) {
 
 void EventSystem::PressVirtual(int source, Selectable& target) {
   int id = kVirtualBase + source;
-  if (pointers().count(id)) return;
+  // A press whose control went with its scene is over: the source may press again.
+  if (auto held = pointers().find(id); held != pointers().end()) {
+    if (held->second.target) return;
+    pointers().erase(held);
+  }
   Vec2 c{0.0f};
   if (Widget* w = target.widget()) c = w->screenCenter();
   PointerState state;

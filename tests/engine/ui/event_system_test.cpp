@@ -196,3 +196,21 @@ TEST_F(Pointers, HeldButtonsPressIn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Pointers, AVirtualFingerWhoseControlWentWithItsScenePressesTheNextOne) {
+  EventSystem::PressVirtual(7, *lower);
+  EXPECT_TRUE(lower->pressed());
+  // The scene reloads (a restart): the held control is gone, a fresh one takes its place.
+  h.Load([&](engine::Scene& s) {
+    auto& canvas = ui_test::MakeCanvas(s);
+    lower = MakeButton(s, canvas, "lower", {0, 0}, 0);
+  });
+  EventSystem::PressVirtual(7, *lower);
+  EXPECT_TRUE(lower->pressed());
+  EventSystem::ReleaseVirtual(7);
+  EXPECT_FALSE(lower->pressed());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/lib/game_app.h"
+#include "tests/support/gpu_leaks.h"
+
+namespace {
+
+nlohmann::json EndLine(const std::vector<std::string>& args, std::string* err = nullptr) {
+  std::ostringstream out, errors;
+  int code = overtake::RunGame(args, out, errors);
+  if (err) *err = errors.str();
+  EXPECT_EQ(code, 0) << errors.str();
+  std::string first = out.str().substr(0, out.str().find('\n'));
+  return nlohmann::json::parse(first);
+}
+
+std::string Temp(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("overtake-end-" + std::to_string(getpid()) + name)).string();
+}
+
+TEST(RunEndStateTest, AHeldGasRunReportsItsStatisticsAsOneLine) {
+  auto line = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "20", "--hold-gas",
+                       "--seed", "11"});
+  EXPECT_EQ(line["mode"], 1);
+  EXPECT_EQ(line["sceneIndex"], 3);
+  EXPECT_EQ(line["car"], 0);
+  EXPECT_DOUBLE_EQ(line["seconds"].get<double>(), 20.0);
+  EXPECT_GT(line["topSpeed"].get<double>(), 150.0);
+  EXPECT_GT(line["distance"].get<double>(), 0.4);
+  EXPECT_GT(line["score"].get<double>(), 0.0);
+  for (const char* key : {"nearMisses", "highSpeedTotal", "opposideDirectionTotal", "ended", "outcome"})
+    EXPECT_TRUE(line.contains(key)) << key;
+}
+
+TEST(RunEndStateTest, TheSameSeedGivesTheSameRun) {
+  std::vector<std::string> args = {"--headless", "--scene", "3", "--mode", "1", "--seconds", "40",
+                                   "--hold-gas", "--seed", "5"};
+  EXPECT_EQ(EndLine(args).dump(), EndLine(args).dump());
+}
+
+TEST(RunEndStateTest, LettingGoOfTheGasEndsSlowerThanHoldingIt) {
+  std::string script = Temp("release.txt");
+  std::ofstream(script) << "at 0 press gasButton\nat 8 release gasButton\nat 14 wait\n";
+  auto released = EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
+  std::ofstream(script) << "at 0 press gasButton\nat 14 wait\n";
+  auto held = EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
+  std::filesystem::remove(script);
+  EXPECT_LT(released["distance"].get<double>(), held["distance"].get<double>());
+}
+
+TEST(RunEndStateTest, UntilGameOverStopsAtTheCrash) {
+  auto line = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas",
+                       "--seed", "1", "--until", "gameover"});
+  EXPECT_TRUE(line["ended"].get<bool>());
+  EXPECT_EQ(line["outcome"], "crashed");
+  EXPECT_LT(line["seconds"].get<double>(), 600.0);
+}
+
+TEST(RunEndStateTest, AWindowDriveRecordedReplaysHeadlessToTheSameEndLine) {
+  if (!getenv("DISPLAY")) GTEST_SKIP() << "no display: run through ./test.sh, which starts one";
+  testing_support::IgnoreLeaksOfTheGraphicsDriver();
+  std::string script = Temp("weave.txt"), replay = Temp("weave.replay"), profile = Temp("w.db");
+  std::ofstream(script) << "at 0 press gasButton\nat 5 press leftButton\nat 5.5 release leftButton\n"
+                           "at 6 key down left shift\nat 7 key up left shift\n";
+  std::string err;
+  auto recorded = EndLine({"--scene", "3", "--mode", "1", "--script", script, "--frames", "600",
+                           "--record", replay, "--profile", profile},
+                          &err);
+  auto replayed = EndLine({"--headless", "--replay", replay});
+  EXPECT_EQ(replayed.dump(), recorded.dump());
+  for (auto p : {script, replay, profile}) std::filesystem::remove(p);
+}
+
+}  // namespace
