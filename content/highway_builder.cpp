@@ -9,6 +9,7 @@
 #include "engine/graphics/render_settings.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/world/barrier_collision_protector.h"
 #include "game/world/roads_pooling.h"
 
 namespace content {
@@ -119,6 +120,15 @@ Highway BuildHighway(engine::Scene& scene, const HighwayLook& look) {
       Static(scene, side < 0 ? "BarrierLeft" : "BarrierRight", segment.transform(),
              {side * (half + 0.8f), 0.75f, kSegment * 0.5f}, {1.0f, 1.5f, kSegment + 0.5f},
              GameLayers::kBarrier);
+    }
+    // Protector volumes just inside each barrier push a scraping car back onto the road.
+    for (float side : {-1.0f, 1.0f}) {
+      GameObject& guard = Static(scene, side < 0 ? "BarrierGuardLeft" : "BarrierGuardRight",
+                                 segment.transform(), {side * (half - 0.2f), 1.0f, kSegment * 0.5f},
+                                 {0.6f, 2.0f, kSegment + 0.5f}, GameLayers::kBarrier, true);
+      guard.AddComponent<game::BarrierCollisionProtector>().collisionSide =
+          side < 0 ? game::BarrierCollisionProtector::CollisionSide::Left
+                   : game::BarrierCollisionProtector::CollisionSide::Right;
     }
     GameObject& marker = Static(scene, "RoadPoolMarker", segment.transform(), {0, 1.0f, kMarkerZ},
                                 {2.0f * half, 4.0f, 2.0f}, GameLayers::kMarker, true);

@@ -177,6 +177,8 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarSpec& car, Transform* pa
   // The start sequence hands over control and starts the engine.
   vc.controllable = false;
   vc.engineRunning = false;
+  // The wheels stand on the road only, never on a barrier's top or another car's roof.
+  vc.groundLayers = (1u << GameLayers::kRoad) | (1u << GameLayers::kDefault);
   vc.maxspeed = car.speed[0];
   vc.engineTorque = car.acc[0];
   vc.highspeedsteerAngle = car.handling[0];

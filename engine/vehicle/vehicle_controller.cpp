@@ -131,7 +131,7 @@ void VehicleController::FixedUpdate() {
 
   WheelCollider::Drive d;
   d.massShare = body_->mass() / static_cast<float>(wheels_.size());
-  d.groundMask = Layers::CollisionMask(gameObject().layer());
+  d.groundMask = groundLayers ? groundLayers : Layers::CollisionMask(gameObject().layer());
   d.dt = dt;
   int grounded = 0;
   for (VehicleWheel* w : wheels_) {

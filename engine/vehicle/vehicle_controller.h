@@ -38,6 +38,9 @@ class VehicleController : public Component {
   float brakeTorque = 3000.0f;        // N·m per braked wheel at full brake
   float steerAngle = 35.0f;           // degrees of full lock, standing still
   float highspeedsteerAngle = 8.0f;   // degrees of full lock at top speed
+  // Layers the wheels stand on; 0 means every layer the car's own layer collides with. A road
+  // layer here keeps the wheels from climbing barriers or other cars.
+  uint32_t groundLayers = 0;
   float minimumSpeed = 20.0f;         // km/h; the game keeps a manual car rolling below it
   float minEngineRPM = 900.0f;
   float maxEngineRPM = 7000.0f;

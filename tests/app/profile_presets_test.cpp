@@ -31,6 +31,28 @@ TEST(ProfilePresetTest, ReadsTheThreeTypes) {
   EXPECT_EQ(std::get<std::string>(empty->value), "");
 }
 
+TEST(ProfilePresetTest, TheDumpKeepsEachKeysType) {
+  std::ostringstream out, err;
+  ASSERT_EQ(overtake::RunGame({"--headless", "--frames", "1", "--set", "Whole=int:2", "--set",
+                               "LooksWhole=float:2", "--set", "Text=string:2", "--dump-profile", "-"},
+                              out, err),
+            0)
+      << err.str();
+  std::string text = out.str();
+  nlohmann::json dump = nlohmann::json::parse(text.substr(text.find('\n') + 1));
+  EXPECT_EQ(dump["Whole"]["type"], "int");
+  EXPECT_TRUE(dump["Whole"]["value"].is_number_integer());
+  EXPECT_EQ(dump["LooksWhole"]["type"], "float") << "a float that looks like an int stays a float";
+  EXPECT_TRUE(dump["LooksWhole"]["value"].is_number_float());
+  EXPECT_EQ(dump["Text"]["type"], "string");
+  EXPECT_EQ(dump["Text"]["value"], "2");
+  // And the text a recording stores reads back to the same type and value.
+  std::string error;
+  auto preset = overtake::ParseProfilePreset(overtake::PresetText("F", 0.1f), error);
+  ASSERT_TRUE(preset);
+  EXPECT_EQ(std::get<float>(preset->value), 0.1f);
+}
+
 TEST(ProfilePresetTest, RefusesWhatItCannotStoreFaithfully) {
   for (const char* bad : {"Currency", "=int:5", "Currency=int", "Currency=int:", "Currency=int:1.5",
                           "Currency=int:3000000000", "VOLUME=float:abc", "VOLUME=float:inf",

@@ -1,0 +1,104 @@
+// One gameplay frame, headless: physics and every component of a real gameplay scene (the
+// highway, the traffic pool, the chase camera, the controls) with the player's car driving at
+// speed, gas held through the on-screen pedal, and 40 more traffic-layer cars around it in the
+// neighbouring lanes, where the near-miss probes see them.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "content/game_layers.h"
+#include "content/gameplay_scene.h"
+#include "content/models/scenery_models.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
+#include "game/core/game_tuning.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+
+using namespace engine;
+
+namespace {
+
+// A traffic-layer box that keeps pace beside the player, a little slower.
+class Escort : public Component {
+ public:
+  Transform* player = nullptr;
+  float offsetZ = 0.0f;
+  void FixedUpdate() override {
+    offsetZ -= 3.0f * Time::fixedDeltaTime;
+    if (offsetZ < -60.0f) offsetZ += 120.0f;
+    Vec3 p = transform().position();
+    transform().SetPosition({p.x, p.y, player->position().z + offsetZ});
+  }
+};
+
+void BM_GameplayFrame(benchmark::State& state) {
+  game::ProfileStore::OpenInMemory();
+  // Free mode: no crash ends the run, so every measured frame is a live one at speed.
+  game::ProfileStore::WriteInt("GameMode", 6);
+  game::ProfileStore::WriteInt("Difficulty", static_cast<int>(state.range(0)));
+  game::ProfileStore::WriteInt("SELECTEDCAR", 3);
+  game::GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
+  Engine engine;
+  PhysicsWorld world;
+  engine.AddSystem(&world);
+  input::InputSystem input;
+  engine.AddSystem(&input);
+  engine.scenes().Register(3, "HighwayDay", [](Scene& s) { content::BuildGameplayScene(s, {}); });
+  engine.LoadSceneNow(3);
+  engine.Frame(1.0f / 60.0f);
+  Scene& scene = SceneManager::GetActiveScene();
+  ui::EventSystem::PressVirtual(1, *scene.Find("gasButton")->GetComponent<ui::Selectable>());
+  // Up to speed first: past the start sequence and into the traffic.
+  for (int i = 0; i < 60 * 12; ++i) engine.Frame(1.0f / 60.0f);
+  Transform& player = GameObject::FindWithTag("Player")->transform();
+  for (int i = 0; i < 40; ++i) {
+    GameObject& box = scene.CreateObject("Escort" + std::to_string(i));
+    box.SetLayer(content::GameLayers::kTraffic);
+    float lane = content::HighwayLayout::LaneCentre(i % 2 == 0 ? 3 : 5);
+    box.transform().SetPosition({lane, 1.0f, player.position().z - 60.0f + 3.0f * i});
+    auto& body = box.AddComponent<Rigidbody>();
+    body.SetKinematic(true);
+    box.AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.8f, 1.4f, 4.2f));
+    auto& e = box.AddComponent<Escort>();
+    e.player = &player;
+    e.offsetZ = -60.0f + 3.0f * i;
+  }
+  std::vector<double> frames;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    engine.Frame(1.0f / 60.0f);
+    double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    frames.push_back(us);
+    state.SetIterationTime(us * 1e-6);
+  }
+  std::sort(frames.begin(), frames.end());
+  if (!frames.empty()) {
+    state.counters["median_us"] = frames[frames.size() / 2];
+    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+    state.counters["worst_us"] = frames.back();
+  }
+  state.counters["km_h"] = 0;
+  if (auto* body = player.gameObject().GetComponent<Rigidbody>()) state.counters["km_h"] = body->velocity().z * 3.6;
+  state.counters["run_live"] = game::GameplayHandler::gameStarted && !game::GameplayHandler::gameOver;
+  ui::EventSystem::Reset();
+  engine.RemoveSystem(&input);
+  engine.RemoveSystem(&world);
+  engine.scenes().UnloadAll();
+  game::ProfileStore::Close();
+}
+
+BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(2)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
