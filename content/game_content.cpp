@@ -11,7 +11,7 @@ namespace {
 struct Loaded {
   std::filesystem::path dataDir = OVERTAKE_CONTENT_DATA_DIR;
   std::optional<ControlsSettings> controls;
-  std::optional<std::vector<PlayerCarSpec>> cars;
+  std::optional<std::vector<PlayerCarRecord>> cars;
 };
 
 Loaded& State() {
@@ -38,7 +38,7 @@ const ControlsSettings& GameContent::controls() {
   return *State().controls;
 }
 
-const std::vector<PlayerCarSpec>& GameContent::playerCars() {
+const std::vector<PlayerCarRecord>& GameContent::playerCars() {
   if (!State().cars) State().cars = PlayerCarTable::Load(State().dataDir / "cars.json");
   return *State().cars;
 }

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "content/cars/player_car_spec.h"
+#include "content/cars/player_car_record.h"
 #include "content/gameplay/controls_settings.h"
 
 namespace content {
@@ -18,7 +18,7 @@ class GameContent {
   static const std::filesystem::path& dataDir();
   static const ControlsSettings& controls();
   // The garage's cars in order (data/cars.json).
-  static const std::vector<PlayerCarSpec>& playerCars();
+  static const std::vector<PlayerCarRecord>& playerCars();
 };
 
 }  // namespace content

@@ -32,8 +32,8 @@ std::array<float, 3> Levels(ContentObject& car, const char* field, ValueRange<fl
   return {v[0], v[1], v[2]};
 }
 
-PlayerCarSpec ReadCar(ContentObject& car) {
-  PlayerCarSpec s;
+PlayerCarRecord ReadCar(ContentObject& car) {
+  PlayerCarRecord s;
   s.key = car.NonEmptyString("key");
   s.maker = car.NonEmptyString("maker");
   s.displayName = car.NonEmptyString("name");
@@ -62,8 +62,8 @@ PlayerCarSpec ReadCar(ContentObject& car) {
   return s;
 }
 
-std::vector<PlayerCarSpec> Read(const engine::ContentFile& file) {
-  std::vector<PlayerCarSpec> cars;
+std::vector<PlayerCarRecord> Read(const engine::ContentFile& file) {
+  std::vector<PlayerCarRecord> cars;
   file.Read([&](ContentObject& root) {
     root.OptionalObject("_units", [](ContentObject& notes) {
       for (const char* field : kFields) notes.OptionalString(field, "");
@@ -71,12 +71,12 @@ std::vector<PlayerCarSpec> Read(const engine::ContentFile& file) {
     root.Objects(
         "cars",
         [&](ContentObject& car, std::size_t) {
-          PlayerCarSpec spec = ReadCar(car);
-          for (const PlayerCarSpec& other : cars) {
+          PlayerCarRecord desc = ReadCar(car);
+          for (const PlayerCarRecord& other : cars) {
             // Two cars under one key would share ownership and every upgrade.
-            if (other.key == spec.key) car.Fail("key", "expected a key no other car uses");
+            if (other.key == desc.key) car.Fail("key", "expected a key no other car uses");
           }
-          cars.push_back(std::move(spec));
+          cars.push_back(std::move(desc));
         },
         {PlayerCarTable::kCarCount, PlayerCarTable::kCarCount});
   });
@@ -85,11 +85,11 @@ std::vector<PlayerCarSpec> Read(const engine::ContentFile& file) {
 
 }  // namespace
 
-std::vector<PlayerCarSpec> PlayerCarTable::Load(const std::filesystem::path& file) {
+std::vector<PlayerCarRecord> PlayerCarTable::Load(const std::filesystem::path& file) {
   return Read(engine::ContentFile::Load(file));
 }
 
-std::vector<PlayerCarSpec> PlayerCarTable::Parse(std::string_view text, std::string name) {
+std::vector<PlayerCarRecord> PlayerCarTable::Parse(std::string_view text, std::string name) {
   return Read(engine::ContentFile::Parse(text, std::move(name)));
 }
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/cars/player_car_spec.h"
+#include "content/cars/player_car_record.h"
 
 namespace content {
 
@@ -13,9 +13,9 @@ class PlayerCarTable {
  public:
   static constexpr int kCarCount = 4;
 
-  static std::vector<PlayerCarSpec> Load(const std::filesystem::path& file);
+  static std::vector<PlayerCarRecord> Load(const std::filesystem::path& file);
   // Text already in memory; `name` stands for the file in messages.
-  static std::vector<PlayerCarSpec> Parse(std::string_view text, std::string name);
+  static std::vector<PlayerCarRecord> Parse(std::string_view text, std::string name);
 };
 
 }  // namespace content

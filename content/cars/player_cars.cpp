@@ -150,7 +150,7 @@ engine::AudioSource& Sound(Scene& scene, GameObject& car, const std::string& nam
 
 }  // namespace
 
-GameObject& BuildPlayerCar(Scene& scene, const PlayerCarSpec& car, Transform* parent) {
+GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* parent) {
   const VehicleShape& shape = Shape(car.shape);
   const VehicleMeshes& meshes = VehicleMeshesFor(car.shape);
   const float floorY = shape.body[0].y;
@@ -319,9 +319,9 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarSpec& car, Transform* pa
   return root;
 }
 
-std::vector<engine::Prefab> PlayerCarPrefabs(const std::vector<PlayerCarSpec>& cars) {
+std::vector<engine::Prefab> PlayerCarPrefabs(const std::vector<PlayerCarRecord>& cars) {
   std::vector<engine::Prefab> prefabs;
-  for (const PlayerCarSpec& car : cars) {
+  for (const PlayerCarRecord& car : cars) {
     prefabs.push_back([car](Scene& scene) -> GameObject& { return BuildPlayerCar(scene, car); });
   }
   return prefabs;

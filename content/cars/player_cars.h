@@ -11,7 +11,7 @@
 // "Camera02", "Camera03") and the empty group "PoliceCars".
 #include <vector>
 
-#include "content/cars/player_car_spec.h"
+#include "content/cars/player_car_record.h"
 #include "engine/core/prefab.h"
 
 namespace engine {
@@ -25,9 +25,9 @@ namespace content {
 inline constexpr int kRimStyleCount = 16;
 inline constexpr float kPlayerCarMass = 1450.0f;
 
-engine::GameObject& BuildPlayerCar(engine::Scene& scene, const PlayerCarSpec& car,
+engine::GameObject& BuildPlayerCar(engine::Scene& scene, const PlayerCarRecord& car,
                                    engine::Transform* parent = nullptr);
 // One template per car, in the table's (garage) order.
-std::vector<engine::Prefab> PlayerCarPrefabs(const std::vector<PlayerCarSpec>& cars);
+std::vector<engine::Prefab> PlayerCarPrefabs(const std::vector<PlayerCarRecord>& cars);
 
 }  // namespace content

@@ -25,19 +25,19 @@ FormatSpec ParseSpec(std::string_view format) {
   if (format.empty()) {
     fail();
   }
-  FormatSpec spec{};
+  FormatSpec desc{};
   switch (format[0]) {
     case 'N':
     case 'n':
-      spec = {'N', 2};
+      desc = {'N', 2};
       break;
     case 'F':
     case 'f':
-      spec = {'F', 2};
+      desc = {'F', 2};
       break;
     case 'D':
     case 'd':
-      spec = {'D', 0};
+      desc = {'D', 0};
       break;
     default:
       fail();
@@ -50,9 +50,9 @@ FormatSpec ParseSpec(std::string_view format) {
         precision > kMaxPrecision) {
       fail();
     }
-    spec.precision = precision;
+    desc.precision = precision;
   }
-  return spec;
+  return desc;
 }
 
 // A decimal number 0.d1 d2 d3 ... x 10^point, digits without leading zeros; no digits is zero.
@@ -145,9 +145,9 @@ std::string Group(const std::string& integer, std::string_view separator) {
   return grouped;
 }
 
-std::string WriteFixed(Decimal number, const FormatSpec& spec, std::string_view decimal,
+std::string WriteFixed(Decimal number, const FormatSpec& desc, std::string_view decimal,
                        std::string_view group) {
-  RoundTo(number, spec.precision);
+  RoundTo(number, desc.precision);
   const auto digit_at = [&](long index) {
     return index >= 0 && index < static_cast<long>(number.digits.size())
                ? number.digits[static_cast<std::size_t>(index)]
@@ -164,10 +164,10 @@ std::string WriteFixed(Decimal number, const FormatSpec& spec, std::string_view 
   if (number.negative && !number.digits.empty()) {
     text.push_back('-');
   }
-  text += spec.kind == 'N' ? Group(integer, group) : integer;
-  if (spec.precision > 0) {
+  text += desc.kind == 'N' ? Group(integer, group) : integer;
+  if (desc.precision > 0) {
     text += decimal;
-    for (int i = 0; i < spec.precision; ++i) {
+    for (int i = 0; i < desc.precision; ++i) {
       text += digit_at(number.point + i);
     }
   }
@@ -214,8 +214,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 template <class Real>
 std::string FormatReal(Real value, std::string_view format, std::string_view decimal,
                        std::string_view group) {
-  const FormatSpec spec = ParseSpec(format);
-  if (spec.kind == 'D') {
+  const FormatSpec desc = ParseSpec(format);
+  if (desc.kind == 'D') {
     throw std::invalid_argument("format \"D\" takes whole numbers only");
   }
   if (std::isnan(value)) {
@@ -224,7 +224,7 @@ std::string FormatReal(Real value, std::string_view format, std::string_view dec
   if (std::isinf(value)) {
     return value < 0 ? "-\u221E" : "\u221E";
   }
-  return WriteFixed(FromReal(value), spec, decimal, group);
+  return WriteFixed(FromReal(value), desc, decimal, group);
 }
 
 }  // namespace
@@ -238,17 +238,17 @@ std::string NumberFormat::Format(float value, std::string_view format) const {
 }
 
 std::string NumberFormat::Format(std::int64_t value, std::string_view format) const {
-  const FormatSpec spec = ParseSpec(format);
+  const FormatSpec desc = ParseSpec(format);
   // Unsigned negation keeps the most negative value exact.
   const std::uint64_t magnitude =
       value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   const Decimal number = FromMagnitude(magnitude, value < 0);
-  if (spec.kind != 'D') {
-    return WriteFixed(number, spec, decimal_, group_);
+  if (desc.kind != 'D') {
+    return WriteFixed(number, desc, decimal_, group_);
   }
   std::string digits = number.digits.empty() ? "0" : number.digits;
-  if (static_cast<int>(digits.size()) < spec.precision) {
-    digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+  if (static_cast<int>(digits.size()) < desc.precision) {
+    digits.insert(0, static_cast<std::size_t>(desc.precision) - digits.size(), '0');
   }
   return value < 0 ? "-" + digits : digits;
 }

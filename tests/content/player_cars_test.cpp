@@ -32,7 +32,7 @@
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
-using content::PlayerCarSpec;
+using content::PlayerCarRecord;
 using content::PlayerCarTable;
 
 namespace {
@@ -47,7 +47,7 @@ std::string ShippedText() {
 }
 
 TEST(PlayerCarTableTest, TheShippedCarsComeInGarageOrderWithTheirProfileKeys) {
-  std::vector<PlayerCarSpec> cars = PlayerCarTable::Load(kCarsFile);
+  std::vector<PlayerCarRecord> cars = PlayerCarTable::Load(kCarsFile);
   ASSERT_EQ(cars.size(), 4u);
   const char* keys[] = {"Martin", "Sports", "458", "Mustang"};
   float best = 0.0f;
@@ -136,7 +136,7 @@ class PlayerCarsTest : public ::testing::Test {
 
   PhysicsWorld world;
   testing_support::SceneHarness h{0.02f};
-  std::vector<PlayerCarSpec> cars;
+  std::vector<PlayerCarRecord> cars;
 };
 
 TEST_F(PlayerCarsTest, EveryCarBuildsWiredAndSettlesOnItsWheelsWithoutControl) {

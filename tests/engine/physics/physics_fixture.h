@@ -58,16 +58,16 @@ struct BoxSpec {
   engine::Transform* parent = nullptr;
 };
 
-inline engine::GameObject& MakeBox(engine::Scene& s, const BoxSpec& spec) {
-  engine::GameObject& o = s.CreateObject(spec.name, spec.parent);
-  if (spec.parent) {
-    o.transform().SetLocalPosition(spec.position);
+inline engine::GameObject& MakeBox(engine::Scene& s, const BoxSpec& desc) {
+  engine::GameObject& o = s.CreateObject(desc.name, desc.parent);
+  if (desc.parent) {
+    o.transform().SetLocalPosition(desc.position);
   } else {
-    o.transform().SetPosition(spec.position);
+    o.transform().SetPosition(desc.position);
   }
-  o.SetLayer(spec.layer);
-  auto& box = o.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), spec.size);
-  box.SetTrigger(spec.trigger);
+  o.SetLayer(desc.layer);
+  auto& box = o.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), desc.size);
+  box.SetTrigger(desc.trigger);
   o.AddComponent<EventLog>();
   return o;
 }

@@ -37,19 +37,19 @@ inline void BuildRoad(engine::Scene& s, float zFrom, float zTo) {
   }
 }
 
-inline engine::VehicleController& BuildCar(engine::Scene& s, const CarSpec& spec) {
+inline engine::VehicleController& BuildCar(engine::Scene& s, const CarSpec& desc) {
   using namespace engine;
   GameObject& car = s.CreateObject("Car");
   car.SetLayer(11);
-  car.transform().SetPosition(spec.position);
+  car.transform().SetPosition(desc.position);
   auto& rb = car.AddComponent<Rigidbody>();
   rb.SetMass(1500.0f);
-  rb.SetVelocity(spec.velocity);
+  rb.SetVelocity(desc.velocity);
   GameObject& body = s.CreateObject("Body", &car.transform());
   body.SetLayer(11);
   body.transform().SetLocalPosition({0, 0.9f, 0});
   body.AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.9f, 0.9f, 4.4f));
-  const float mountY = 0.34f + 0.5f * spec.suspension;  // wheels resting on the road
+  const float mountY = 0.34f + 0.5f * desc.suspension;  // wheels resting on the road
   struct W { const char* name; float x, z; bool front; };
   for (W w : {W{"FL", -0.8f, 1.35f, true}, W{"FR", 0.8f, 1.35f, true},
               W{"RL", -0.8f, -1.35f, false}, W{"RR", 0.8f, -1.35f, false}}) {
@@ -57,15 +57,15 @@ inline engine::VehicleController& BuildCar(engine::Scene& s, const CarSpec& spec
     o.SetLayer(11);
     o.transform().SetLocalPosition({w.x, mountY, w.z});
     auto& wc = o.AddComponent<WheelCollider>();
-    wc.suspensionDistance = spec.suspension;
-    wc.forceAppPointDistance = spec.suspension + 0.075f;
+    wc.suspensionDistance = desc.suspension;
+    wc.forceAppPointDistance = desc.suspension + 0.075f;
     auto& vw = o.AddComponent<VehicleWheel>();
     vw.canSteer = w.front;
     vw.canPower = !w.front;
   }
   auto& vc = car.AddComponent<VehicleController>();
-  vc.maxspeed = spec.maxspeed;
-  vc.engineTorque = spec.engineTorque;
+  vc.maxspeed = desc.maxspeed;
+  vc.engineTorque = desc.engineTorque;
   return vc;
 }
 
@@ -73,10 +73,10 @@ class VehicleTest : public ::testing::Test {
  protected:
   VehicleTest() { h.engine().AddSystem(&world); }
 
-  engine::VehicleController& Spawn(const CarSpec& spec = {}) {
+  engine::VehicleController& Spawn(const CarSpec& desc = {}) {
     h.Load([&](engine::Scene& s) {
-      BuildRoad(s, spec.roadStart, spec.roadEnd);
-      BuildCar(s, spec);
+      BuildRoad(s, desc.roadStart, desc.roadEnd);
+      BuildCar(s, desc);
     });
     return *h.FindComponent<engine::VehicleController>("Car");
   }

@@ -8,7 +8,7 @@
 
 namespace content {
 
-struct PlayerCarSpec {
+struct PlayerCarRecord {
   std::string key;          // the car's name in the profile
   std::string maker;        // shown before the name in the garage
   std::string displayName;  // the model name shown in the garage
