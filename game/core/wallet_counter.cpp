@@ -4,13 +4,14 @@
 #include "engine/core/time.h"
 #include "engine/platform/culture.h"
 #include "engine/sound/audio_source.h"
+#include "engine/ui/label.h"
 #include "game/core/profile_store.h"
 
 namespace game {
 
 void WalletCounter::Show(float value) {
   shown_ = engine::Culture::Current().Format(static_cast<double>(value), "N0");
-  // The label joins when the UI toolkit is wired in; until then only shownText() holds it.
+  if (coinsLabel) coinsLabel->text = shown_;
 }
 
 void WalletCounter::Start() {

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/culture.h"
 #include "engine/sound/audio_source.h"
+#include "engine/ui/label.h"
 #include "game/core/coins_manager.h"
 #include "game/core/coins_manager_silver.h"
 #include "game/core/profile_store.h"
@@ -28,6 +29,7 @@ class WalletCounterTest : public ::testing::Test {
       silver = &wallets.AddComponent<CoinsManagerSilver>();
       tick = &wallets.AddComponent<AudioSource>("tick");
       gold->countingAudioSource = tick;
+      gold->coinsLabel = &wallets.AddComponent<ui::Label>();
     });
     h.Step();
   }
@@ -41,6 +43,7 @@ class WalletCounterTest : public ::testing::Test {
 
 TEST_F(WalletCounterTest, StartShowsTheStoredBalance) {
   EXPECT_EQ(gold->shownText(), "1,000");
+  EXPECT_EQ(gold->coinsLabel->text, "1,000");
   EXPECT_EQ(silver->shownText(), "40");
 }
 
@@ -54,6 +57,7 @@ TEST_F(WalletCounterTest, TheBalanceChangesAtOnceWhileTheNumberCounts) {
   EXPECT_LT(gold->originalValue, 1000.0f);
   h.StepSeconds(1.4);
   EXPECT_EQ(gold->shownText(), "700");
+  EXPECT_EQ(gold->coinsLabel->text, "700");
   EXPECT_TRUE(gold->endedAnimation);
   EXPECT_FALSE(tick->isPlaying());
 }
