@@ -4,6 +4,7 @@
 #include "content/game_content.h"
 #include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
+#include "content/hud/dashboard_builder.h"
 #include "content/traffic/traffic_builder.h"
 #include "content/models/scenery_models.h"
 #include "content/widgets/ui_builder.h"
@@ -64,6 +65,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   countdown.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
 
   ControlsPanel controls = BuildControlsPanel(scene, canvas, GameContent::controls());
+  BuildDashboard(scene, canvas);
 
   float right = HighwayLayout::LaneCentre(4);
   GameObject& freeSpawn = SpawnPoint(scene, "FreeModeSpawn", {right, 0.6f, 20.0f});

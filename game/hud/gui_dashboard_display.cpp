@@ -1,0 +1,118 @@
+#include "game/hud/gui_dashboard_display.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/platform/culture.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween_alpha.h"
+#include "engine/ui/tween_position.h"
+#include "engine/ui/widget.h"
+#include "game/core/game_tuning.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+#include "game/vehicle/chase_camera.h"
+#include "game/vehicle/player_handler.h"
+
+namespace game {
+
+namespace {
+void SetText(engine::ui::Label* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+std::string Fixed(float value, const char* format) {
+  return engine::Culture::Current().Format(value, format);
+}
+}  // namespace
+
+int GUI_DashboardDisplay::minimumSpeedForHighSpeed() {
+  return GameTuning::Instance().minimumSpeedForHighSpeed;
+}
+
+float GUI_DashboardDisplay::DisplayedSpeed(float kmh) { return kmh <= 200.0f ? kmh * 0.5f : kmh - 100.0f; }
+
+void GUI_DashboardDisplay::Start() {
+  fillAmount = 0.0f;
+  FindHandler();
+}
+
+void GUI_DashboardDisplay::FindHandler() {
+  if (handler) return;
+  engine::GameObject* car = engine::GameObject::FindWithTag("Player");
+  if (!car) return;
+  handler = car->GetComponentInChildren<PlayerHandler>(true);
+  if (!handler) return;
+  // The run tracker calls the dashboard on every near miss and reads the police meter from it.
+  handler->onNearMiss = [this](float points) { NearMiss(points); };
+  handler->policeMeterFill = [] { return fillAmount; };
+}
+
+void GUI_DashboardDisplay::Update() {
+  FindHandler();
+  if (!handler) return;
+  const PlayerHandler& h = *handler;
+  SetText(score, Fixed(h.score, "F0"));
+  SetText(speed, Fixed(DisplayedSpeed(h.speed), "F0"));
+  SetText(distance, Fixed(h.distance, "F2"));
+  SetText(highSpeed, Fixed(h.highSpeedCurrent, "F1"));
+  SetText(wrongWay, Fixed(h.opposideDirectionCurrent, "F1"));
+  SetText(overtakeCombo, h.combo > 1 ? std::string(1, 'x').append(std::to_string(h.combo)) : std::string());
+  SetText(overtakes, Fixed(static_cast<float>(h.nearMisses), "F0"));
+  SetText(bonusCoinsCountLabel, std::to_string(PlayerHandler::bonusCoinsCounter));
+
+  // Badges.
+  if (highspeedTween) {
+    if (h.speed >= static_cast<float>(minimumSpeedForHighSpeed())) highspeedTween->PlayForward();
+    else highspeedTween->PlayReverse();
+  }
+  if (wrongWayTween) {
+    if (h.transform().position().x < 0.0f) wrongWayTween->PlayForward();
+    else wrongWayTween->PlayReverse();
+  }
+  UpdatePoliceMeter();
+}
+
+void GUI_DashboardDisplay::UpdatePoliceMeter() {
+  if (!GameplayHandler::gameStarted || ProfileStore::ReadInt("GameMode") != 3) return;
+  if (handler->speed <= GameplayHandler::policeChaseSpeed) {
+    // The police are on the tail: five seconds of slow driving in a row fill the meter.
+    if (policeBar) policeBar->PlayForward();
+    if (fillAmount < 1.0f) {
+      fillAmount = std::min(1.0f, fillAmount + engine::Time::deltaTime / 5.0f);
+    }
+  } else {
+    if (policeBar) policeBar->PlayReverse();
+    fillAmount = 0.0f;
+  }
+  if (redSide) redSide->SetFillAmount(fillAmount);
+  if (blueSide) blueSide->SetFillAmount(fillAmount);
+}
+
+namespace {
+void PopUp(engine::ui::Widget* widget, engine::ui::TweenPosition* rise, engine::ui::TweenAlpha* fade) {
+  // 1. Both tweens back to their beginning; 3. shown, rising, fading out after a second.
+  if (rise) rise->ResetToBeginning();
+  if (fade) fade->ResetToBeginning();
+  if (widget) widget->alpha = 1.0f;
+  if (rise) rise->PlayForward();
+  if (fade) {
+    fade->delay = 1.0f;
+    fade->PlayForward();
+  }
+}
+}  // namespace
+
+void GUI_DashboardDisplay::NearMiss(float points) {
+  SetText(overtakeScore, std::string(1, '+').append(engine::Culture::Current().Format(static_cast<double>(points), "N0")));
+  PopUp(overtake, overtakeTweenP, overtakeTweenA);
+}
+
+void GUI_DashboardDisplay::BonusCoin() { PopUp(bonusCoin, bonusCoinTweenP, bonusCoinTweenA); }
+
+void GUI_DashboardDisplay::CameraButton() { ChaseCamera::cameraCounter = (ChaseCamera::cameraCounter + 1) % 3; }
+
+void GUI_TopBarGameplay::ShowFuelPanel() {
+  if (fuelPanel) fuelPanel->alpha = 1.0f;
+}
+
+}  // namespace game
