@@ -5,6 +5,9 @@
 #include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
 #include "content/hud/dashboard_builder.h"
+#include "content/hud/pause_menu_builder.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
 #include "content/models/scenery_models.h"
 #include "content/widgets/ui_builder.h"
@@ -33,7 +36,7 @@ GameObject& SpawnPoint(engine::Scene& s, const char* name, Vec3 at) {
 void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& settings) {
   BuildLook(scene, settings.dayOrNight);
   scene.CreateObject("General").AddComponent<game::General>();
-  BuildHighway(scene, {settings.dayOrNight, settings.scenerySeed});
+  Highway highway = BuildHighway(scene, {settings.dayOrNight, settings.scenerySeed});
   AddTraffic(scene, settings.dayOrNight);
 
   // The camera rig follows; its child holds the lens and takes the horizon's roll.
@@ -81,6 +84,14 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   g.policeChaseSpeedSetting = settings.policeChaseSpeed;
   g.dayOrNight = settings.dayOrNight;
   g.playerCars = PlayerCarPrefabs(GameContent::playerCars());
+
+  auto& pause = BuildPauseMenu(scene, canvas, g, controls.input, controls.fade);
+  for (engine::Transform* segment : highway.segments) {
+    if (engine::Transform* surface = segment->Find("RoadSurface"))
+      pause.roads.push_back(surface->gameObject().GetComponent<engine::MeshRenderer>());
+  }
+  pause.mobileDiffuseShader = RoadMaterial();
+  pause.standardShader = WetLookRoadMaterial();
 }
 
 }  // namespace content

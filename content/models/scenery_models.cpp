@@ -136,4 +136,14 @@ engine::MaterialAsset RoadMaterial() {
   return m;
 }
 
+engine::MaterialAsset WetLookRoadMaterial() {
+  static engine::MaterialAsset m = [] {
+    auto mat = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
+    mat->specularColour = {0.35f, 0.35f, 0.38f};
+    mat->shininess = 48.0f;
+    return mat;
+  }();
+  return m;
+}
+
 }  // namespace content

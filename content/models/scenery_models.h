@@ -23,5 +23,7 @@ engine::MeshAsset BuildingMesh(int variant);
 engine::MeshAsset LampPostMesh();
 engine::MaterialAsset SceneryMaterial();
 engine::MaterialAsset RoadMaterial();
+// The road at high quality: a brighter highlight, as a freshly swept surface shines.
+engine::MaterialAsset WetLookRoadMaterial();
 
 }  // namespace content

@@ -1,0 +1,23 @@
+#pragma once
+// The pause button and the pause menu of a run in the game's look: resume, restart, main menu
+// and the options page (volumes, tilt sensitivity, graphics quality, acceleration, side of the
+// controls, horizon tilt, control scheme).
+#include "engine/core/scene.h"
+
+namespace engine::ui {
+class TweenAlpha;
+}
+
+namespace game {
+class GameplayHandler;
+class GUI_PauseMenu;
+class MyInputManager;
+}  // namespace game
+
+namespace content {
+
+game::GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, engine::GameObject& canvas,
+                                    game::GameplayHandler& gameplay, game::MyInputManager* inputs,
+                                    engine::ui::TweenAlpha* controlsFade);
+
+}  // namespace content

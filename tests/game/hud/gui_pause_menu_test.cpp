@@ -1,0 +1,111 @@
+#include "game/results/gui_pause_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "content/scene_registry.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
+#include "engine/sound/audio_listener.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/slider.h"
+#include "game/core/profile_store.h"
+#include "game/vehicle/my_input_manager.h"
+#include "tests/support/scene_harness.h"
+
+using namespace engine;
+using game::GUI_PauseMenu;
+using game::MyInputManager;
+using game::ProfileStore;
+
+namespace {
+
+class PauseMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Canvas::SetScreenSize({1280, 720});
+    ProfileStore::OpenInMemory();
+    h.engine().AddSystem(&physics);
+    content::RegisterScenes(h.engine().scenes());
+  }
+  void TearDown() override {
+    ProfileStore::Close();
+    AudioListener::SetPause(false);
+  }
+  void StartRun() {
+    ProfileStore::WriteInt("GameMode", 1);
+    h.engine().LoadSceneNow(3);
+    h.Step(2);
+    menu = h.FindComponent<GUI_PauseMenu>("PauseMenu");
+    ASSERT_NE(menu, nullptr);
+  }
+  testing_support::SceneHarness h{0.02f};
+  PhysicsWorld physics;
+  GUI_PauseMenu* menu = nullptr;
+};
+
+TEST_F(PauseMenuTest, AFreshProfileGetsTheDefaultSettingsAndNoQualityChange) {
+  ProfileStore::WriteFloat("VOLUME", 0.3f);
+  StartRun();
+  EXPECT_EQ(ProfileStore::ReadInt("AccType"), 1);
+  EXPECT_EQ(ProfileStore::ReadInt("HorizonTilt"), 1);
+  EXPECT_EQ(ProfileStore::ReadInt("DriveMode"), 0);
+  EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("TiltSensitivity"), 0.5f);
+  EXPECT_EQ(ProfileStore::ReadInt("QUALITY"), 0);
+  EXPECT_FALSE(menu->qualityChnage->activeSelf()) << "no quality change applied";
+  // No music volume stored: the master slider and the listener go to 1 whatever VOLUME holds.
+  EXPECT_FLOAT_EQ(menu->volumeSlider->value(), 1.0f);
+  EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+}
+
+TEST_F(PauseMenuTest, PauseStopsTheRunAndResumeComesBackInSlowMotion) {
+  StartRun();
+  ASSERT_TRUE(ui::EventSystem::Tap("pauseButton"));
+  EXPECT_TRUE(GUI_PauseMenu::gamePaused);
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+  EXPECT_TRUE(AudioListener::pause());
+  h.StepSeconds(1.0);
+  ASSERT_TRUE(ui::EventSystem::Tap("ResumeButton"));
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.25f);
+  EXPECT_FALSE(AudioListener::pause());
+  h.StepSeconds(1.1);
+  EXPECT_TRUE(GUI_PauseMenu::gamePaused) << "still in the slow resume";
+  h.StepSeconds(0.2);
+  EXPECT_FALSE(GUI_PauseMenu::gamePaused);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(PauseMenuTest, ChoicesReachTheInputAndTheProfile) {
+  StartRun();
+  menu->PauseGameButton();
+  h.StepSeconds(0.3);  // the panel fades in, in real time
+  ASSERT_TRUE(ui::EventSystem::Tap("OptionsButton"));
+  ASSERT_TRUE(ui::EventSystem::Tap("SchemeTILT"));
+  EXPECT_EQ(ProfileStore::ReadInt("Controls"), 2);
+  EXPECT_EQ(menu->inputs->thisController, MyInputManager::ControllerType::Accelerometer);
+  ui::EventSystem::Tap("AccelerationAUTO");
+  EXPECT_EQ(ProfileStore::ReadInt("AccType"), 0);
+  EXPECT_EQ(menu->inputs->thisAcceleration, MyInputManager::AccelrationType::Auto);
+  menu->volumeSlider->SetValue(0.4f);
+  menu->musicSlider->SetValue(0.2f);
+  EXPECT_FALSE(ProfileStore::Contains("MusicVolume")) << "written only when the page closes";
+  ASSERT_TRUE(ui::EventSystem::Tap("OptionsBackButton"));
+  EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("VOLUME"), 0.4f);
+  EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("MusicVolume"), 0.2f);
+}
+
+TEST_F(PauseMenuTest, AStoredQualityIsAppliedInRealTimeEvenWhilePaused) {
+  ProfileStore::WriteInt("QUALITY", 2);
+  StartRun();
+  EXPECT_TRUE(menu->qualityChnage->activeSelf());
+  Time::timeScale = 0.0f;
+  h.StepSeconds(0.3);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+  EXPECT_EQ(menu->roads.front()->material, menu->standardShader);
+  h.StepSeconds(2.0);
+  EXPECT_FALSE(menu->qualityChnage->activeSelf());
+  QualitySettings::SetQualityLevel(0);
+}
+
+}  // namespace
