@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
 #include "engine/sound/audio_listener.h"
+#include "engine/sound/audio_source.h"
 #include "engine/ui/tween_alpha.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/world/general.h"
@@ -47,6 +48,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   camera.fieldOfView = 60.0f;
   camera.farClipPlane = 650.0f;
   lens.AddComponent<engine::AudioListener>();
+  auto& music = lens.AddComponent<engine::AudioSource>("music_drive", true, 0.5f);
+  music.playOnAwake = true;
   auto& chase = rig.AddComponent<game::ChaseCamera>();
   chase.childObject = &lens.transform();
   chase.rotationDamping = 3.0f;
@@ -86,6 +89,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   g.playerCars = PlayerCarPrefabs(GameContent::playerCars());
 
   auto& pause = BuildPauseMenu(scene, canvas, g, controls.input, controls.fade);
+  pause.gamePlayMusic = &music;
   for (engine::Transform* segment : highway.segments) {
     if (engine::Transform* surface = segment->Find("RoadSurface"))
       pause.roads.push_back(surface->gameObject().GetComponent<engine::MeshRenderer>());

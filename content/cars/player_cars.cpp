@@ -24,6 +24,7 @@
 #include "engine/vehicle/vehicle_wheel.h"
 #include "engine/vehicle/wheel_collider.h"
 #include "game/vehicle/car_modifier.h"
+#include "game/vehicle/engine_sound.h"
 #include "game/vehicle/player_car_input.h"
 #include "game/vehicle/player_handler.h"
 
@@ -287,6 +288,9 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   handler.crashSound = &Sound(scene, root, "CrashSound", "crash", false, 1.0f);
   handler.nearMissSound = &Sound(scene, root, "NearMissSound", "whoosh", false, 0.8f);
   handler.skidSound = &Sound(scene, root, "SkidSound", "skid_loop", true, 0.6f);
+  auto& engineNote = root.AddComponent<game::EngineSound>();
+  engineNote.source = &Sound(scene, root, "EngineSound", "engine_loop", true, 0.35f);
+  engineNote.vehicle = &vc;
   handler.skidmarks01 = trails[0];
   handler.skidmarks02 = trails[1];
   handler.nosEffect = &flame;
