@@ -5,6 +5,7 @@
 #include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
 #include "content/hud/dashboard_builder.h"
+#include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
@@ -87,6 +88,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   g.policeChaseSpeedSetting = settings.policeChaseSpeed;
   g.dayOrNight = settings.dayOrNight;
   g.playerCars = PlayerCarPrefabs(GameContent::playerCars());
+  g.fuelScript = &BuildFuelPanel(scene, canvas);
 
   auto& pause = BuildPauseMenu(scene, canvas, g, controls.input, controls.fade);
   pause.gamePlayMusic = &music;
