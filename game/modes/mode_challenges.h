@@ -12,10 +12,13 @@ class Mode_Challenges : public engine::Component {
   static inline bool complete = false;
   // The brake was used in this run.
   static inline bool brakes = false;
+  // Stars collected in this run; the stars count themselves in.
+  static inline int starsCollected = 0;
 
   static void ResetRunFlags() {
     complete = false;
     brakes = false;
+    starsCollected = 0;
   }
 };
 

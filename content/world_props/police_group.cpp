@@ -1,0 +1,92 @@
+#include "content/world_props/police_group.h"
+
+#include "content/widgets/ui_builder.h"
+#include "content/world_props/police_car_model.h"
+#include "engine/animation/animation.h"
+#include "engine/core/scene.h"
+#include "engine/sound/audio_source.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
+#include "game/vehicle/player_handler.h"
+#include "game/world/police_animation.h"
+#include "game/world/police_sound.h"
+
+namespace content {
+namespace {
+
+using engine::AnimationClip;
+using engine::AnimationTrack;
+using engine::GameObject;
+using engine::Vec3;
+
+// The group sits 12 m behind the player's car; the clips sway it across the lanes.
+const Vec3 kHome{0.0f, 0.0f, -12.0f};
+
+AnimationClip Clip(const char* name, std::vector<engine::Vec3Key> keys) {
+  AnimationClip clip;
+  clip.name = name;
+  AnimationTrack track;
+  for (engine::Vec3Key& k : keys) k.value += kHome;
+  track.position = std::move(keys);
+  clip.tracks.push_back(std::move(track));
+  return clip;
+}
+
+void AddClips(engine::Animation& anim) {
+  // "Left" is the run's clip, played over and over: a slow drift to the left and back.
+  anim.AddClip(Clip("Left", {{0.0f, {0, 0, 0}}, {1.5f, {-2.2f, 0, 1.0f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("Right", {{0.0f, {0, 0, 0}}, {1.5f, {2.2f, 0, 1.0f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("CloseIn", {{0.0f, {0, 0, -6.0f}}, {2.0f, {0, 0, 2.0f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("DropBack", {{0.0f, {0, 0, 0}}, {1.5f, {0, 0, -5.0f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("Weave", {{0.0f, {0, 0, 0}},
+                              {0.75f, {-1.5f, 0, 0}},
+                              {2.25f, {1.5f, 0, 0}},
+                              {3.0f, {0, 0, 0}}}));
+}
+
+}  // namespace
+
+GameObject& BuildPoliceGroup(engine::Scene& scene, engine::Transform& playerCar) {
+  engine::Transform* found = playerCar.Find("PoliceCars");
+  GameObject& group = found ? found->gameObject() : scene.CreateObject("PoliceCars", &playerCar);
+  group.transform().SetLocalPosition(kHome);
+  // Two cars, one in each lane behind the player.
+  for (int i = 0; i < 2; ++i) {
+    GameObject& car = BuildPoliceCar(scene, group.transform(), i == 0 ? "PoliceCarLeft" : "PoliceCarRight");
+    car.transform().SetLocalPosition({i == 0 ? -1.9f : 1.9f, 0.0f, i == 0 ? 0.0f : -3.5f});
+  }
+  auto& anim = group.AddComponent<engine::Animation>();
+  AddClips(anim);
+  auto& moves = group.AddComponent<game::PoliceAnimation>();
+  moves.thisAnimation = &anim;
+  moves.animationNames = {"Left", "Right", "CloseIn", "DropBack", "Weave"};
+
+  if (auto* handler = playerCar.gameObject().GetComponentInChildren<game::PlayerHandler>(true)) {
+    handler->policeCars = &group;
+    handler->policeMeterFill = [] { return game::PoliceSound::fillAmount; };
+  }
+  return group;
+}
+
+GameObject& BuildPoliceSound(engine::Scene& scene, GameObject& canvas) {
+  ui::UiBuilder ui(scene);
+  auto& overlay = ui.Fill("GuiPoliceLights", canvas);
+  // Under every control: the tint only colours the screen's edges.
+  overlay.depth = -10;
+  auto edge = [&](const char* name, float anchorX, float x) -> engine::ui::Sprite& {
+    auto& node = ui.Node(name, overlay.gameObject(), {anchorX, 0.5f}, {x, 0.0f}, {90.0f, 2000.0f});
+    auto& sprite = node.gameObject().AddComponent<engine::ui::Sprite>();
+    sprite.color = {1.0f, 1.0f, 1.0f, 0.0f};
+    return sprite;
+  };
+  GameObject& o = scene.CreateObject("PoliceSound");
+  auto& police = o.AddComponent<game::PoliceSound>();
+  police.guiPoliceLights = &overlay;
+  police.redColor = &edge("RedSide", 0.0f, 45.0f);
+  police.blueColor = &edge("BlueSide", 1.0f, -45.0f);
+  police.policeSound = &o.AddComponent<engine::AudioSource>("siren_loop", true, 0.5f);
+  police.speed = 2.0f;
+  return o;
+}
+
+}  // namespace content

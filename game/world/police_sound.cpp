@@ -1,0 +1,87 @@
+#include "game/world/police_sound.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/core/mathf.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/sound/audio_source.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+#include "game/vehicle/player_handler.h"
+
+namespace game {
+
+namespace {
+constexpr int kPoliceChase = 3;
+constexpr float kLoud = 0.5f;
+constexpr float kQuiet = 0.1f;
+constexpr float kSecondsToBust = 5.0f;
+}  // namespace
+
+void PoliceSound::Start() {
+  // The meter starts empty with every run.
+  fillAmount = 0.0f;
+  // 1. Only a police chase has sirens.
+  if (ProfileStore::ReadInt("GameMode") == kPoliceChase) {
+    if (guiPoliceLights) guiPoliceLights->gameObject().SetActive(true);
+    if (policeSound) {
+      policeSound->volume = kLoud;
+      policeSound->Play();
+    }
+  } else {
+    if (guiPoliceLights) guiPoliceLights->gameObject().SetActive(false);
+    gameObject().SetActive(false);
+  }
+}
+
+void PoliceSound::FindPlayer() {
+  for (engine::GameObject* o : gameObject().scene().FindWithTag("Player")) {
+    if (auto* handler = o->GetComponentInParent<PlayerHandler>()) {
+      playerCar = handler;
+      return;
+    }
+  }
+}
+
+void PoliceSound::UpdateMeter(float playerSpeed) {
+  // On the tail: 5 seconds of slow driving in a row fill the meter; any moment faster than
+  // the police empties it.
+  if (playerSpeed <= GameplayHandler::policeChaseSpeed) {
+    if (policeBar) policeBar(true);
+    if (fillAmount < 1.0f) {
+      fillAmount = std::min(fillAmount + engine::Time::deltaTime / kSecondsToBust, 1.0f);
+    }
+  } else {
+    if (policeBar) policeBar(false);
+    fillAmount = 0.0f;
+  }
+}
+
+void PoliceSound::Update() {
+  if (!playerCar) FindPlayer();
+  // 2. The screen-edge tint.
+  if (redColor) redColor->color = {1.0f, 0.0f, 0.0f, alphaValue};
+  if (blueColor) blueColor->color = {0.0f, 0.0f, 1.0f, alphaValue};
+  if (!playerCar || !GameplayHandler::gameStarted) return;
+  // 4. The run is over: silence.
+  if (GameplayHandler::gameOver || playerCar->gameOver) {
+    if (policeSound) {
+      policeSound->Stop();
+      policeSound->volume = 0.0f;
+    }
+    return;
+  }
+  // 3. Loud while the police are close, quiet once the player is at least as fast.
+  float playerSpeed = playerCar->speed;
+  float target = playerSpeed >= GameplayHandler::policeChaseSpeed ? kQuiet : kLoud;
+  float rate = engine::Time::deltaTime * speed;
+  if (policeSound) policeSound->volume = engine::Mathf::Lerp(policeSound->volume, target, rate);
+  alphaValue = engine::Mathf::Lerp(alphaValue, target, rate);
+  UpdateMeter(playerSpeed);
+}
+
+}  // namespace game
