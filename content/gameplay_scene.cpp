@@ -4,6 +4,8 @@
 #include "content/game_content.h"
 #include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
+#include "content/world_props/pickup_placement.h"
+#include "content/world_props/police_group.h"
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
@@ -40,6 +42,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   scene.CreateObject("General").AddComponent<game::General>();
   Highway highway = BuildHighway(scene, {settings.dayOrNight, settings.scenerySeed});
   AddTraffic(scene, settings.dayOrNight);
+  AddPickups(scene);
 
   // The camera rig follows; its child holds the lens and takes the horizon's roll.
   GameObject& rig = scene.CreateObject("CameraRig");
@@ -59,6 +62,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   // Screens: the black cover of the start sequence and the racing countdown.
   ui::UiBuilder ui(scene);
   GameObject& canvas = ui.Canvas("GameplayCanvas");
+  BuildPoliceSound(scene, canvas);
   auto& cover = ui.Fill("FadeCover", canvas);
   cover.depth = 100;  // over the controls and the countdown
   auto& black = cover.gameObject().AddComponent<engine::ui::Sprite>();

@@ -1,5 +1,7 @@
 #include "content/cars/player_cars.h"
 
+#include "content/world_props/police_group.h"
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -296,6 +298,7 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   handler.nosEffect = &flame;
   handler.speedParticles = &streaks;
   handler.policeCars = &police;
+  BuildPoliceGroup(scene, root.transform());
 
   // The performance profile.
   modifier.carCompany = car.maker;

@@ -9,6 +9,7 @@
 #include "engine/ui/widget.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/police_animation.h"
+#include "game/hud/gui_dashboard_display.h"
 #include "game/world/police_sound.h"
 
 namespace content {
@@ -63,7 +64,7 @@ GameObject& BuildPoliceGroup(engine::Scene& scene, engine::Transform& playerCar)
 
   if (auto* handler = playerCar.gameObject().GetComponentInChildren<game::PlayerHandler>(true)) {
     handler->policeCars = &group;
-    handler->policeMeterFill = [] { return game::PoliceSound::fillAmount; };
+    handler->policeMeterFill = [] { return game::GUI_DashboardDisplay::fillAmount; };
   }
   return group;
 }

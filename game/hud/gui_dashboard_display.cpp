@@ -13,6 +13,7 @@
 #include "game/core/profile_store.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/vehicle/player_handler.h"
+#include "game/world/pickup_object.h"
 
 namespace game {
 
@@ -33,8 +34,12 @@ float GUI_DashboardDisplay::DisplayedSpeed(float kmh) { return kmh <= 200.0f ? k
 
 void GUI_DashboardDisplay::Start() {
   fillAmount = 0.0f;
+  // Bonus-coin pickups show their pop-up here.
+  PickupObject::dashboardBonusCoin = [this] { BonusCoin(); };
   FindHandler();
 }
+
+void GUI_DashboardDisplay::OnDestroy() { PickupObject::dashboardBonusCoin = nullptr; }
 
 void GUI_DashboardDisplay::FindHandler() {
   if (handler) return;

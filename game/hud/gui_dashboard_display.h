@@ -55,6 +55,7 @@ class GUI_DashboardDisplay : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void FindHandler();

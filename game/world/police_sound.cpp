@@ -19,12 +19,9 @@ namespace {
 constexpr int kPoliceChase = 3;
 constexpr float kLoud = 0.5f;
 constexpr float kQuiet = 0.1f;
-constexpr float kSecondsToBust = 5.0f;
 }  // namespace
 
 void PoliceSound::Start() {
-  // The meter starts empty with every run.
-  fillAmount = 0.0f;
   // 1. Only a police chase has sirens.
   if (ProfileStore::ReadInt("GameMode") == kPoliceChase) {
     if (guiPoliceLights) guiPoliceLights->gameObject().SetActive(true);
@@ -44,20 +41,6 @@ void PoliceSound::FindPlayer() {
       playerCar = handler;
       return;
     }
-  }
-}
-
-void PoliceSound::UpdateMeter(float playerSpeed) {
-  // On the tail: 5 seconds of slow driving in a row fill the meter; any moment faster than
-  // the police empties it.
-  if (playerSpeed <= GameplayHandler::policeChaseSpeed) {
-    if (policeBar) policeBar(true);
-    if (fillAmount < 1.0f) {
-      fillAmount = std::min(fillAmount + engine::Time::deltaTime / kSecondsToBust, 1.0f);
-    }
-  } else {
-    if (policeBar) policeBar(false);
-    fillAmount = 0.0f;
   }
 }
 
@@ -81,7 +64,6 @@ void PoliceSound::Update() {
   float rate = engine::Time::deltaTime * speed;
   if (policeSound) policeSound->volume = engine::Mathf::Lerp(policeSound->volume, target, rate);
   alphaValue = engine::Mathf::Lerp(alphaValue, target, rate);
-  UpdateMeter(playerSpeed);
 }
 
 }  // namespace game

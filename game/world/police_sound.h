@@ -1,8 +1,7 @@
 #pragma once
 // The police chase as the player hears and sees it: the siren and the red and blue tint at the
 // screen edges, loud while the police sit on the tail and quiet once the player is faster than
-// the chase speed. It also keeps the police meter: slow driving fills it in 5 seconds, and the
-// run tracker busts the player when it is full.
+// the chase speed. (The police meter itself is the dashboard's.)
 #include <functional>
 
 #include "engine/core/component.h"
@@ -32,18 +31,11 @@ class PoliceSound : public engine::Component {
   PlayerHandler* playerCar = nullptr;
   float alphaValue = 0.0f;
 
-  // The police meter, 0..1, shown by the dashboard; 1 means busted.
-  static inline float fillAmount = 0.0f;
-  // Where the dashboard plugs in its police bar: slid in (true) while the police are on the
-  // tail, out (false) once the player is faster. May stay empty.
-  static inline std::function<void(bool forward)> policeBar;
-
   void Start() override;
   void Update() override;
 
  private:
   void FindPlayer();
-  void UpdateMeter(float playerSpeed);
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/vehicle/player_handler.h"
 #include "game/world/pickup_object.h"
 #include "game/world/police_lights.h"
+#include "game/hud/gui_dashboard_display.h"
 #include "game/world/police_sound.h"
 #include "tests/support/scene_harness.h"
 
@@ -37,7 +38,7 @@ class WorldPropsTest : public ::testing::Test {
     game::GameplayHandler::gameStarted = false;
     game::GameplayHandler::gameOver = false;
     game::GameplayHandler::policeChaseSpeed = 0.0f;
-    game::PoliceSound::fillAmount = 0.0f;
+    game::GUI_DashboardDisplay::fillAmount = 0.0f;
     game::ProfileStore::Close();
   }
   testing_support::SceneHarness h{0.02f};
@@ -74,7 +75,7 @@ TEST_F(WorldPropsTest, ThePlayerCarCarriesFlashingPoliceWithTheirClips) {
   GameObject* car = nullptr;
   h.Load([&](Scene& s) {
     car = &content::BuildPlayerCar(s, content::GameContent::playerCars()[0]);
-    content::BuildPoliceGroup(s, car->transform());
+    // The car brings its own police group.
     content::ui::UiBuilder ui(s);
     content::BuildPoliceSound(s, ui.Canvas("GameplayCanvas"));
   });
@@ -84,7 +85,7 @@ TEST_F(WorldPropsTest, ThePlayerCarCarriesFlashingPoliceWithTheirClips) {
   auto* handler = car->GetComponent<game::PlayerHandler>();
   EXPECT_EQ(handler->policeCars, group);
   ASSERT_TRUE(handler->policeMeterFill);
-  game::PoliceSound::fillAmount = 0.4f;
+  game::GUI_DashboardDisplay::fillAmount = 0.4f;
   EXPECT_FLOAT_EQ(handler->policeMeterFill(), 0.4f);
 
   auto* anim = group->GetComponent<Animation>();
@@ -116,7 +117,7 @@ TEST_F(WorldPropsTest, ThePlayerCarCarriesFlashingPoliceWithTheirClips) {
   EXPECT_TRUE(blue);
   EXPECT_TRUE(anim->IsPlaying("Left"));
   EXPECT_TRUE(h.Find("PoliceSound")->GetComponent<AudioSource>()->isPlaying());
-  EXPECT_GT(game::PoliceSound::fillAmount, 0.2f);
+  EXPECT_GT(game::GUI_DashboardDisplay::fillAmount, 0.2f);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/vehicle/player_handler.h"
 #include "game/world/police_animation.h"
 #include "game/world/police_lights.h"
+#include "game/hud/gui_dashboard_display.h"
 #include "game/world/police_sound.h"
 #include "tests/support/scene_harness.h"
 
@@ -53,7 +54,6 @@ class PoliceTest : public ::testing::Test {
     GameplayHandler::gameStarted = false;
     GameplayHandler::gameOver = false;
     GameplayHandler::policeChaseSpeed = 0.0f;
-    PoliceSound::policeBar = nullptr;
     game::ProfileStore::Close();
   }
   void Build(int gameMode) {
@@ -64,7 +64,8 @@ class PoliceTest : public ::testing::Test {
       player = &car.AddComponent<PlayerHandler>();
       GameObject& group = s.CreateObject("PoliceCars", &car.transform());
       player->policeCars = &group;
-      player->policeMeterFill = [] { return PoliceSound::fillAmount; };
+      // The dashboard keeps the meter and hands it to the run tracker.
+      s.CreateObject("Dashboard").AddComponent<game::GUI_DashboardDisplay>();
       auto& anim = group.AddComponent<Animation>();
       for (const char* name : {"Left", "Right", "Centre", "Back", "Close"}) anim.AddClip(Clip(name, 1.0f));
       auto& moves = group.AddComponent<game::PoliceAnimation>();
@@ -119,7 +120,7 @@ TEST_F(PoliceTest, SirenAndTintFollowHowCloseThePoliceAre) {
     EXPECT_TRUE(siren->isPlaying());
     h.Step(50);
     EXPECT_EQ(police->activeSelf(), c.policeShown);
-    EXPECT_NEAR(PoliceSound::fillAmount, c.meterAfterOneSecond, 0.021f);
+    EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, c.meterAfterOneSecond, 0.021f);
     EXPECT_NEAR(siren->volume, c.sirenTarget, 0.1f);
     h.Step(150);  // 4 s in all, short of a bust
     ASSERT_FALSE(GameplayHandler::gameOver);
@@ -133,20 +134,16 @@ TEST_F(PoliceTest, SirenAndTintFollowHowCloseThePoliceAre) {
 }
 
 TEST_F(PoliceTest, OneFastMomentEmptiesTheMeter) {
-  std::vector<bool> bar;
-  PoliceSound::policeBar = [&](bool forward) { bar.push_back(forward); };
   Build(kPoliceChase);
   h.Step(245);  // 4.9 s on the tail
-  EXPECT_NEAR(PoliceSound::fillAmount, 0.98f, 1e-3f);
-  EXPECT_TRUE(bar.back());
+  EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, 0.98f, 1e-3f);
   GameplayHandler::policeChaseSpeed = kFaster;
   h.Step(1);
-  EXPECT_FLOAT_EQ(PoliceSound::fillAmount, 0.0f);
-  EXPECT_FALSE(bar.back()) << "the police bar slides out";
+  EXPECT_FLOAT_EQ(game::GUI_DashboardDisplay::fillAmount, 0.0f);
   EXPECT_FALSE(police->activeSelf());
   GameplayHandler::policeChaseSpeed = kSlower;
   h.Step(1);
-  EXPECT_NEAR(PoliceSound::fillAmount, 0.004f, 1e-4f) << "the meter starts again from 0";
+  EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, 0.004f, 1e-4f) << "the meter starts again from 0";
   EXPECT_TRUE(police->activeSelf());
   EXPECT_FALSE(player->gameOver);
 }
@@ -154,7 +151,7 @@ TEST_F(PoliceTest, OneFastMomentEmptiesTheMeter) {
 TEST_F(PoliceTest, FiveSlowSecondsInARowAreABust) {
   Build(kPoliceChase);
   h.Step(260);
-  EXPECT_FLOAT_EQ(PoliceSound::fillAmount, 1.0f) << "the meter never passes full";
+  EXPECT_FLOAT_EQ(game::GUI_DashboardDisplay::fillAmount, 1.0f) << "the meter never passes full";
   EXPECT_TRUE(player->gameOver);
   EXPECT_TRUE(GameplayHandler::gameOver);
   EXPECT_FALSE(police->activeSelf());
