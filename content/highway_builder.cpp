@@ -4,6 +4,7 @@
 
 #include "content/game_layers.h"
 #include "content/models/scenery_models.h"
+#include "content/world_props/roadside_traffic.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_settings.h"
@@ -134,7 +135,11 @@ Highway BuildHighway(engine::Scene& scene, const HighwayLook& look) {
                                 {2.0f * half, 4.0f, 2.0f}, GameLayers::kMarker, true);
     marker.SetTag("RoadPoolCollider");
     AddScenery(scene, segment.transform(), i, look);
+    if (look.time == game::DayOrNight::Day) AddWindmills(scene, segment.transform(), i);
   }
+  if (look.time == game::DayOrNight::Day) AddTrain(scene);
+  if (look.time == game::DayOrNight::Night || look.time == game::DayOrNight::Rainy) AddServiceBus(scene);
+
   // The pooler rides with the player and recycles at each marker.
   GameObject& pooler = scene.CreateObject("RoadsPooler");
   pooler.SetLayer(GameLayers::kMarker);

@@ -1,5 +1,7 @@
 #include "game/world/train_spawn.h"
 
+#include "engine/core/game_object.h"
+
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
@@ -18,7 +20,9 @@ constexpr float kComeBackAhead = 800.0f;
 }  // namespace
 
 void TrainSpawn::PutAt(float z) {
-  spawnedObject->SetPosition({0.0f, spawnPositionHeight, z});
+  // Along its own track: the vehicle keeps the x the scene gave it (x 0 would be the highway's
+  // centre line).
+  spawnedObject->SetPosition({spawnedObject->position().x, spawnPositionHeight, z});
 }
 
 void TrainSpawn::Start() {
@@ -34,6 +38,13 @@ void TrainSpawn::Recolour() {
 }
 
 void TrainSpawn::Update() {
+  if (!reference) {
+    // The player car is spawned after the scene is built.
+    if (engine::GameObject* player = engine::GameObject::FindWithTag("Player")) {
+      reference = &player->transform();
+      if (spawnedObject) PutAt(reference->position().z - kStartBehind);
+    }
+  }
   if (!spawnedObject || !reference) return;
   const float dt = engine::Time::deltaTime;
   const float referenceZ = reference->position().z;
