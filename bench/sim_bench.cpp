@@ -23,6 +23,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/world/traffic_pooling.h"
 
 using namespace engine;
 
@@ -97,7 +98,53 @@ void BM_GameplayFrame(benchmark::State& state) {
   game::ProfileStore::Close();
 }
 
-BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(2)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// The traffic pool scaled to N cars (spread over every kind), in a live endless run at speed:
+// the per-frame cost should grow no worse than linearly with N.
+void BM_TrafficStress(benchmark::State& state) {
+  const int cars = static_cast<int>(state.range(0));
+  game::ProfileStore::OpenInMemory();
+  game::ProfileStore::WriteInt("GameMode", 6);
+  game::ProfileStore::WriteInt("SELECTEDCAR", 3);
+  game::GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
+  Engine engine;
+  PhysicsWorld world;
+  engine.AddSystem(&world);
+  input::InputSystem input;
+  engine.AddSystem(&input);
+  engine.scenes().Register(3, "HighwayDay", [cars](Scene& s) {
+    content::BuildGameplayScene(s, {});
+    // Before the pool starts: every kind's copies, so that the pool holds `cars` in all.
+    auto* pool = s.Find("TrafficPooling")->GetComponent<game::TrafficPooling>();
+    int kinds = static_cast<int>(pool->trafficCars.size());
+    for (int i = 0; i < kinds; ++i) pool->trafficCars[static_cast<size_t>(i)].frequence = cars / kinds + (i < cars % kinds);
+  });
+  engine.LoadSceneNow(3);
+  engine.Frame(1.0f / 60.0f);
+  Scene& scene = SceneManager::GetActiveScene();
+  ui::EventSystem::PressVirtual(1, *scene.Find("gasButton")->GetComponent<ui::Selectable>());
+  for (int i = 0; i < 60 * 10; ++i) engine.Frame(1.0f / 60.0f);
+  std::vector<double> frames;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    engine.Frame(1.0f / 60.0f);
+    double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+    frames.push_back(us);
+    state.SetIterationTime(us * 1e-6);
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_us"] = frames[frames.size() / 2];
+  state.counters["per_car_us"] = frames[frames.size() / 2] / cars;
+  state.counters["pool"] = static_cast<double>(game::TrafficPooling::Instance()->_trafficCars.size());
+  ui::EventSystem::Reset();
+  engine.RemoveSystem(&input);
+  engine.RemoveSystem(&world);
+  engine.scenes().UnloadAll();
+  game::ProfileStore::Close();
+}
+
+BENCHMARK(BM_TrafficStress)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
