@@ -78,9 +78,10 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   ControlsPanel controls = BuildControlsPanel(scene, canvas, GameContent::controls());
   BuildDashboard(scene, canvas);
 
-  float right = HighwayLayout::LaneCentre(4);
+  // Our half starts at lane kLanesPerDirection; the run starts in its second lane.
+  float right = HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection + 1);
   GameObject& freeSpawn = SpawnPoint(scene, "FreeModeSpawn", {right, 0.6f, 20.0f});
-  GameObject& raceSpawn = SpawnPoint(scene, "RacingSpawn", {HighwayLayout::LaneCentre(3), 0.6f, 0.0f});
+  GameObject& raceSpawn = SpawnPoint(scene, "RacingSpawn", {HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection), 0.6f, 0.0f});
 
   auto& g = scene.CreateObject("GameplayHandler").AddComponent<game::GameplayHandler>();
   g.freeModeSpawn = g.policeChaseSpawn = g.challengesSpawn = g.timeTrailSpawn = &freeSpawn.transform();

@@ -37,7 +37,7 @@ engine::MeshAsset Cached(std::map<Key, engine::MeshAsset>& cache, const Key& key
 }  // namespace
 
 float HighwayLayout::LaneCentre(int lane) {
-  // Lanes 0..2 are the oncoming half (x < 0), 3..5 ours.
+  // Lanes below kLanesPerDirection are the oncoming half (x < 0), the rest ours.
   float fromDivider = kDividerWidth * 0.5f + kLaneWidth * 0.5f;
   if (lane < kLanesPerDirection) return -(fromDivider + kLaneWidth * (kLanesPerDirection - 1 - lane));
   return fromDivider + kLaneWidth * (lane - kLanesPerDirection);

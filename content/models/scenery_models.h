@@ -4,9 +4,9 @@
 
 namespace content {
 
-// The highway's cross-section: three lanes each way between kerbs, a raised divider on x = 0.
+// The highway's cross-section: four lanes each way between kerbs, a raised divider on x = 0.
 struct HighwayLayout {
-  static constexpr int kLanesPerDirection = 3;
+  static constexpr int kLanesPerDirection = 4;
   static constexpr float kLaneWidth = 3.6f;
   static constexpr float kDividerWidth = 0.8f;
   static constexpr float kShoulderWidth = 1.2f;

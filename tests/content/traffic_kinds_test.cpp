@@ -182,8 +182,9 @@ TEST_F(TrafficContentTest, AddTrafficFillsTheHighwayAndTheCarsDriveWithoutCrashi
     pool = &content::AddTraffic(s);
   });
   h.Step();
-  ASSERT_EQ(pool->lines.size(), 6u);
-  for (int lane = 0; lane < 6; ++lane)
+  const int lanes = 2 * content::HighwayLayout::kLanesPerDirection;
+  ASSERT_EQ(pool->lines.size(), static_cast<size_t>(lanes));
+  for (int lane = 0; lane < lanes; ++lane)
     EXPECT_FLOAT_EQ(pool->lines[static_cast<size_t>(lane)]->position().x, content::HighwayLayout::LaneCentre(lane));
   int expected = 0;
   for (size_t k = 0; k < TrafficKinds::Instance().kinds.size(); ++k)

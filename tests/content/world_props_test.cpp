@@ -49,7 +49,8 @@ TEST_F(WorldPropsTest, PickupsOfEveryKindLieInTheLanesAhead) {
   h.Load([](Scene& s) { content::AddPickups(s); });
   h.Step(1);
   std::vector<float> lanes;
-  for (int i = 0; i < 6; ++i) lanes.push_back(content::HighwayLayout::LaneCentre(i));
+  for (int i = 0; i < 2 * content::HighwayLayout::kLanesPerDirection; ++i)
+    lanes.push_back(content::HighwayLayout::LaneCentre(i));
   std::set<game::ObjectType> kinds;
   auto pickups = h.Find("Pickups")->GetComponentsInChildren<game::PickupObject>();
   ASSERT_GE(pickups.size(), 4u);
