@@ -17,6 +17,7 @@
 #include "content/widgets/ui_style.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/sound/audio_listener.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/tween_alpha.h"
@@ -54,6 +55,25 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   lens.AddComponent<engine::AudioListener>();
   auto& music = lens.AddComponent<engine::AudioSource>("music_drive", true, 0.5f);
   music.playOnAwake = true;
+  // Rain streaks and snowflakes fall around the eye.
+  if (settings.dayOrNight == game::DayOrNight::Rainy || settings.dayOrNight == game::DayOrNight::Snowy) {
+    bool rain = settings.dayOrNight == game::DayOrNight::Rainy;
+    engine::render::ParticleSettings weather;
+    weather.rate = rain ? 900.0f : 250.0f;
+    weather.lifetime = rain ? 0.9f : 4.0f;
+    weather.direction = {0.0f, -1.0f, 0.0f};
+    weather.spread = rain ? 3.0f : 25.0f;
+    weather.speed = rain ? 22.0f : 2.0f;
+    weather.spawnBox = {40.0f, 0.5f, 60.0f};
+    weather.startSize = weather.endSize = rain ? 0.04f : 0.12f;
+    weather.startColour = rain ? glm::vec4(0.75f, 0.8f, 0.9f, 0.55f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.95f);
+    weather.endColour = weather.startColour;
+    weather.stretch = rain ? 0.05f : 0.0f;
+    weather.maxParticles = rain ? 1200 : 1200;
+    GameObject& sky = scene.CreateObject(rain ? "Rain" : "Snow", &rig.transform());
+    sky.transform().SetLocalPosition({0.0f, 14.0f, 25.0f});
+    sky.AddComponent<engine::ParticleSystem>(weather);
+  }
   auto& chase = rig.AddComponent<game::ChaseCamera>();
   chase.childObject = &lens.transform();
   chase.rotationDamping = 3.0f;

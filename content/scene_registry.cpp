@@ -22,7 +22,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     BuildGameplayScene(s, {game::DayOrNight::Night, 120.0f, 2});
   });
   scenes.Register(8, "HighwayFirstCar", [](engine::Scene& s) {
-    BuildGameplayScene(s, {game::DayOrNight::Day, 120.0f, 3});
+    BuildGameplayScene(s, {game::DayOrNight::Rainy, 120.0f, 3});
   });
 }
 
