@@ -43,8 +43,14 @@ double Round(double v, double places) {
 
 }  // namespace
 
+void RunReport::OnSceneLoaded(engine::Scene&) {
+  topSpeed_ = 0.0f;
+  player_ = nullptr;
+}
+
 void RunReport::AfterLateUpdate() {
-  if (game::PlayerHandler* p = Player()) {
+  if (!player_) player_ = Player();
+  if (game::PlayerHandler* p = player_.get()) {
     if (p->vehicleController) topSpeed_ = std::max(topSpeed_, p->vehicleController->speed());
   }
 }

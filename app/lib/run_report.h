@@ -5,6 +5,11 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+
+namespace game {
+class PlayerHandler;
+}
 
 namespace overtake {
 
@@ -12,12 +17,14 @@ class RunReport : public engine::EngineSystem {
  public:
   // Follows the player's top speed; the rest is read at the end.
   void AfterLateUpdate() override;
-  void OnSceneLoaded(engine::Scene&) override { topSpeed_ = 0.0f; }
+  void OnSceneLoaded(engine::Scene&) override;
 
   std::string JsonLine(uint64_t seed) const;
 
  private:
   float topSpeed_ = 0.0f;
+  // The run tracker once found (the car is spawned after its scene loads).
+  engine::Ref<game::PlayerHandler> player_;
 };
 
 }  // namespace overtake
