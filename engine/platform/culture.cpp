@@ -1,5 +1,7 @@
 #include "engine/platform/culture.h"
 
+#include "engine/platform/text_spaces.h"
+
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +10,11 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\u00A0";
-constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+using text_spaces::kNarrowNoBreakSpace;
+using text_spaces::kNoBreakSpace;
+using text_spaces::SkipLeadingSpaces;  // .NET skips any of these between fields
+using text_spaces::SpaceLength;
+using text_spaces::TrimTrailingSpaces;
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -75,41 +80,6 @@ void AppendNumber(std::string& out, int value, int width) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*d", width, value);
   out += text;
-}
-
-// The spaces .NET skips between fields: plain, tab, no-break and narrow no-break.
-std::size_t SpaceLength(std::string_view text) {
-  if (text.starts_with(' ') || text.starts_with('\t')) {
-    return 1;
-  }
-  if (text.starts_with(kNoBreakSpace)) {
-    return kNoBreakSpace.size();
-  }
-  if (text.starts_with(kNarrowNoBreakSpace)) {
-    return kNarrowNoBreakSpace.size();
-  }
-  return 0;
-}
-
-std::string_view SkipSpaces(std::string_view text) {
-  while (std::size_t n = SpaceLength(text)) {
-    text.remove_prefix(n);
-  }
-  return text;
-}
-
-std::string_view TrimTrailingSpaces(std::string_view text) {
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (std::string_view space :
-         {std::string_view(" "), std::string_view("\t"), kNoBreakSpace, kNarrowNoBreakSpace}) {
-      if (text.ends_with(space)) {
-        text.remove_suffix(space.size());
-        trimmed = true;
-      }
-    }
-  }
-  return text;
 }
 
 // Reads min..max decimal digits from the front of text.
@@ -229,7 +199,7 @@ std::string Culture::FormatDateTime(const DateTime& value) const {
 }
 
 std::optional<DateTime> Culture::ParseDateTime(std::string_view text) const {
-  text = TrimTrailingSpaces(SkipSpaces(text));
+  text = TrimTrailingSpaces(SkipLeadingSpaces(text));
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   bool twelve_hour = false;
   std::optional<bool> afternoon;
@@ -239,7 +209,7 @@ std::optional<DateTime> Culture::ParseDateTime(std::string_view text) const {
         if (SpaceLength(text) == 0) {
           return std::nullopt;
         }
-        text = SkipSpaces(text);
+        text = SkipLeadingSpaces(text);
       } else if (text.starts_with(token.literal)) {
         text.remove_prefix(1);
       } else {

@@ -1,5 +1,7 @@
 #include "engine/platform/number_format.h"
 
+#include "engine/platform/text_spaces.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,8 +11,10 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
-constexpr std::string_view kNarrowNoBreakSpace = "\xE2\x80\xAF";
+using text_spaces::kNarrowNoBreakSpace;
+using text_spaces::kNoBreakSpace;
+using text_spaces::SpaceLength;
+using text_spaces::TrimSpaces;
 constexpr int kMaxPrecision = 99;
 
 struct FormatSpec {
@@ -176,37 +180,6 @@ std::string WriteFixed(Decimal number, const FormatSpec& desc, std::string_view 
 
 bool IsSpaceLike(std::string_view text) {
   return text == " " || text == kNoBreakSpace || text == kNarrowNoBreakSpace;
-}
-
-// Length of the space (plain, tab, no-break or narrow no-break) at the front of text, or 0.
-std::size_t SpaceLength(std::string_view text, bool tabs_too) {
-  if (text.starts_with(' ') || (tabs_too && text.starts_with('\t'))) {
-    return 1;
-  }
-  if (text.starts_with(kNoBreakSpace)) {
-    return kNoBreakSpace.size();
-  }
-  if (text.starts_with(kNarrowNoBreakSpace)) {
-    return kNarrowNoBreakSpace.size();
-  }
-  return 0;
-}
-
-std::string_view TrimSpaces(std::string_view text) {
-  while (std::size_t n = SpaceLength(text, true)) {
-    text.remove_prefix(n);
-  }
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (std::string_view space :
-         {std::string_view(" "), std::string_view("\t"), kNoBreakSpace, kNarrowNoBreakSpace}) {
-      if (text.ends_with(space)) {
-        text.remove_suffix(space.size());
-        trimmed = true;
-      }
-    }
-  }
-  return text;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
