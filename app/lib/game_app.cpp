@@ -16,6 +16,7 @@
 #include "app/lib/session_recording.h"
 #include "app/lib/session_script.h"
 #include "app/lib/window_session.h"
+#include "content/ads/ads_platform_resource.h"
 #include "content/game_content.h"
 #include "content/sandbox_scene.h"
 #include "content/scene_registry.h"
@@ -31,12 +32,14 @@
 #include "engine/platform/culture.h"
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/native_messages.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/user_paths.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/core/analytics.h"
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
@@ -124,6 +127,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     game::GameTuning::LoadFrom(dataDir / "tuning.json");
     PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
     ::content::GameContent::Load(dataDir);
+    ::content::InstallAdsReceiver(::content::AdsSettings::Load(dataDir / "ads.json"));
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
   } catch (const engine::ContentError& e) {
     err << "overtake: " << e.what() << "\n";
@@ -184,6 +188,11 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   } closer{temporaryProfile, profilePath};
   WriteProfileStart(options, replay ? &*replay : nullptr);
+  // The run's analytics events go beside its profile (a temporary one goes with it).
+  game::Analytics::Open(profilePath.parent_path() / "analytics.jsonl");
+  struct AnalyticsCloser {
+    ~AnalyticsCloser() { game::Analytics::Close(); }
+  } analyticsCloser;
 
   uint64_t seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -222,6 +231,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // The physics world exists before any scene loads, so every body joins it.
   engine::PhysicsWorld physics;
   engine.AddSystem(&physics);
+  // The ad library's answers arrive between frames.
+  engine::NativeMessagePump nativeMessages;
+  engine.AddSystem(&nativeMessages);
   engine::ui::Canvas::SetScreenSize({static_cast<float>(engine::Screen::width),
                                      static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
