@@ -29,6 +29,7 @@ std::string Expect(const std::string& flag, const std::string& what, const std::
 const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--headless", {false, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }}},
+      {"--frame-stats", {false, [](CommandLine& o, const std::string&) { o.frameStats = true; return std::string(); }}},
       {"--hold-gas", {false, [](CommandLine& o, const std::string&) { o.holdGas = true; return std::string(); }}},
       {"--help", {false, [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }}},
       {"--version", {false, [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }}},
@@ -200,6 +201,7 @@ std::string CommandLineUsage() {
          "  --record FILE         window: record the session's inputs for --replay\n"
          "  --replay FILE         play a recorded session back (window or headless)\n"
          "  --hold-gas            hold the gas pedal down (no steering)\n"
+         "  --frame-stats         add frame times, speed, memory and start-up to the end line\n"
          "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
          "  --data DIR            content folder\n"

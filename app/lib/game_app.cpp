@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/lib/command_line.h"
+#include "app/lib/frame_stats.h"
 #include "app/lib/gas_holder.h"
 #include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
@@ -154,6 +155,7 @@ void WriteProfileStart(const CommandLine& options, const Recording* replay) {
 }  // namespace
 
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const FrameStats::Clock::time_point processStart = FrameStats::Clock::now();
   CommandLineResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     err << "overtake: " << parsed.error << "\n";
@@ -256,6 +258,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   RunReport report;
   engine.AddSystem(&report);
+  FrameStats frameStats(processStart);
+  if (options.frameStats) engine.AddSystem(&frameStats);
   GasHolder gasHolder;
   if (options.holdGas) engine.AddSystem(&gasHolder);
   if (options.until == "results") {
@@ -307,7 +311,13 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       if (code == 0) code = 1;
     }
   }
-  out << report.JsonLine(seed) << "\n";
+  std::string endLine = report.JsonLine(seed);
+  if (options.frameStats) {
+    auto line = nlohmann::ordered_json::parse(endLine);
+    line["frameStats"] = FrameStats::ToJson(frameStats.Summarize());
+    endLine = line.dump();
+  }
+  out << endLine << "\n";
   if (!options.dumpProfilePath.empty()) {
     if (options.dumpProfilePath == "-") {
       WriteProfileJson(out);
