@@ -27,6 +27,7 @@ void FrameStats::EndOfFrame() {
     frameMs_.push_back(static_cast<float>(Ms(now - last_)));
   }
   simulated_ += engine::Time::unscaledDeltaTime;
+  if (drawCalls_) drawCallCounts_.push_back(drawCalls_());
   last_ = now;
 }
 
@@ -51,6 +52,12 @@ FrameStats::Summary FrameStats::Summarize() const {
     s.p99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     s.worstMs = sorted.back();
   }
+  if (!drawCallCounts_.empty()) {
+    std::vector<int> calls = drawCallCounts_;
+    std::sort(calls.begin(), calls.end());
+    s.drawCallsMedian = calls[calls.size() / 2];
+    s.drawCallsMax = calls.back();
+  }
   s.simulatedSeconds = simulated_;
   s.wallSeconds = Ms(last_ - start_) / 1000.0;
   s.startupMs = startupMs_;
@@ -62,7 +69,7 @@ FrameStats::Summary FrameStats::Summarize() const {
 
 nlohmann::ordered_json FrameStats::ToJson(const Summary& s) {
   double speed = s.wallSeconds > 0 ? s.simulatedSeconds / s.wallSeconds : 0.0;
-  return {{"frames", s.frames},
+  nlohmann::ordered_json json = {{"frames", s.frames},
           {"frameMedianMs", Round(s.medianMs, 4)},
           {"frameP99Ms", Round(s.p99Ms, 4)},
           {"frameWorstMs", Round(s.worstMs, 4)},
@@ -72,6 +79,11 @@ nlohmann::ordered_json FrameStats::ToJson(const Summary& s) {
           {"startupMs", Round(s.startupMs, 2)},
           {"sceneChangeMs", Round(s.sceneChangeMs, 2)},
           {"peakMemoryMB", Round(s.peakMemoryMB, 1)}};
+  if (s.drawCallsMedian >= 0) {
+    json["drawCallsMedian"] = s.drawCallsMedian;
+    json["drawCallsMax"] = s.drawCallsMax;
+  }
+  return json;
 }
 
 }  // namespace overtake

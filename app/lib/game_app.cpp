@@ -296,7 +296,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::string first = options.scene.empty() ? "1" : options.scene;
     WindowSessionResult r = RunInWindow(engine, input, options, limits, first,
                                         record ? &*record : nullptr, replay ? &*replay : nullptr,
-                                        scriptPlayer ? &*scriptPlayer : nullptr, err);
+                                        scriptPlayer ? &*scriptPlayer : nullptr, err,
+                                        options.frameStats ? &frameStats : nullptr);
     if (!r.started) return 1;
     code = r.code;
   }
