@@ -52,7 +52,10 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
                                 FrameStats* stats) {
   WindowSessionResult result;
   std::string error;
-  auto window = engine::window::Window::Create({}, &error);
+  engine::window::WindowDesc desc;
+  desc.width = options.windowWidth;
+  desc.height = options.windowHeight;
+  auto window = engine::window::Window::Create(desc, &error);
   if (!window) {
     err << "overtake: cannot open a window (" << error << "); --headless runs without one\n";
     return result;
