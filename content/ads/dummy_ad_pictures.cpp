@@ -70,8 +70,13 @@ engine::Prefab Banner(TypeBanner type, BannerPosition position) {
     }
     GameObject& face = strip.gameObject();
     const float line = fit.h * 0.42f;
-    AdBadge(ui, face, {0.0f, 0.5f}, {line * 1.2f, 0}, line * 0.9f);
-    auto& text = ui.Text("Text", face, {0.5f, 0.5f}, {line * 0.6f, 0},
+    if (type == TypeBanner::MEDIUM_BANNER) {
+      AdBadge(ui, face, {0.0f, 1.0f}, {line * 1.2f, -line * 0.9f}, line * 0.9f);
+    } else {
+      AdBadge(ui, face, {0.0f, 0.5f}, {line * 1.2f, 0}, line * 0.9f);
+    }
+    const float shift = type == TypeBanner::MEDIUM_BANNER ? 0.0f : line * 0.6f;
+    auto& text = ui.Text("Text", face, {0.5f, 0.5f}, {shift, 0},
                          {std::max(size.x - line * 3.0f, line), size.y}, caption, line, "bold");
     text.color = kCardText;
     text.effect = engine::ui::TextEffect::None;

@@ -298,6 +298,8 @@ TEST_F(AdsSamplerTest, ToastGoesToTheGamesToastOverlay) {
   sampler->ShowToast("Reward ads Completed!!");
   ASSERT_NE(content::ui::ToastOverlay::Instance(), nullptr);
   EXPECT_EQ(content::ui::ToastOverlay::Instance()->label->text, "Reward ads Completed!!");
+  // Like the device's toast it reads over a banner at the bottom of the screen.
+  EXPECT_GT(content::ui::ToastOverlay::Instance()->GetComponent<engine::ui::Canvas>()->sortOrder, 999);
 }
 
 }  // namespace
