@@ -1,5 +1,6 @@
 #include "content/sandbox_scene.h"
 
+#include "content/ads/sample_ads_builder.h"
 #include "engine/core/component.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -44,6 +45,8 @@ void BuildSandboxScene(Scene& scene) {
   GameObject& beacon = scene.CreateObject("Beacon");
   GameObject& lamp = scene.CreateObject("Lamp", &beacon.transform());
   beacon.AddComponent<Beacon>().lamp = &lamp;
+
+  ads::BuildSampleAdsPanel(scene);
 }
 
 }  // namespace content

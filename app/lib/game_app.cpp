@@ -18,6 +18,7 @@
 #include "app/lib/session_script.h"
 #include "app/lib/window_session.h"
 #include "content/ads/ads_platform_resource.h"
+#include "content/ads/development_ads.h"
 #include "content/game_content.h"
 #include "content/sandbox_scene.h"
 #include "content/scene_registry.h"
@@ -129,6 +130,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
     ::content::GameContent::Load(dataDir);
     ::content::InstallAdsReceiver(::content::AdsSettings::Load(dataDir / "ads.json"));
+    ::content::InstallDevelopmentAds();
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
   } catch (const engine::ContentError& e) {
     err << "overtake: " << e.what() << "\n";
