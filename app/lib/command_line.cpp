@@ -29,6 +29,7 @@ std::string Expect(const std::string& flag, const std::string& what, const std::
 const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--headless", {false, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }}},
+      {"--frame-stats", {false, [](CommandLine& o, const std::string&) { o.frameStats = true; return std::string(); }}},
       {"--hold-gas", {false, [](CommandLine& o, const std::string&) { o.holdGas = true; return std::string(); }}},
       {"--help", {false, [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }}},
       {"--version", {false, [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }}},
@@ -121,6 +122,16 @@ const std::map<std::string, Flag>& Flags() {
          o.replayPath = v;
          return std::string();
        }}},
+      {"--window-size", {true, [](CommandLine& o, const std::string& v) {
+         auto x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+             w < 320 || h < 240 || w > 8192 || h > 8192)
+           return Expect("--window-size", "WIDTHxHEIGHT between 320x240 and 8192x8192", v);
+         o.windowWidth = w;
+         o.windowHeight = h;
+         return std::string();
+       }}},
       {"--frame-time", {true, [](CommandLine& o, const std::string& v) {
          float f = 0;
          if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f)) return Expect("--frame-time", "seconds between 0 and 1", v);
@@ -193,6 +204,7 @@ std::string CommandLineUsage() {
          "  --mode 1..6           run mode of the next run\n"
          "  --profile PATH        profile file (headless default: a fresh temporary one)\n"
          "  --screenshot PATH     write a PNG of the last frame\n"
+         "  --window-size WxH     window size in pixels (default 1280x720)\n"
          "  --set KEY=TYPE:VALUE  write a profile key first (TYPE int, float or string)\n"
          "  --dump-profile PATH   write every profile key as JSON at exit (- for stdout)\n"
          "  --script FILE         play a session script (see the README)\n"
@@ -200,6 +212,7 @@ std::string CommandLineUsage() {
          "  --record FILE         window: record the session's inputs for --replay\n"
          "  --replay FILE         play a recorded session back (window or headless)\n"
          "  --hold-gas            hold the gas pedal down (no steering)\n"
+         "  --frame-stats         add frame times, speed, memory and start-up to the end line\n"
          "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
          "  --data DIR            content folder\n"

@@ -29,6 +29,9 @@ struct CommandLine {
   std::string recordPath;           // window: write the session's inputs here
   std::string replayPath;           // play a recorded session back
   bool holdGas = false;             // hold the gas pedal down for the whole session
+  int windowWidth = 1280;           // window size in pixels (a phone is 2400x1080)
+  int windowHeight = 720;
+  bool frameStats = false;          // add the session's frame costs to the end line
 };
 
 struct CommandLineResult {

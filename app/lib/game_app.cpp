@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/lib/command_line.h"
+#include "app/lib/frame_stats.h"
 #include "app/lib/gas_holder.h"
 #include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
@@ -16,6 +17,7 @@
 #include "app/lib/session_recording.h"
 #include "app/lib/session_script.h"
 #include "app/lib/window_session.h"
+#include "content/ads/ads_platform_resource.h"
 #include "content/game_content.h"
 #include "content/sandbox_scene.h"
 #include "content/scene_registry.h"
@@ -31,12 +33,14 @@
 #include "engine/platform/culture.h"
 #include "engine/platform/headless_backend.h"
 #include "engine/platform/main_loop.h"
+#include "engine/platform/native_messages.h"
 #include "engine/platform/platform_services.h"
 #include "engine/platform/system_clock.h"
 #include "engine/platform/user_paths.h"
 #include "engine/sound/sound_system.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "game/core/analytics.h"
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
@@ -124,6 +128,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     game::GameTuning::LoadFrom(dataDir / "tuning.json");
     PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
     ::content::GameContent::Load(dataDir);
+    ::content::InstallAdsReceiver(::content::AdsSettings::Load(dataDir / "ads.json"));
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
   } catch (const engine::ContentError& e) {
     err << "overtake: " << e.what() << "\n";
@@ -150,6 +155,7 @@ void WriteProfileStart(const CommandLine& options, const Recording* replay) {
 }  // namespace
 
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const FrameStats::Clock::time_point processStart = FrameStats::Clock::now();
   CommandLineResult parsed = ParseCommandLine(args);
   if (!parsed.error.empty()) {
     err << "overtake: " << parsed.error << "\n";
@@ -184,6 +190,11 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   } closer{temporaryProfile, profilePath};
   WriteProfileStart(options, replay ? &*replay : nullptr);
+  // The run's analytics events go beside its profile (a temporary one goes with it).
+  game::Analytics::Open(profilePath.parent_path() / "analytics.jsonl");
+  struct AnalyticsCloser {
+    ~AnalyticsCloser() { game::Analytics::Close(); }
+  } analyticsCloser;
 
   uint64_t seed = options.seed.value_or(
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
@@ -222,6 +233,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // The physics world exists before any scene loads, so every body joins it.
   engine::PhysicsWorld physics;
   engine.AddSystem(&physics);
+  // The ad library's answers arrive between frames.
+  engine::NativeMessagePump nativeMessages;
+  engine.AddSystem(&nativeMessages);
   engine::ui::Canvas::SetScreenSize({static_cast<float>(engine::Screen::width),
                                      static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
@@ -244,6 +258,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   RunReport report;
   engine.AddSystem(&report);
+  FrameStats frameStats(processStart);
+  if (options.frameStats) engine.AddSystem(&frameStats);
   GasHolder gasHolder;
   if (options.holdGas) engine.AddSystem(&gasHolder);
   if (options.until == "results") {
@@ -280,7 +296,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     std::string first = options.scene.empty() ? "1" : options.scene;
     WindowSessionResult r = RunInWindow(engine, input, options, limits, first,
                                         record ? &*record : nullptr, replay ? &*replay : nullptr,
-                                        scriptPlayer ? &*scriptPlayer : nullptr, err);
+                                        scriptPlayer ? &*scriptPlayer : nullptr, err,
+                                        options.frameStats ? &frameStats : nullptr);
     if (!r.started) return 1;
     code = r.code;
   }
@@ -295,7 +312,13 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       if (code == 0) code = 1;
     }
   }
-  out << report.JsonLine(seed) << "\n";
+  std::string endLine = report.JsonLine(seed);
+  if (options.frameStats) {
+    auto line = nlohmann::ordered_json::parse(endLine);
+    line["frameStats"] = FrameStats::ToJson(frameStats.Summarize());
+    endLine = line.dump();
+  }
+  out << endLine << "\n";
   if (!options.dumpProfilePath.empty()) {
     if (options.dumpProfilePath == "-") {
       WriteProfileJson(out);

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "app/lib/frame_stats.h"
 #include "app/lib/scene_loading.h"
 #include "app/lib/script_player.h"
 #include "app/lib/window_input.h"
@@ -47,10 +48,14 @@ void SetScreenSize(int w, int h) {
 WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSystem& input,
                                 const CommandLine& options, engine::LoopLimits limits,
                                 const std::string& firstScene, Recording* record,
-                                const Recording* replay, ScriptPlayer* script, std::ostream& err) {
+                                const Recording* replay, ScriptPlayer* script, std::ostream& err,
+                                FrameStats* stats) {
   WindowSessionResult result;
   std::string error;
-  auto window = engine::window::Window::Create({}, &error);
+  engine::window::WindowDesc desc;
+  desc.width = options.windowWidth;
+  desc.height = options.windowHeight;
+  auto window = engine::window::Window::Create(desc, &error);
   if (!window) {
     err << "overtake: cannot open a window (" << error << "); --headless runs without one\n";
     return result;
@@ -72,6 +77,7 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
     ui.Render(list, w, h);
   });
   engine.AddSystem(&render);
+  if (stats) stats->SetDrawCallSource([&render] { return render.stats().drawCalls; });
   SetScreenSize(window->Width(), window->Height());
 
   engine::window::Window* windowPtr = window.get();
@@ -119,6 +125,7 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
                                      : recorder ? static_cast<engine::PlatformBackend&>(*recorder)
                                                 : windowBackend;
   result.code = engine::RunMainLoop(engine, backend, limits);
+  if (stats) stats->SetDrawCallSource({});
   if (player) engine.RemoveSystem(&*player);
   if (script) script->SetRecorder(nullptr);
   engine.RemoveSystem(&render);

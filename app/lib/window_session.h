@@ -16,6 +16,7 @@ struct WindowSessionResult {
   int code = 0;
 };
 
+class FrameStats;
 class ScriptPlayer;
 
 // `record`, when set, receives the session's inputs (the script's too); `replay`, when set,
@@ -23,6 +24,7 @@ class ScriptPlayer;
 WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSystem& input,
                                 const CommandLine& options, engine::LoopLimits limits,
                                 const std::string& firstScene, Recording* record,
-                                const Recording* replay, ScriptPlayer* script, std::ostream& err);
+                                const Recording* replay, ScriptPlayer* script, std::ostream& err,
+                                FrameStats* stats = nullptr);
 
 }  // namespace overtake

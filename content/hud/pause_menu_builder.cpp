@@ -53,7 +53,7 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::Ga
 
   // The panel: a dark plate over the whole screen, faded in while paused.
   auto& cover = ui.Fill("PausePanel", canvas);
-  cover.depth = 50;
+  cover.depth = 120;  // over the start sequence's black cover: a run paused while it fades in still shows the menu
   cover.raycastTarget = true;
   cover.alpha = 0.0f;
   auto& shade = cover.gameObject().AddComponent<engine::ui::Sprite>();
@@ -127,7 +127,7 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::Ga
   page.SetActive(false);
 
   auto& notice = ui.Plate("QualityChange", canvas, {0.5f, 0.0f}, {0, 160}, {520, 60}, style::kPlateLight);
-  notice.gameObject().GetComponent<engine::ui::Widget>()->depth = 60;
+  notice.gameObject().GetComponent<engine::ui::Widget>()->depth = 130;
   ui.Text("QualityChangeText", notice.gameObject(), {0.5f, 0.5f}, {0, 0}, {500, 50}, "APPLYING GRAPHICS QUALITY",
           style::kBody);
   menu.qualityChnage = &notice.gameObject();

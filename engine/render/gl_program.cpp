@@ -43,15 +43,15 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-bool GlProgram::Build(const ShaderSource& source, ShaderDialect dialect, std::string* error) {
-  const std::string name(source.name);
-  GLuint vs = Compile(GL_VERTEX_SHADER, ShaderLibrary::Compose(dialect, source.vertex), error, name + " vertex");
-  if (!vs) return false;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, ShaderLibrary::Compose(dialect, source.fragment), error,
-                      name + " fragment");
+GLuint CompileAndLink(std::string_view name, const std::string& vertexText, const std::string& fragmentText,
+                      std::string* error) {
+  const std::string what(name);
+  GLuint vs = Compile(GL_VERTEX_SHADER, vertexText, error, what + " vertex");
+  if (!vs) return 0;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentText, error, what + " fragment");
   if (!fs) {
     glDeleteShader(vs);
-    return false;
+    return 0;
   }
   GLuint program = glCreateProgram();
   glAttachShader(program, vs);
@@ -66,10 +66,17 @@ bool GlProgram::Build(const ShaderSource& source, ShaderDialect dialect, std::st
     glGetProgramiv(program, GL_INFO_LOG_LENGTH, &len);
     std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
     glGetProgramInfoLog(program, len, nullptr, log.data());
-    if (error) *error = name + " link: " + log.data();
+    if (error) *error = what + " link: " + log.data();
     glDeleteProgram(program);
-    return false;
+    return 0;
   }
+  return program;
+}
+
+bool GlProgram::Build(const ShaderSource& source, ShaderDialect dialect, std::string* error) {
+  GLuint program = CompileAndLink(source.name, ShaderLibrary::Compose(dialect, source.vertex),
+                                  ShaderLibrary::Compose(dialect, source.fragment), error);
+  if (!program) return false;
   if (program_) glDeleteProgram(program_);
   program_ = program;
   locations_.clear();

@@ -11,6 +11,11 @@
 
 namespace engine::render {
 
+// Compiles both stages and links them; 0 on failure with the driver's log in `error`, which
+// names the program and the stage. The caller owns the program.
+GLuint CompileAndLink(std::string_view name, const std::string& vertexText, const std::string& fragmentText,
+                      std::string* error);
+
 class GlProgram {
  public:
   GlProgram() = default;

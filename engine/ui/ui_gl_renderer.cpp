@@ -6,32 +6,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/render/gl_program.h"
+
 namespace engine::ui {
 
 namespace {
 
 // Pictures not drawn for this many frames are freed (a closed screen's images).
 constexpr long kKeepUnusedFrames = 600;
-
-GLuint Compile(GLenum stage, const std::string& source, std::string* error) {
-  GLuint shader = glCreateShader(stage);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    if (error) *error = std::string(stage == GL_VERTEX_SHADER ? "UI vertex" : "UI fragment") +
-                        " shader: " + log;
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
 
 }  // namespace
 
@@ -43,30 +25,8 @@ UiGlRenderer::~UiGlRenderer() = default;
 
 bool UiGlRenderer::Initialize(std::string* error) {
   if (program_) return true;
-  GLuint vs = Compile(GL_VERTEX_SHADER, UiVertexShaderSource(target_), error);
-  if (!vs) return false;
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, UiFragmentShaderSource(target_), error);
-  if (!fs) {
-    glDeleteShader(vs);
-    return false;
-  }
-  GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<size_t>(std::max(length, 1)), '\0');
-    glGetProgramInfoLog(program, length, nullptr, log.data());
-    if (error) *error = "UI shader program: " + log;
-    glDeleteProgram(program);
-    return false;
-  }
+  GLuint program = render::CompileAndLink("UI", UiVertexShaderSource(target_), UiFragmentShaderSource(target_), error);
+  if (!program) return false;
   program_ = program;
   viewportUniform_ = glGetUniformLocation(program_, "uViewport");
   textureUniform_ = glGetUniformLocation(program_, "uTexture");

@@ -16,7 +16,7 @@ namespace {
 TEST(CommandLineTest, UnderstandsEveryFlagInBothSpellings) {
   auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed=42", "--scene", "3",
                              "--mode=4", "--profile", "/tmp/p.db", "--culture", "de-DE",
-                             "--seconds", "2.5", "--frame-time", "0.02"});
+                             "--seconds", "2.5", "--frame-time", "0.02", "--window-size", "2400x1080"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(*r.options.frames, 120);
@@ -27,6 +27,8 @@ TEST(CommandLineTest, UnderstandsEveryFlagInBothSpellings) {
   EXPECT_EQ(r.options.culture, "de-DE");
   EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
   EXPECT_FLOAT_EQ(r.options.frameTime, 0.02f);
+  EXPECT_EQ(r.options.windowWidth, 2400);
+  EXPECT_EQ(r.options.windowHeight, 1080);
 }
 
 TEST(CommandLineTest, BadLinesNameTheFlag) {
@@ -43,6 +45,9 @@ TEST(CommandLineTest, BadLinesNameTheFlag) {
       {{"--seconds", "nan"}, "--seconds"},
       {{"--headless=yes"}, "--headless"},
       {{"-h"}, "-h"},
+      {{"--window-size", "2400"}, "--window-size"},
+      {{"--window-size", "100x100"}, "--window-size"},
+      {{"--window-size", "x1080"}, "--window-size"},
   };
   for (auto& c : cases) {
     auto r = ParseCommandLine(c.args);

@@ -1,0 +1,143 @@
+// Whole runs of the real game, headless, driven by the autopilot: every mode at difficulty 0, 1
+// and 2, then one ten-minute run for speed and peak memory, and the change from the menu into a
+// run. Each run is its own child process (a fresh heap, its own peak memory), started through
+// the same entry point as the game's command line, and reports through its --frame-stats end
+// line. Prints a table per figure and one summary line.
+//
+//   build/release/bench/whole_run_bench [--seconds S] [--long-seconds S]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/lib/game_app.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Runs the game in a child process and returns its end line.
+std::optional<Json> RunChild(const std::vector<std::string>& args) {
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) return std::nullopt;
+  pid_t pid = fork();
+  if (pid < 0) return std::nullopt;
+  if (pid == 0) {
+    close(pipeFd[0]);
+    std::ostringstream out, err;
+    int code = overtake::RunGame(args, out, err);
+    std::string text = out.str();
+    if (code != 0) text = "{\"error\":" + Json(err.str()).dump() + "}\n";
+    ssize_t ignored = write(pipeFd[1], text.data(), text.size());
+    (void)ignored;
+    close(pipeFd[1]);
+    _exit(code);
+  }
+  close(pipeFd[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; (n = read(pipeFd[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  close(pipeFd[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  Json line = Json::parse(text.substr(0, text.find('\n')), nullptr, false);
+  if (line.is_discarded()) return std::nullopt;
+  if (line.contains("error")) {
+    std::fprintf(stderr, "run failed: %s\n", line["error"].get<std::string>().c_str());
+    return std::nullopt;
+  }
+  return line;
+}
+
+std::vector<std::string> RunArgs(int mode, int difficulty, double seconds, int seed) {
+  std::vector<std::string> args = {"--headless", "--scene", "3", "--mode", std::to_string(mode),
+                                   "--autopilot", "--seed", std::to_string(seed), "--seconds",
+                                   std::to_string(seconds), "--frame-stats",
+                                   "--set", "Difficulty=int:" + std::to_string(difficulty),
+                                   // A practised player: the first-run lesson is behind them.
+                                   "--set", "GameplayTutorial=int:1", "--set", "ButtonTutorial=int:1"};
+  if (mode == 2) args.insert(args.end(), {"--set", "ChallengeNumber=int:1"});
+  if (mode == 4) args.insert(args.end(), {"--set", "RaceSelected=int:1"});
+  return args;
+}
+
+const char* kModeNames[] = {"", "endless", "challenges", "police chase", "racing", "time trial", "free"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double seconds = 120.0;
+  double longSeconds = 600.0;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
+    if (std::strcmp(argv[i], "--long-seconds") == 0) longSeconds = std::atof(argv[i + 1]);
+  }
+
+  std::printf("Per-frame cost of whole runs (autopilot, %.0f s per run; a run that ends sooner is restarted)\n",
+              seconds);
+  std::printf("%-13s %4s %11s %11s %11s %10s %9s  %s\n", "mode", "diff", "median ms", "p99 ms", "worst ms",
+              "x realtime", "peak MB", "outcome");
+  double worstMedianD2 = 0, worstFrameD2 = 0, slowestSpeed = 1e9;
+  for (int mode = 1; mode <= 6; ++mode) {
+    for (int difficulty = 0; difficulty <= 2; ++difficulty) {
+      auto line = RunChild(RunArgs(mode, difficulty, seconds, 100 + mode));
+      if (!line) {
+        std::printf("%-13s %4d  (failed)\n", kModeNames[mode], difficulty);
+        continue;
+      }
+      const Json& s = (*line)["frameStats"];
+      std::printf("%-13s %4d %11.3f %11.3f %11.3f %10.0f %9.1f  %s\n", kModeNames[mode], difficulty,
+                  s["frameMedianMs"].get<double>(), s["frameP99Ms"].get<double>(), s["frameWorstMs"].get<double>(),
+                  s["timesRealTime"].get<double>(), s["peakMemoryMB"].get<double>(),
+                  line->value("outcome", std::string("-")).c_str());
+      if (difficulty == 2) {
+        worstMedianD2 = std::max(worstMedianD2, s["frameMedianMs"].get<double>());
+        worstFrameD2 = std::max(worstFrameD2, s["frameWorstMs"].get<double>());
+      }
+      slowestSpeed = std::min(slowestSpeed, s["timesRealTime"].get<double>());
+    }
+  }
+
+  std::printf("\nLong run: endless, difficulty 1, %.0f simulated seconds\n", longSeconds);
+  double longSpeed = 0, longPeak = 0;
+  if (auto line = RunChild(RunArgs(1, 1, longSeconds, 7))) {
+    const Json& s = (*line)["frameStats"];
+    longSpeed = s["timesRealTime"].get<double>();
+    longPeak = s["peakMemoryMB"].get<double>();
+    std::printf("  wall %.2f s, %.0f x real time, peak memory %.1f MB, start-up to first frame %.1f ms\n",
+                s["wallSeconds"].get<double>(), longSpeed, longPeak, s["startupMs"].get<double>());
+  }
+
+  std::printf("\nMenu to run: main menu, start button, loading screen, day highway\n");
+  double sceneChange = 0;
+  {
+    char scriptPath[] = "/tmp/overtake-bench-XXXXXX";
+    int fd = mkstemp(scriptPath);
+    const char script[] = "at 0.5 tap DayHighwayButton\n";
+    ssize_t ignored = write(fd, script, sizeof script - 1);
+    (void)ignored;
+    close(fd);
+    auto line = RunChild({"--headless", "--scene", "1", "--script", scriptPath, "--until", "scene:3",
+                          "--seconds", "30", "--frame-stats", "--set", "GameplayTutorial=int:1"});
+    unlink(scriptPath);
+    if (line) {
+      const Json& s = (*line)["frameStats"];
+      sceneChange = s["sceneChangeMs"].get<double>();
+      std::printf("  start-up to first frame %.1f ms, slowest scene change %.1f ms (the loading screen's own wait is not counted)\n",
+                  s["startupMs"].get<double>(), sceneChange);
+    }
+  }
+
+  std::printf("\nSUMMARY difficulty-2 median %.3f ms (goal < 0.5), worst frame %.2f ms (goal < 4), slowest run %.0f x real time, "
+              "long run %.0f x real time (goal >= 150), peak %.1f MB (goal < 150), menu-to-run scene change %.1f ms\n",
+              worstMedianD2, worstFrameD2, slowestSpeed, longSpeed, longPeak, sceneChange);
+  return 0;
+}
