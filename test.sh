@@ -2,27 +2,75 @@
 # Installs what is missing, builds and runs the whole test suite in parallel.
 #   ./test.sh             Release build, every test
 #   ./test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./test.sh --fuzz      a short run of every libFuzzer target (clang, build/fuzz); fails on
+#                         any crash, hang or leak. FUZZ_SECONDS sets each target's run (20).
+# Options combine: "--sanitize --fuzz" runs the sanitized suite, then the fuzzers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build_dir="$root/build/release"
 cmake_args=()
+run_suite=1
+run_fuzz=0
+suite_option=0
 for arg in "$@"; do
   case "$arg" in
-    --sanitize) build_dir="$root/build/sanitize"; cmake_args+=(-DOVERTAKE_SANITIZE=ON -DOVERTAKE_BUILD_BENCH=OFF) ;;
-    *) echo "test.sh: unknown option '$arg' (known: --sanitize)" >&2; exit 2 ;;
+    --sanitize) suite_option=1; build_dir="$root/build/sanitize"; cmake_args+=(-DOVERTAKE_SANITIZE=ON -DOVERTAKE_BUILD_BENCH=OFF) ;;
+    --fuzz) run_fuzz=1 ;;
+    *) echo "test.sh: unknown option '$arg' (known: --sanitize, --fuzz)" >&2; exit 2 ;;
   esac
 done
-"$root/scripts/setup.sh" "$build_dir" "${cmake_args[@]}"
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# One virtual display for every test that draws, instead of a server per test.
-if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null 2>&1; then
-  display_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-  xvfb_pid=$!
-  trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
-  for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.05; done
-  if [[ -s "$display_file" ]]; then export DISPLAY=":$(head -n 1 "$display_file")"; fi
+# --fuzz alone runs only the fuzzers; with --sanitize it runs the sanitized suite first.
+if ((run_fuzz && !suite_option)); then run_suite=0; fi
+
+run_fuzzers() {
+  local fuzz_dir="$root/build/fuzz"
+  local seconds=${FUZZ_SECONDS:-20}
+  CC=clang CXX=clang++ "$root/scripts/setup.sh" "$fuzz_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DOVERTAKE_FUZZ=ON -DOVERTAKE_BUILD_TESTS=OFF -DOVERTAKE_BUILD_BENCH=OFF
+  local out="$fuzz_dir/runs"
+  local slots=$(( $(nproc) > 1 ? $(nproc) - 1 : 1 ))
+  local names=()
+  for seeds in "$root"/fuzz/corpus/*/; do
+    local name
+    name=$(basename "$seeds")
+    names+=("$name")
+    # Inputs the run finds go to a scratch corpus, so the seeds in the tree stay small.
+    rm -rf "${out:?}/$name"
+    mkdir -p "$out/$name/corpus"
+    ( "$fuzz_dir/fuzz/${name}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="$out/$name/" "$out/$name/corpus" "$seeds" >"$out/$name/log" 2>&1
+      echo $? >"$out/$name/rc" ) &
+    while (( $(jobs -rp | wc -l) >= slots )); do sleep 0.2; done
+  done
+  wait
+  local failed=0
+  for name in "${names[@]}"; do
+    if [[ "$(cat "$out/$name/rc")" == 0 ]]; then
+      echo "fuzz $name: ok"
+    else
+      echo "fuzz $name: FAILED, see $out/$name/log" >&2
+      find "$out/$name" -maxdepth 1 -name '*-*' -type f >&2
+      failed=1
+    fi
+  done
+  return "$failed"
+}
+
+if ((run_suite)); then
+  "$root/scripts/setup.sh" "$build_dir" "${cmake_args[@]}"
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+  # One virtual display for every test that draws, instead of a server per test.
+  if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null 2>&1; then
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+    xvfb_pid=$!
+    trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
+    for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.05; done
+    if [[ -s "$display_file" ]]; then export DISPLAY=":$(head -n 1 "$display_file")"; fi
+  fi
+  (cd "$build_dir" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
 fi
-cd "$build_dir"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+if ((run_fuzz)); then
+  run_fuzzers
+fi

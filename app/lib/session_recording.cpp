@@ -1,6 +1,7 @@
 #include "app/lib/session_recording.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -143,6 +144,14 @@ std::optional<Recording> Recording::Load(const std::string& path, std::string& e
     error = path + ": cannot read the recording";
     return std::nullopt;
   }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), path, error);
+}
+
+std::optional<Recording> Recording::Parse(const std::string& text, const std::string& path,
+                                          std::string& error) {
+  std::istringstream in(text);
   Recording r;
   std::string line;
   int number = 0;
@@ -164,7 +173,10 @@ std::optional<Recording> Recording::Load(const std::string& path, std::string& e
     } else if (tag == "seed") {
       if (!(words >> r.seed)) return fail("bad seed");
     } else if (tag == "clock") {
-      if (!(words >> r.clockSeconds)) return fail("bad clock");
+      // The replay pins the wall clock to it, so it must be a moment the clock can hold.
+      if (!(words >> r.clockSeconds) || r.clockSeconds < 0 ||
+          r.clockSeconds > engine::DateTime::Max().ToSeconds())
+        return fail("bad clock");
     } else if (tag == "arg") {
       r.args.push_back(Unescape(Rest(words)));
     } else if (tag == "profile") {
@@ -230,13 +242,21 @@ std::optional<Recording> Recording::Load(const std::string& path, std::string& e
       } else {
         return fail("unknown event '" + kind + "'");
       }
-      if (!r.events.empty() && ev.frame + 1 < r.events.back().frame) return fail("events out of order");
+      // Written so that no frame number, however large, overflows the comparison.
+      if (!r.events.empty() && r.events.back().frame > ev.frame &&
+          r.events.back().frame - 1 > ev.frame)
+        return fail("events out of order");
       r.events.push_back(std::move(ev));
     } else if (!tag.empty()) {
       return fail("unknown line '" + tag + "'");
     }
   }
   if (number == 0) return fail("empty file");
+  // The pinned clock moves on with the frames; it may not run past the last moment it holds.
+  double seconds = 0.0;
+  for (float dt : r.frameDeltas) seconds += dt;
+  if (static_cast<double>(engine::DateTime::Max().ToSeconds() - r.clockSeconds) < std::ceil(seconds))
+    return fail("the clock runs past the year 9999 during the drive");
   return r;
 }
 

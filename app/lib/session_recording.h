@@ -41,6 +41,9 @@ struct Recording {
 
   bool Save(const std::string& path, std::string& error) const;
   static std::optional<Recording> Load(const std::string& path, std::string& error);
+  // The same from text already in memory; `name` stands for the file in messages.
+  static std::optional<Recording> Parse(const std::string& text, const std::string& name,
+                                        std::string& error);
 };
 
 // The virtual pointer that presses a control by name.

@@ -28,10 +28,14 @@ std::pair<int, int> PlaceOf(std::string_view text, std::size_t byte) {
   return {line, static_cast<int>(end - lineStart) + 1};
 }
 
-// nlohmann's message without its "[json.exception...] parse error at ...: " prefix.
+// nlohmann's message without its "[json.exception...] parse error at ...: " prefix (or just
+// the "[json.exception...] " one).
 std::string ParseProblem(const std::string& what) {
   const std::size_t at = what.find("parse error");
-  if (at == std::string::npos) return what;
+  if (at == std::string::npos) {
+    const std::size_t id = what.find("] ");
+    return id == std::string::npos ? what : what.substr(id + 2);
+  }
   const std::size_t colon = what.find(": ", at);
   if (colon == std::string::npos) return what;
   return what.substr(colon + 2);
@@ -129,6 +133,10 @@ ContentFile ContentFile::Parse(std::string_view text, std::string name) {
   } catch (const ContentJson::parse_error& e) {
     const auto [line, column] = PlaceOf(text, e.byte);
     throw ContentError(*shared, line, column, "malformed JSON: " + ParseProblem(e.what()));
+  } catch (const ContentJson::out_of_range& e) {
+    // A number too large for a double ("1e400") is refused by the parser as out of range
+    // rather than as a parse error, and carries no place in the text.
+    throw ContentError(*shared, "", "malformed JSON: " + ParseProblem(e.what()));
   }
 }
 

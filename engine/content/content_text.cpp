@@ -58,7 +58,10 @@ std::string Found(const nlohmann::ordered_json& value) {
     case nlohmann::json::value_t::string: {
       const auto& text = value.get_ref<const std::string&>();
       if (text.size() <= kLongestQuoted) return value.dump();
-      return nlohmann::ordered_json(text.substr(0, kLongestQuoted)).dump() + "...";
+      // Cut before a character, not inside one: dump() throws on a split UTF-8 sequence.
+      std::size_t cut = kLongestQuoted;
+      while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+      return nlohmann::ordered_json(text.substr(0, cut)).dump() + "...";
     }
     case nlohmann::json::value_t::number_float:
       return Number(value.get<double>());

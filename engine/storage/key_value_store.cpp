@@ -345,7 +345,7 @@ void KeyValueStore::MarkDirty(Map::value_type& entry) {
 bool KeyValueStore::Commit() {
   if (dirty_.empty()) return true;
   std::string reason;
-  if (!WriteDirty(&reason)) {
+  if (!RecreateRemovedFile(&reason) || !WriteDirty(&reason)) {
     if (!commit_failing_) {
       Log::Error("store ", path_.string(), ": cannot save ", dirty_.size(), " changed keys (",
                  reason, "); keeping them for the next attempt");
@@ -358,6 +358,41 @@ bool KeyValueStore::Commit() {
   for (Map::value_type* entry : dirty_) entry->second.dirty = false;
   dirty_.clear();
   ++commits_;
+  return true;
+}
+
+bool KeyValueStore::RecreateRemovedFile(std::string* reason) {
+  if (path_.empty()) return true;
+  std::error_code ec;
+  // A deleted file stays writable through the open handle, so without this check every later
+  // save would "succeed" into a file nobody can open again and the profile would be lost at exit.
+  if (db_.IsOpen() && fs::exists(path_, ec)) return true;
+  if (!commit_failing_) {
+    Log::Warn("store file ", path_.string(),
+              " was removed while open; writing every key to a new file there");
+  }
+  Map kept = std::move(entries_);
+  Detach();
+  const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
+  fs::create_directories(folder, ec);
+  AttachResult result = AttachResult::Failed;
+  if (ec || !fs::is_directory(folder, ec)) {
+    *reason = "cannot create the folder " + folder.string() +
+              (ec ? ": " + ec.message() : std::string(": not a folder"));
+  } else {
+    result = Attach(path_.string(), true, reason);
+  }
+  // Whatever the new file holds, memory has the newer values; all of them are saved.
+  entries_ = std::move(kept);
+  dirty_.clear();
+  for (auto& entry : entries_) {
+    entry.second.dirty = false;
+    MarkDirty(entry);
+  }
+  if (result != AttachResult::Ok) {
+    Detach();
+    return false;
+  }
   return true;
 }
 

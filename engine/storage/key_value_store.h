@@ -95,6 +95,9 @@ class KeyValueStore {
   AttachResult Load(std::string* reason);
   void Detach();
   bool WriteDirty(std::string* reason);
+  // When the file was deleted while open, makes a new one at the same path and marks every key
+  // dirty so the next write saves the whole store; false, with a reason, when that fails.
+  bool RecreateRemovedFile(std::string* reason);
   void MarkDirty(Map::value_type& entry);
 
   std::filesystem::path path_;

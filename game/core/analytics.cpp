@@ -56,7 +56,9 @@ const Analytics::Event* Analytics::Last(const std::string& name) {
 
 std::string Analytics::ToJsonLine(const Event& event, const std::string& time) {
   nlohmann::ordered_json params = nlohmann::ordered_json::object();
-  for (const auto& [key, value] : event.params) {
+  // Not a structured binding: clang before 16 cannot capture one in the lambda below.
+  for (const auto& param : event.params) {
+    const auto& key = param.first;
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
@@ -67,7 +69,7 @@ std::string Analytics::ToJsonLine(const Event& event, const std::string& time) {
             params[key] = v;
           }
         },
-        value);
+        param.second);
   }
   nlohmann::ordered_json line = {{"event", event.name}, {"time", time}, {"params", params}};
   // Replace invalid UTF-8 rather than throw: a name typed by a player must not end the game.

@@ -30,11 +30,9 @@ Holder& Shared() {
   return holder;
 }
 
-}  // namespace
-
-GameTuning GameTuning::ReadFile(const std::filesystem::path& file) {
+GameTuning Read(const engine::ContentFile& file) {
   GameTuning tuning;
-  engine::ContentFile::Load(file).Read([&](engine::ContentObject& root) {
+  file.Read([&](engine::ContentObject& root) {
     // Units and ranges are written once, as notes next to the numbers; a note may only name a
     // field of this file, so notes cannot drift away from renamed fields.
     root.OptionalObject("_units", [](engine::ContentObject& notes) {
@@ -52,6 +50,16 @@ GameTuning GameTuning::ReadFile(const std::filesystem::path& file) {
     tuning.labelSlideAudioClip = root.NonEmptyString("labelSlideAudioClip");
   });
   return tuning;
+}
+
+}  // namespace
+
+GameTuning GameTuning::ReadFile(const std::filesystem::path& file) {
+  return Read(engine::ContentFile::Load(file));
+}
+
+GameTuning GameTuning::Parse(std::string_view text, std::string name) {
+  return Read(engine::ContentFile::Parse(text, std::move(name)));
 }
 
 GameTuning& GameTuning::Instance() {

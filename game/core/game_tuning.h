@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -44,6 +45,8 @@ class GameTuning {
 
   // Reads and checks a tuning file without touching the process's record.
   static GameTuning ReadFile(const std::filesystem::path& file);
+  // The same from text already in memory; `name` stands for the file in messages.
+  static GameTuning Parse(std::string_view text, std::string name);
 };
 
 }  // namespace game
