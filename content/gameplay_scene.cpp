@@ -9,6 +9,8 @@
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
+#include "content/modes/racing_builder.h"
+#include "content/modes/time_trial_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
@@ -114,6 +116,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   g.dayOrNight = settings.dayOrNight;
   g.playerCars = PlayerCarPrefabs(GameContent::playerCars());
   g.fuelScript = &BuildFuelPanel(scene, canvas);
+  BuildTimeTrial(scene, canvas);
+  BuildRacing(scene, canvas, g);
 
   auto& pause = BuildPauseMenu(scene, canvas, g, controls.input, controls.fade);
   pause.gamePlayMusic = &music;
