@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/cars/player_car_table.h"
+#include "content/modes/race_settings.h"
 #include "content/traffic/traffic_kinds.h"
 
 namespace content {
@@ -27,6 +28,7 @@ void GameContent::Load(const std::filesystem::path& dataDir) {
   fresh.controls = ControlsSettings::Load(dataDir / ControlsSettings::kFileName);
   fresh.cars = PlayerCarTable::Load(dataDir / "cars.json");
   TrafficKinds::LoadFrom(dataDir / "traffic.json");
+  RaceSettings::LoadFrom(dataDir / RaceSettings::kFileName);
   State() = std::move(fresh);
 }
 
