@@ -9,6 +9,7 @@
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
+#include "content/results/results_panel_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
@@ -123,6 +124,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   }
   pause.mobileDiffuseShader = RoadMaterial();
   pause.standardShader = WetLookRoadMaterial();
+  BuildResultsPanel(scene, {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
 }
 
 }  // namespace content
