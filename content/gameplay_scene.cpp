@@ -11,6 +11,7 @@
 #include "content/hud/pause_menu_builder.h"
 #include "content/modes/racing_builder.h"
 #include "content/modes/time_trial_builder.h"
+#include "content/results/results_panel_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
@@ -127,6 +128,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   }
   pause.mobileDiffuseShader = RoadMaterial();
   pause.standardShader = WetLookRoadMaterial();
+  BuildResultsPanel(scene, {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
 }
 
 }  // namespace content

@@ -208,7 +208,7 @@ std::string CommandLineUsage() {
          "  --set KEY=TYPE:VALUE  write a profile key first (TYPE int, float or string)\n"
          "  --dump-profile PATH   write every profile key as JSON at exit (- for stdout)\n"
          "  --script FILE         play a session script (see the README)\n"
-         "  --until WHAT          headless: stop at gameover, results or scene:N\n"
+         "  --until WHAT          headless: stop at gameover, results (coins paid) or scene:N\n"
          "  --record FILE         window: record the session's inputs for --replay\n"
          "  --replay FILE         play a recorded session back (window or headless)\n"
          "  --hold-gas            hold the gas pedal down (no steering)\n"

@@ -20,6 +20,7 @@
 #include "content/ads/ads_platform_resource.h"
 #include "content/ads/development_ads.h"
 #include "content/game_content.h"
+#include "content/results/reward_table.h"
 #include "content/sandbox_scene.h"
 #include "content/scene_registry.h"
 #include "content/showcase_scene.h"
@@ -46,6 +47,7 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
+#include "game/results/gui_game_over.h"
 
 namespace overtake {
 namespace {
@@ -129,6 +131,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     game::GameTuning::LoadFrom(dataDir / "tuning.json");
     PlatformSettings platform = PlatformSettings::Load(dataDir / "platform.json");
     ::content::GameContent::Load(dataDir);
+    ::content::RewardTable::LoadFrom(dataDir / ::content::RewardTable::kFileName);
     ::content::InstallAdsReceiver(::content::AdsSettings::Load(dataDir / "ads.json"));
     ::content::InstallDevelopmentAds();
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
@@ -264,16 +267,22 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (options.frameStats) engine.AddSystem(&frameStats);
   GasHolder gasHolder;
   if (options.holdGas) engine.AddSystem(&gasHolder);
-  if (options.until == "results") {
-    err << "overtake: --until results: this build has no results screen yet\n";
-    return 2;
-  }
+  // The results screen of the scene, once found.
+  engine::Ref<game::GUI_GameOver> results;
+  auto resultsPaid = [&results] {
+    if (!results) {
+      engine::GameObject* panel = engine::GameObject::Find("ResultsPanel");
+      results = panel ? panel->GetComponent<game::GUI_GameOver>() : nullptr;
+    }
+    return results && results->coinsPaid;
+  };
 
   engine::LoopLimits limits;
   limits.frames = options.frames;
   limits.seconds = options.seconds;
   limits.stopWhen = [&] {
     if (options.until == "gameover") return game::GameplayHandler::gameOver;
+    if (options.until == "results") return resultsPaid();
     if (options.until.rfind("scene:", 0) == 0)
       return engine::SceneManager::GetActiveScene().buildIndex() == std::stoi(options.until.substr(6));
     // Without another end, a scripted run ends with its script.

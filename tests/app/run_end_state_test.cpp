@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,29 @@ TEST(RunEndStateTest, UntilGameOverStopsAtTheCrash) {
   EXPECT_TRUE(line["ended"].get<bool>());
   EXPECT_EQ(line["outcome"], "crashed");
   EXPECT_LT(line["seconds"].get<double>(), 600.0);
+}
+
+TEST(RunEndStateTest, UntilResultsStopsOnceTheRunIsPaid) {
+  std::ostringstream out, errors;
+  int code = overtake::RunGame({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas",
+                                "--seed", "1", "--until", "results", "--set", "Currency=int:100",
+                                "--dump-profile", "-"},
+                               out, errors);
+  ASSERT_EQ(code, 0) << errors.str();
+  std::string text = out.str();
+  auto line = nlohmann::json::parse(text.substr(0, text.find('\n')));
+  auto profile = nlohmann::json::parse(text.substr(text.find('\n') + 1));
+  EXPECT_TRUE(line["ended"].get<bool>());
+  EXPECT_EQ(line["outcome"], "crashed");
+  // The crash, 2.5 s to the results, 1.5 s to the statistics, 2.5 s more to the payment.
+  auto gameOver = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas",
+                           "--seed", "1", "--until", "gameover"});
+  EXPECT_NEAR(line["seconds"].get<double>() - gameOver["seconds"].get<double>(), 6.5, 0.1);
+  int gained = profile["Currency"]["value"].get<int>() - 100;
+  EXPECT_GT(gained, 0) << "the distance alone pays";
+  EXPECT_EQ(profile["Stats_Tgold"]["value"].get<int>(), gained);
+  EXPECT_EQ(profile["TEMPSCORE"]["value"].get<int>(),
+            static_cast<int>(std::nearbyint(line["score"].get<double>() * 0.5)));
 }
 
 TEST(RunEndStateTest, AWindowDriveRecordedReplaysHeadlessToTheSameEndLine) {

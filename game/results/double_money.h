@@ -1,0 +1,35 @@
+#pragma once
+// The double-score offer on the results screen: a rewarded video doubles the run's score, which
+// grants its experience (and adds its lifetime statistics) a second time. It is offered until
+// the player has taken it once.
+#include "engine/core/component.h"
+
+namespace engine {
+class GameObject;
+}
+namespace engine::ui {
+class TweenAlpha;
+class Widget;
+}  // namespace engine::ui
+
+namespace game {
+
+class DoubleMoney : public engine::Component {
+ public:
+  // Scene settings.
+  engine::ui::TweenAlpha* notificationPanel = nullptr;
+  engine::ui::Widget* adNotAvailable = nullptr;
+  engine::ui::Widget* doubleScoreNotification = nullptr;
+  engine::GameObject* score = nullptr;
+  engine::GameObject* doubledScore = nullptr;
+
+  // Process-wide: a double was just granted and the results screen has not yet reacted.
+  static inline bool check = false;
+
+  void Start() override;
+
+  void WatchVideoAD();
+  void GiveReward();
+};
+
+}  // namespace game

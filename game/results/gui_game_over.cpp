@@ -1,0 +1,392 @@
+#include "game/results/gui_game_over.h"
+
+#include <cmath>
+
+#include "engine/animation/animation.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/platform/culture.h"
+#include "engine/sound/audio_listener.h"
+#include "engine/sound/audio_source.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/tween_alpha.h"
+#include "engine/ui/tween_scale.h"
+#include "engine/ui/widget.h"
+#include "game/ads/api_ads.h"
+#include "game/core/analytics.h"
+#include "game/core/coins_manager.h"
+#include "game/core/coins_manager_silver.h"
+#include "game/core/game_tuning.h"
+#include "game/core/gameplay_handler.h"
+#include "game/core/profile_store.h"
+#include "game/modes/mode_challenges.h"
+#include "game/modes/mode_racing.h"
+#include "game/results/double_money.h"
+#include "game/vehicle/my_input_manager.h"
+#include "game/vehicle/player_handler.h"
+
+namespace game {
+
+using engine::NextFrame;
+using engine::Wait;
+using engine::ui::Label;
+
+namespace {
+
+constexpr float kCoinFlightPerFrame = 20.0f;  // canvas units
+
+std::string Format(float value, const char* format) {
+  return engine::Culture::Current().Format(value, format);
+}
+std::string Format(int value, const char* format) {
+  return engine::Culture::Current().Format(value, format);
+}
+void Set(Label* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+void Show(engine::GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+// A copy of a label's object under that label, at its centre: the coins about to fly.
+engine::GameObject* CopyUnder(Label* label) {
+  if (!label) return nullptr;
+  engine::GameObject& source = label->gameObject();
+  engine::GameObject& copy = engine::GameObject::Create(source.name() + "Copy", &source.transform());
+  auto& widget = copy.AddComponent<engine::ui::Widget>();
+  if (auto* own = source.GetComponent<engine::ui::Widget>()) widget.SetPointAnchor({0.5f, 0.5f}, own->sizeDelta);
+  copy.transform().SetLocalPosition(engine::Vector3::zero);
+  auto& text = copy.AddComponent<Label>();
+  text.text = label->text;
+  text.font = label->font;
+  text.fontSize = label->fontSize;
+  text.color = label->color;
+  text.horizontalAlign = label->horizontalAlign;
+  text.verticalAlign = label->verticalAlign;
+  text.effect = label->effect;
+  text.effectColor = label->effectColor;
+  text.effectDistance = label->effectDistance;
+  return &copy;
+}
+
+// One frame of a copy's flight toward a wallet's label, in the copy's own parent's units.
+void FlyToward(engine::GameObject* copy, Label* target) {
+  if (!copy || !target || !copy->transform().parent()) return;
+  auto* parent = copy->transform().parent()->gameObject().GetComponent<engine::ui::Widget>();
+  auto* goal = target->GetComponent<engine::ui::Widget>();
+  if (!parent || !goal) return;
+  engine::Vec2 local = parent->frame().ToLocal(goal->screenCenter());
+  engine::Vec3 at = copy->transform().localPosition();
+  copy->transform().SetLocalPosition(
+      engine::Vector3::MoveTowards(at, engine::Vec3(local, at.z), kCoinFlightPerFrame));
+}
+
+void DestroyCopy(engine::GameObject*& copy) {
+  if (copy) engine::GameObject::Destroy(copy);
+  copy = nullptr;
+}
+
+}  // namespace
+
+int GUI_GameOver::totalDistanceMoneyMP() const { return GameTuning::Instance().totalDistanceMoneyMP; }
+int GUI_GameOver::totalNearMissMoneyMP() const { return GameTuning::Instance().totalNearMissMoneyMP; }
+int GUI_GameOver::totalOverspeedMoneyMP() const { return GameTuning::Instance().totalOverspeedMoneyMP; }
+int GUI_GameOver::totalOppositeDirectionMP() const {
+  return GameTuning::Instance().totalOppositeDirectionMP;
+}
+
+void GUI_GameOver::Awake() {
+  if (levelUpSound) levelUpSound->ignoreListenerPause = true;
+}
+
+void GUI_GameOver::Update() {
+  // 1.
+  if (GameplayHandler::gameOver && !onceCheck) GameOverReaction();
+  // 2.
+  int fuel = ProfileStore::ReadInt("FUEL");
+  Set(fuelText, std::to_string(fuel) + "/10");
+  if (fuelFillBar) fuelFillBar->SetFillAmount(static_cast<float>(fuel) / 10.0f);
+  // 3.
+  Set(playerLevel, Format(ProfileStore::ReadInt("PLAYERLEVEL"), "F0"));
+  // 4.
+  playTimer += engine::Time::deltaTime;
+  // 5.
+  if (!thisPlayer) {
+    if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
+      thisPlayer = car->GetComponentInChildren<PlayerHandler>(true);
+  }
+  // 6.
+  if (DoubleMoney::check) {
+    DoubleMoney::check = false;
+    if (ProfileStore::ReadInt("DoubleCheck") == 1) {
+      Show(doubleScoreButton, false);
+      StartCoroutine(DoubleScore());
+    }
+  }
+  // 7.
+  if (moveCoins) MoveCoinCopies();
+}
+
+void GUI_GameOver::GameOverReaction() {
+  // 1. The driving controls fade out.
+  ApiAds::HideBanner();
+  if (mainControlsPanel) {
+    // The start sequence shows the controls by setting their alpha, not through this tween;
+    // pick the tween up where the controls stand so that the reverse play fades them out.
+    auto* controls = mainControlsPanel->GetComponent<engine::ui::Widget>();
+    if (mainControlsPanel->factor() == 0.0f && controls && controls->alpha > 0.0f)
+      mainControlsPanel->Sample(controls->alpha);
+    mainControlsPanel->PlayReverse();
+  }
+  // 2.
+  if (PlayerHandler::collisionOccured) Show(collisionImage, true);
+  // 3. The police chase ends at its own scenery.
+  if (ProfileStore::ReadInt("GameMode") == 3) {
+    Show(endScene, true);
+    if (carCamera) carCamera->farClipPlane = 5.0f;
+    engine::GameObject* car = gamePlayHandler && gamePlayHandler->player
+                                  ? gamePlayHandler->player
+                                  : (thisPlayer ? &thisPlayer->gameObject() : nullptr);
+    if (car && playerPosition) car->transform().SetPosition(playerPosition->position());
+  }
+  // 4.
+  StartCoroutine(Delay(2.5f));
+  // 5.
+  de += 1;
+  rate();
+  // 6.
+  ApiAds::ShowInterstitialAds();
+  onceCheck = true;
+}
+
+void GUI_GameOver::rate() {
+  switch (de) {
+    case 2: case 5: case 8: case 11: case 15: case 20:
+      ApiAds::ShowRateUsDialogGame();
+      break;
+    default:
+      break;
+  }
+}
+
+void GUI_GameOver::MoveCoinCopies() {
+  FlyToward(coinsClone, goldCoinsPosition);
+  FlyToward(rewardCoinsGoldClone, goldCoinsPosition);
+  FlyToward(silverCoinsClone, silverCoinsPosition);
+  FlyToward(rewardCoinsSilverClone, silverCoinsPosition);
+}
+
+engine::Routine GUI_GameOver::Delay(float time) {
+  co_await Wait(time);
+  engine::AudioListener::SetPause(true);
+  ShowPanel();
+}
+
+void GUI_GameOver::ShowPanel() {
+  // The game-over reaction and the player-died notification may both ask; paying a run twice
+  // would be wrong, so the results open once.
+  if (panelShown_) return;
+  panelShown_ = true;
+  // 1. Heading and play-again caption by mode.
+  switch (ProfileStore::ReadInt("GameMode")) {
+    case 1: Set(headingText, "Crashed"); break;
+    case 2:
+      Set(headingText, Mode_Challenges::complete ? "Completed" : "Failed");
+      Set(playAgain, Mode_Challenges::complete ? "Next Challenge" : "Play Again");
+      break;
+    case 3: Set(headingText, "Busted"); break;
+    case 4:
+      Set(headingText, Mode_Racing::raceWon ? "Race Won" : "Race Lost");
+      Set(playAgain, Mode_Racing::raceWon ? "Next Race" : "Play Again");
+      break;
+    case 5: Set(headingText, PlayerHandler::collisionOccured ? "Crashed" : "Time Over"); break;
+    default: break;  // free mode keeps the heading the screen was built with
+  }
+  // 2.
+  MyInputManager::ResetInputs();
+  // 3.
+  int mode = ProfileStore::ReadInt("GameMode");
+  if (mode == 1 || mode == 3 || mode == 5) {
+    float distance = thisPlayer ? thisPlayer->distance : 0.0f;
+    Analytics::CustomEvent("Gameover_Stats", {{"DistanceCovered", distance}, {"GameplayTime", playTimer}});
+  }
+  // 4.
+  if (thisPanelTween) thisPanelTween->PlayForward();
+  Show(finishedScreen, true);
+  if (headingScale) headingScale->PlayForward();
+  StartCoroutine(ShowResults());
+  // 5. The music goes on quietly under the paused game.
+  if (gameplayMusic) {
+    gameplayMusic->volume = 0.1f;
+    gameplayMusic->ignoreListenerPause = true;
+  }
+}
+
+engine::Routine GUI_GameOver::ShowResults() {
+  // 1.
+  co_await Wait(1.5f);
+  // 2. The statistics page.
+  Show(finishedScreen, false);
+  Show(statsScreen, true);
+  if (thisPanelAnimation) thisPanelAnimation->Play("GameoverPanelAnimation");
+  CheckRewards();
+  float score = thisPlayer ? thisPlayer->score : 0.0f;
+  float distance = thisPlayer ? thisPlayer->distance : 0.0f;
+  int misses = thisPlayer ? thisPlayer->nearMisses : 0;
+  float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
+  float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
+  ProfileStore::WriteInt("TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
+  // Halves go to the even neighbour (the default rounding mode).
+  ProfileStore::WriteInt("TEMPSCORE", static_cast<int>(std::nearbyint(static_cast<double>(score) * 0.5)));
+  StartCoroutine(SetPlayerLevel());
+  int d = static_cast<int>(std::floor(distance * static_cast<float>(totalDistanceMoneyMP())));
+  int n = misses * totalNearMissMoneyMP();
+  int h = static_cast<int>(std::floor(highSpeed * static_cast<float>(totalOverspeedMoneyMP())));
+  int w = static_cast<int>(std::floor(wrongWay * static_cast<float>(totalOppositeDirectionMP())));
+  Set(totalScore, Format(score, "F0"));
+  Set(doubledScore, Format(score * 2.0f, "F0"));
+  Set(doubledScore02, Format(score * 2.0f, "F0"));
+  Set(distanceCovered, Format(distance, "F2") + " Kms");
+  Set(nearMisses, Format(misses, "F0"));
+  Set(overspeedTime, Format(highSpeed, "F1") + " Sec");
+  Set(wrongwayTime, Format(wrongWay, "F1") + " Sec");
+  Set(distanceCoveredBonus, Format(d, "F0"));
+  Set(nearMissesBonus, Format(n, "F0"));
+  Set(overspeedTimeBonus, Format(h, "F0"));
+  Set(wrongwayTimeBonus, Format(w, "F0"));
+  Set(magicCardBonus, Format(PlayerHandler::bonusCoinsCounter, "F0"));
+  Set(totalMoneyBonus, Format(d + n + h + w, "F0"));
+  Set(rewards_gold, Format(rewardsGold, "N0"));
+  Set(rewards_silver, Format(rewardsSilver, "N0"));
+  tempCurr = d + n + h + w;
+  co_await Wait(2.0f);
+  // 3. The coins fly to the wallets.
+  coinsClone = CopyUnder(totalMoneyBonus);
+  silverCoinsClone = CopyUnder(magicCardBonus);
+  rewardCoinsGoldClone = CopyUnder(rewards_gold);
+  rewardCoinsSilverClone = CopyUnder(rewards_silver);
+  moveCoins = true;
+  co_await Wait(0.5f);
+  // 4. Payment.
+  if (coinsManager) coinsManager->IncreaseCoins(rewardsGold + tempCurr);
+  if (coinsManagerSilver) coinsManagerSilver->IncreaseCoins(rewardsSilver + PlayerHandler::bonusCoinsCounter);
+  moveCoins = false;
+  coinsPaid = true;
+  DestroyCopy(coinsClone);
+  DestroyCopy(silverCoinsClone);
+  DestroyCopy(rewardCoinsGoldClone);
+  DestroyCopy(rewardCoinsSilverClone);
+  co_await Wait(0.1f);
+  // 5. The offer, then the purchase hints one after another.
+  if (ProfileStore::ReadInt("DoubleCheck02") != 1) Show(doubleScoreButton, true);
+  int mode = ProfileStore::ReadInt("GameMode");
+  if ((mode == 2 || mode == 4) && checkForCars && checkForCars()) {
+    co_await Wait(0.5f);
+    ShowNotice(2);
+  }
+  if (mode == 4 && !Mode_Racing::raceWon && !notificationChildrens.empty()) {
+    co_await Wait(0.5f);
+    ShowNotice(4);
+  }
+  if (mode == 1 && checkForLocations && checkForLocations()) {
+    co_await Wait(0.5f);
+    ShowNotice(3);
+  }
+  // 6. Good runs ask for a rating; a player who chose "later" needs a better one.
+  float threshold = ProfileStore::Contains("RateUsLater") ? 3000.0f : 2000.0f;
+  if (score >= threshold) StartCoroutine(ShowRateUS());
+}
+
+void GUI_GameOver::ShowNotice(std::size_t index) {
+  if (notificationPanelTween) notificationPanelTween->PlayForward();
+  if (index < notificationChildrens.size() && notificationChildrens[index])
+    notificationChildrens[index]->alpha = 1.0f;
+}
+
+void GUI_GameOver::CheckRewards() {
+  int mode = ProfileStore::ReadInt("GameMode");
+  // A number outside the reward list pays nothing rather than reading past it.
+  auto pay = [this](const char* prefix, int n, const std::vector<int>& gold, const std::vector<int>& silver) {
+    Show(rewards, true);
+    if (n < 1 || static_cast<std::size_t>(n) > gold.size() || static_cast<std::size_t>(n) > silver.size()) {
+      engine::Log::Warn(prefix, " reward ", n, " is not in the reward list; nothing is paid");
+      return;
+    }
+    std::string key = prefix + std::to_string(n - 1);
+    if (ProfileStore::ReadInt(key) == 1) return;
+    ProfileStore::WriteInt(key, 1);
+    rewardsGold = gold[static_cast<std::size_t>(n - 1)];
+    rewardsSilver = silver[static_cast<std::size_t>(n - 1)];
+  };
+  // 1.
+  if (mode == 2 && Mode_Challenges::complete)
+    pay("Awards", ProfileStore::ReadInt("ChallengeNumber"), challengeRewardsGold, challengeRewardsSilver);
+  // 2.
+  if (mode == 4 && Mode_Racing::raceWon)
+    pay("RaceRewards", ProfileStore::ReadInt("RaceSelected"), racingRewardsGold, racingRewardsSilver);
+}
+
+int GUI_GameOver::CalculateExperiencePointsGained() {
+  int gain = ProfileStore::ReadInt("TEMPSCORE");
+  if (ProfileStore::ReadInt("DoubleCheck") == 1) ProfileStore::WriteInt("DoubleCheck", 0);
+  return gain;
+}
+
+engine::Routine GUI_GameOver::SetPlayerLevel() {
+  // 1.-3. One 50-point step per frame.
+  for (int i = 0; i < CalculateExperiencePointsGained(); i += 50) {
+    xp = ProfileStore::ReadInt("XP") + 50;
+    if (xp >= 1000) {
+      xp = 0;
+      ProfileStore::WriteInt("PLAYERLEVEL", ProfileStore::ReadInt("PLAYERLEVEL") + 1);
+      if (levelUpSound) levelUpSound->Play();
+    }
+    ProfileStore::WriteInt("XP", xp);
+    if (xpFillBar) xpFillBar->SetFillAmount(static_cast<float>(ProfileStore::ReadInt("XP")) / 1000.0f);
+    Set(experiencePoints, std::to_string(2 * ProfileStore::ReadInt("XP")));
+    co_await NextFrame();
+  }
+  // 4.
+  UpdateStats();
+}
+
+void GUI_GameOver::UpdateStats() {
+  float distance = thisPlayer ? thisPlayer->distance : 0.0f;
+  int misses = thisPlayer ? thisPlayer->nearMisses : 0;
+  float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
+  float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
+  auto addFloat = [](const char* key, float v) { ProfileStore::WriteFloat(key, ProfileStore::ReadFloat(key) + v); };
+  addFloat("Stats_Tdistance", distance);
+  ProfileStore::WriteInt("Stats_Tovertakes", ProfileStore::ReadInt("Stats_Tovertakes") + misses);
+  addFloat("Stats_Thighspeed", highSpeed);
+  addFloat("Stats_Twrongdirection", wrongWay);
+  ProfileStore::WriteInt("Stats_Tgold", ProfileStore::ReadInt("Stats_Tgold") + rewardsGold + tempCurr);
+  ProfileStore::WriteFloat("Stats_Tscore", static_cast<float>(ProfileStore::ReadInt("XP") +
+                                                              ProfileStore::ReadInt("PLAYERLEVEL") * 1000));
+}
+
+engine::Routine GUI_GameOver::DoubleScore() {
+  float score = thisPlayer ? thisPlayer->score : 0.0f;
+  ProfileStore::WriteInt("TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
+  co_await Wait(0.1f);
+  StartCoroutine(SetPlayerLevel());
+}
+
+engine::Routine GUI_GameOver::ShowRateUS() {
+  rateUsStarted = true;
+  co_await Wait(0.5f);
+  if (rateUsPanel) rateUsPanel();
+}
+
+void GUI_GameOver::PlayAgainButton() {
+  if (gamePlayHandler) gamePlayHandler->RestartGame();
+}
+
+void GUI_GameOver::MainMenuButton() {
+  if (gamePlayHandler) gamePlayHandler->MainMenu();
+}
+
+}  // namespace game
