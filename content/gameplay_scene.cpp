@@ -9,6 +9,9 @@
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
+#include "content/hud/tutorial_builder.h"
+#include "content/modes/free_mode_builder.h"
+#include "content/modes/free_mode_settings.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
@@ -123,6 +126,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   }
   pause.mobileDiffuseShader = RoadMaterial();
   pause.standardShader = WetLookRoadMaterial();
+  BuildGameplayTutorial(scene, canvas, pause);
+  BuildFreeMode(scene, canvas, FreeModeSettings::Current());
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,10 @@
 
 namespace {
 
-nlohmann::json EndLine(const std::vector<std::string>& args, std::string* err = nullptr) {
+// Runs on a fresh profile; the first run's driving tutorial would pause it, so it is marked done.
+nlohmann::json EndLine(std::vector<std::string> args, std::string* err = nullptr) {
+  if (std::find(args.begin(), args.end(), "--replay") == args.end())
+    args.insert(args.end(), {"--set", "GameplayTutorial=int:1"});
   std::ostringstream out, errors;
   int code = overtake::RunGame(args, out, errors);
   if (err) *err = errors.str();
