@@ -55,6 +55,8 @@ struct GameplaySession {
     game::ProfileStore::WriteInt("GameMode", 6);
     game::ProfileStore::WriteInt("Difficulty", difficulty);
     game::ProfileStore::WriteInt("SELECTEDCAR", 3);
+    // A fresh profile's first run would stop for the driving tutorial during the warm-up.
+    game::ProfileStore::WriteInt("GameplayTutorial", 1);
     game::GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
     engine.AddSystem(&world);
     engine.AddSystem(&input);

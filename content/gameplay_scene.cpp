@@ -12,6 +12,9 @@
 #include "content/modes/racing_builder.h"
 #include "content/modes/time_trial_builder.h"
 #include "content/results/results_panel_builder.h"
+#include "content/hud/tutorial_builder.h"
+#include "content/modes/free_mode_builder.h"
+#include "content/modes/free_mode_settings.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
@@ -129,6 +132,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   pause.mobileDiffuseShader = RoadMaterial();
   pause.standardShader = WetLookRoadMaterial();
   BuildResultsPanel(scene, {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
+  BuildGameplayTutorial(scene, canvas, pause);
+  BuildFreeMode(scene, canvas, FreeModeSettings::Current());
 }
 
 }  // namespace content

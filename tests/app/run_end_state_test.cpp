@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,10 @@
 
 namespace {
 
-nlohmann::json EndLine(const std::vector<std::string>& args, std::string* err = nullptr) {
+// Runs on a fresh profile; the first run's driving tutorial would pause it, so it is marked done.
+nlohmann::json EndLine(std::vector<std::string> args, std::string* err = nullptr) {
+  if (std::find(args.begin(), args.end(), "--replay") == args.end())
+    args.insert(args.end(), {"--set", "GameplayTutorial=int:1"});
   std::ostringstream out, errors;
   int code = overtake::RunGame(args, out, errors);
   if (err) *err = errors.str();
@@ -67,7 +71,7 @@ TEST(RunEndStateTest, UntilGameOverStopsAtTheCrash) {
 TEST(RunEndStateTest, UntilResultsStopsOnceTheRunIsPaid) {
   std::ostringstream out, errors;
   int code = overtake::RunGame({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas",
-                                "--seed", "1", "--until", "results", "--set", "Currency=int:100",
+                                "--seed", "1", "--until", "results", "--set", "Currency=int:100", "--set", "GameplayTutorial=int:1",
                                 "--dump-profile", "-"},
                                out, errors);
   ASSERT_EQ(code, 0) << errors.str();

@@ -73,6 +73,8 @@ class ResultsTest : public ::testing::Test {
   // Loads the highway in `mode`; `outcome` runs after the scene's own resets.
   void StartRun(int mode, const std::function<void()>& outcome = {}) {
     game::ProfileStore::WriteInt("GameMode", mode);
+    // A practised player: the first-run lesson would pause the run it ends.
+    game::ProfileStore::WriteInt("GameplayTutorial", 1);
     h.engine().LoadSceneNow(3);
     h.Step(2);
     // No mode component holds these flags in the scene yet; every run starts without a goal met.
