@@ -9,6 +9,7 @@
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
+#include "content/modes/challenges_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
@@ -97,6 +98,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
 
   ControlsPanel controls = BuildControlsPanel(scene, canvas, GameContent::controls());
   BuildDashboard(scene, canvas);
+  BuildChallenges(scene, canvas);
 
   // Our half starts at lane kLanesPerDirection; the run starts in its second lane.
   float right = HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection + 1);
