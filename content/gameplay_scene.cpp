@@ -15,6 +15,7 @@
 #include "content/hud/tutorial_builder.h"
 #include "content/modes/free_mode_builder.h"
 #include "content/modes/free_mode_settings.h"
+#include "content/modes/challenges_builder.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
@@ -103,6 +104,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
 
   ControlsPanel controls = BuildControlsPanel(scene, canvas, GameContent::controls());
   BuildDashboard(scene, canvas);
+  BuildChallenges(scene, canvas);
 
   // Our half starts at lane kLanesPerDirection; the run starts in its second lane.
   float right = HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection + 1);
