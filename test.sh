@@ -2,14 +2,21 @@
 # Installs what is missing, builds and runs the whole test suite in parallel.
 #   ./test.sh             Release build, every test
 #   ./test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./test.sh --soak      only the half-hour autopilot soak, under both sanitizers (build/soak)
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build_dir="$root/build/release"
 cmake_args=()
+ctest_args=()
 for arg in "$@"; do
   case "$arg" in
     --sanitize) build_dir="$root/build/sanitize"; cmake_args+=(-DOVERTAKE_SANITIZE=ON -DOVERTAKE_BUILD_BENCH=OFF) ;;
-    *) echo "test.sh: unknown option '$arg' (known: --sanitize)" >&2; exit 2 ;;
+    --soak)
+      build_dir="$root/build/soak"
+      cmake_args+=(-DOVERTAKE_SANITIZE=ON -DOVERTAKE_BUILD_BENCH=OFF -DOVERTAKE_SOAK=ON)
+      ctest_args+=(--label-regex '^soak$')
+      ;;
+    *) echo "test.sh: unknown option '$arg' (known: --sanitize, --soak)" >&2; exit 2 ;;
   esac
 done
 "$root/scripts/setup.sh" "$build_dir" "${cmake_args[@]}"
@@ -25,4 +32,4 @@ if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null 2>&1; then
   if [[ -s "$display_file" ]]; then export DISPLAY=":$(head -n 1 "$display_file")"; fi
 fi
 cd "$build_dir"
-ctest --output-on-failure --parallel "$(nproc)" --timeout 600
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600 "${ctest_args[@]}"

@@ -29,6 +29,7 @@ struct CommandLine {
   std::string recordPath;           // window: write the session's inputs here
   std::string replayPath;           // play a recorded session back
   bool holdGas = false;             // hold the gas pedal down for the whole session
+  bool autopilot = false;           // let the autopilot drive, through the on-screen controls
 };
 
 struct CommandLineResult {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/lib/autopilot.h"
 #include "app/lib/command_line.h"
 #include "app/lib/gas_holder.h"
 #include "app/lib/platform_settings.h"
@@ -246,6 +247,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine.AddSystem(&report);
   GasHolder gasHolder;
   if (options.holdGas) engine.AddSystem(&gasHolder);
+  Autopilot autopilot;
+  if (options.autopilot) engine.AddSystem(&autopilot);
   if (options.until == "results") {
     err << "overtake: --until results: this build has no results screen yet\n";
     return 2;
