@@ -2,25 +2,28 @@
 # Installs what is missing, builds and runs the whole test suite in parallel.
 #   ./test.sh             Release build, every test
 #   ./test.sh --sanitize  the same under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./test.sh --soak      only the half-hour autopilot soak, under both sanitizers (build/soak)
 #   ./test.sh --fuzz      a short run of every libFuzzer target (clang, build/fuzz); fails on
 #                         any crash, hang or leak. FUZZ_SECONDS sets each target's run (20).
-# Options combine: "--sanitize --fuzz" runs the sanitized suite, then the fuzzers.
+# Options combine: "--sanitize --soak --fuzz" runs the sanitized suite, the soak, the fuzzers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 build_dir="$root/build/release"
 cmake_args=()
 run_suite=1
 run_fuzz=0
+run_soak=0
 suite_option=0
 for arg in "$@"; do
   case "$arg" in
     --sanitize) suite_option=1; build_dir="$root/build/sanitize"; cmake_args+=(-DOVERTAKE_SANITIZE=ON -DOVERTAKE_BUILD_BENCH=OFF) ;;
     --fuzz) run_fuzz=1 ;;
-    *) echo "test.sh: unknown option '$arg' (known: --sanitize, --fuzz)" >&2; exit 2 ;;
+    --soak) run_soak=1 ;;
+    *) echo "test.sh: unknown option '$arg' (known: --sanitize, --soak, --fuzz)" >&2; exit 2 ;;
   esac
 done
-# --fuzz alone runs only the fuzzers; with --sanitize it runs the sanitized suite first.
-if ((run_fuzz && !suite_option)); then run_suite=0; fi
+# --soak and --fuzz alone run only themselves; with --sanitize the sanitized suite comes first.
+if (((run_fuzz || run_soak) && !suite_option)); then run_suite=0; fi
 
 run_fuzzers() {
   local fuzz_dir="$root/build/fuzz"
@@ -56,10 +59,10 @@ run_fuzzers() {
   return "$failed"
 }
 
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if ((run_suite)); then
   "$root/scripts/setup.sh" "$build_dir" "${cmake_args[@]}"
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
-  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
   # One virtual display for every test that draws, instead of a server per test.
   if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null 2>&1; then
     display_file=$(mktemp)
@@ -70,6 +73,11 @@ if ((run_suite)); then
     if [[ -s "$display_file" ]]; then export DISPLAY=":$(head -n 1 "$display_file")"; fi
   fi
   (cd "$build_dir" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+fi
+if ((run_soak)); then
+  soak_dir="$root/build/soak"
+  OVERTAKE_BUILD_TARGET=test_soak "$root/scripts/setup.sh" "$soak_dir" -DOVERTAKE_SANITIZE=ON -DOVERTAKE_BUILD_BENCH=OFF -DOVERTAKE_SOAK=ON
+  (cd "$soak_dir" && ctest --output-on-failure --timeout 2400 --label-regex '^soak$')
 fi
 if ((run_fuzz)); then
   run_fuzzers

@@ -28,4 +28,5 @@ fi
 if [[ ! -f "$build_dir/build.ninja" ]]; then
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 fi
-cmake --build "$build_dir" --parallel "$(nproc)"
+# OVERTAKE_BUILD_TARGET builds one target only (the soak needs no other test).
+cmake --build "$build_dir" --parallel "$(nproc)" ${OVERTAKE_BUILD_TARGET:+--target "$OVERTAKE_BUILD_TARGET"}

@@ -31,6 +31,7 @@ const std::map<std::string, Flag>& Flags() {
       {"--headless", {false, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }}},
       {"--frame-stats", {false, [](CommandLine& o, const std::string&) { o.frameStats = true; return std::string(); }}},
       {"--hold-gas", {false, [](CommandLine& o, const std::string&) { o.holdGas = true; return std::string(); }}},
+      {"--autopilot", {false, [](CommandLine& o, const std::string&) { o.autopilot = true; return std::string(); }}},
       {"--help", {false, [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }}},
       {"--version", {false, [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }}},
       {"--frames", {true, [](CommandLine& o, const std::string& v) {
@@ -159,6 +160,9 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& args) {
         r.error = "options --record and --replay do not go together";
       else if (!o.replayPath.empty() && !o.scriptPath.empty())
         r.error = "options --script and --replay do not go together";
+      // A recording holds the player's inputs only, so a drive by the autopilot would not replay.
+      else if (o.autopilot && (!o.recordPath.empty() || !o.replayPath.empty()))
+        r.error = "option --autopilot drives by itself; leave out --record and --replay";
     }
   } check{result};
   for (size_t i = 0; i < args.size(); ++i) {
@@ -213,6 +217,7 @@ std::string CommandLineUsage() {
          "  --replay FILE         play a recorded session back (window or headless)\n"
          "  --hold-gas            hold the gas pedal down (no steering)\n"
          "  --frame-stats         add frame times, speed, memory and start-up to the end line\n"
+         "  --autopilot           a seeded driver plays the run through the on-screen controls\n"
          "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"
          "  --data DIR            content folder\n"

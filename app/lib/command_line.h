@@ -32,6 +32,7 @@ struct CommandLine {
   int windowWidth = 1280;           // window size in pixels (a phone is 2400x1080)
   int windowHeight = 720;
   bool frameStats = false;          // add the session's frame costs to the end line
+  bool autopilot = false;           // let the autopilot drive, through the on-screen controls
 };
 
 struct CommandLineResult {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/lib/autopilot.h"
 #include "app/lib/command_line.h"
 #include "app/lib/frame_stats.h"
 #include "app/lib/gas_holder.h"
@@ -276,6 +277,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     return results && results->coinsPaid;
   };
+  Autopilot autopilot;
+  if (options.autopilot) engine.AddSystem(&autopilot);
 
   engine::LoopLimits limits;
   limits.frames = options.frames;
