@@ -60,7 +60,7 @@ std::optional<Json> RunChild(const std::vector<std::string>& args) {
 std::vector<std::string> RunArgs(int mode, int difficulty, double seconds, int seed) {
   std::vector<std::string> args = {"--headless", "--scene", "3", "--mode", std::to_string(mode),
                                    "--autopilot", "--seed", std::to_string(seed), "--seconds",
-                                   std::to_string(seconds), "--frame-stats",
+                                   std::to_string(seconds), "--until", "results", "--frame-stats",
                                    "--set", "Difficulty=int:" + std::to_string(difficulty),
                                    // A practised player: the first-run lesson is behind them.
                                    "--set", "GameplayTutorial=int:1", "--set", "ButtonTutorial=int:1"};
@@ -74,17 +74,17 @@ const char* kModeNames[] = {"", "endless", "challenges", "police chase", "racing
 }  // namespace
 
 int main(int argc, char** argv) {
-  double seconds = 120.0;
+  double seconds = 300.0;
   double longSeconds = 600.0;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::atof(argv[i + 1]);
     if (std::strcmp(argv[i], "--long-seconds") == 0) longSeconds = std::atof(argv[i + 1]);
   }
 
-  std::printf("Per-frame cost of whole runs (autopilot, %.0f s per run; a run that ends sooner is restarted)\n",
+  std::printf("Per-frame cost of whole runs (autopilot, each run to its own end and paid results, at most %.0f s)\n",
               seconds);
-  std::printf("%-13s %4s %11s %11s %11s %10s %9s  %s\n", "mode", "diff", "median ms", "p99 ms", "worst ms",
-              "x realtime", "peak MB", "outcome");
+  std::printf("%-13s %4s %8s %11s %11s %11s %10s %9s  %s\n", "mode", "diff", "run s", "median ms", "p99 ms",
+              "worst ms", "x realtime", "peak MB", "outcome");
   double worstMedianD2 = 0, worstFrameD2 = 0, slowestSpeed = 1e9;
   for (int mode = 1; mode <= 6; ++mode) {
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
@@ -94,8 +94,8 @@ int main(int argc, char** argv) {
         continue;
       }
       const Json& s = (*line)["frameStats"];
-      std::printf("%-13s %4d %11.3f %11.3f %11.3f %10.0f %9.1f  %s\n", kModeNames[mode], difficulty,
-                  s["frameMedianMs"].get<double>(), s["frameP99Ms"].get<double>(), s["frameWorstMs"].get<double>(),
+      std::printf("%-13s %4d %8.1f %11.3f %11.3f %11.3f %10.0f %9.1f  %s\n", kModeNames[mode], difficulty,
+                  (*line)["seconds"].get<double>(), s["frameMedianMs"].get<double>(), s["frameP99Ms"].get<double>(), s["frameWorstMs"].get<double>(),
                   s["timesRealTime"].get<double>(), s["peakMemoryMB"].get<double>(),
                   line->value("outcome", std::string("-")).c_str());
       if (difficulty == 2) {

@@ -79,10 +79,11 @@ void Autopilot::LetGo() {
 }
 
 void Autopilot::TapPanels() {
+  // A glance at the screen every so often, as a player's, not a search of it every frame.
   if (tapThrough_.empty() || engine::Time::unscaledTime - lastTap_ < kTapInterval) return;
+  lastTap_ = engine::Time::unscaledTime;
   for (const PanelTap& rule : tapThrough_) {
     if (ButtonHand::Shown(rule.shown) && ButtonHand::Tap(rule.tap)) {
-      lastTap_ = engine::Time::unscaledTime;
       ++tally_.taps;
       return;
     }

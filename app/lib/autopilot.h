@@ -55,6 +55,9 @@ class Autopilot : public engine::EngineSystem {
     TapWhenShown("TutorialArrow4", "cameraButton");
   }
 
+  // After each run's results, plays again (an attract mode, a long measured session).
+  void KeepPlaying() { TapThrough({"PlayAgainButton"}); }
+
   // Widgets it taps whenever one of them is shown, such as a panel's "next" and "close"
   // buttons, in order of preference.
   void TapThrough(const std::vector<std::string>& widgetNames) {

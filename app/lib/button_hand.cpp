@@ -4,16 +4,23 @@
 #include "engine/core/scene_manager.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/widget.h"
 
 namespace overtake {
 namespace {
 
+constexpr float kShownAlpha = 0.5f;
+
 // Sources of their own, apart from the keys' and the scripts' virtual presses.
 constexpr int kFirstSource = 7000000;
 
+// On screen: active, and not faded out (a tap on a faded panel's button would land on
+// whatever is drawn beneath it).
 engine::GameObject* Visible(std::string_view name) {
   engine::GameObject* o = engine::SceneManager::GetActiveScene().Find(name);
-  return o && o->activeInHierarchy() ? o : nullptr;
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  auto* widget = o->GetComponent<engine::ui::Widget>();
+  return widget && widget->effectiveAlpha() < kShownAlpha ? nullptr : o;
 }
 
 }  // namespace

@@ -278,6 +278,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     return results && results->coinsPaid;
   };
   Autopilot autopilot;
+  if (options.until.empty()) autopilot.KeepPlaying();
   if (options.autopilot) engine.AddSystem(&autopilot);
 
   engine::LoopLimits limits;

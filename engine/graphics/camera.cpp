@@ -7,26 +7,40 @@
 
 namespace engine {
 
+namespace {
+
+// Every camera in creation order, which is the order of their objects in a scene.
+std::vector<Camera*>& Cameras() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+
+}  // namespace
+
+Camera::Camera() { Cameras().push_back(this); }
+
+Camera::~Camera() { std::erase(Cameras(), this); }
+
 Camera* Camera::main() {
-  Camera* first = nullptr;
   Engine* e = Engine::TryGet();
   if (!e) return nullptr;
-  auto search = [&](Scene& s) -> Camera* {
-    for (auto& o : s.objects()) {
-      if (o->destroyed() || !o->activeInHierarchy()) continue;
-      for (Camera* c : o->GetComponents<Camera>()) {
-        if (!c->enabled()) continue;
-        if (o->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-      }
-    }
-    return nullptr;
-  };
-  if (Scene* s = e->scenes().active()) {
-    if (Camera* c = search(*s)) return c;
+  Scene* active = e->scenes().active();
+  Scene* persistent = &e->scenes().persistent();
+  // The tagged camera of the active scene, then of the persistent one; failing both, the first
+  // enabled camera of the active scene, then of the persistent one.
+  Camera* tagged[2] = {nullptr, nullptr};
+  Camera* first[2] = {nullptr, nullptr};
+  for (Camera* c : Cameras()) {
+    GameObject& o = c->gameObject();
+    Scene* scene = &o.scene();
+    int slot = scene == active ? 0 : scene == persistent ? 1 : -1;
+    if (slot < 0 || o.destroyed() || !c->enabled() || !o.activeInHierarchy()) continue;
+    if (!tagged[slot] && o.CompareTag("MainCamera")) tagged[slot] = c;
+    if (!first[slot]) first[slot] = c;
   }
-  if (Camera* c = search(e->scenes().persistent())) return c;
-  return first;
+  for (Camera* c : {tagged[0], tagged[1], first[0], first[1]})
+    if (c) return c;
+  return nullptr;
 }
 
 Vec3 Camera::ScreenPointToRayDirection(float x, float y, int w, int h) const {

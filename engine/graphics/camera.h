@@ -1,6 +1,8 @@
 #pragma once
 // A view of the scene. Cameras draw in order of depth; the main camera is the enabled one
 // tagged "MainCamera" (or, failing that, the first enabled camera).
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/mathf.h"
 
@@ -19,6 +21,13 @@ class Camera : public Component {
   unsigned cullingMask = 0xFFFFFFFFu;
   Vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport x, y, w, h as fractions
 
+  Camera();
+  ~Camera() override;
+  Camera(const Camera&) = delete;
+  Camera& operator=(const Camera&) = delete;
+
+  // Asked for every frame by many components, so it looks through the cameras that exist
+  // rather than through every object of the scene.
   static Camera* main();
   // Screen pixel (origin top-left) to a world-space ray direction through it.
   Vec3 ScreenPointToRayDirection(float x, float y, int screenWidth, int screenHeight) const;

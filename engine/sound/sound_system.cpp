@@ -12,6 +12,8 @@ SoundSystem* g_current = nullptr;
 
 SoundSystem::SoundSystem(const audio::AudioDeviceOptions& options) : device_(options) {
   if (!g_current) g_current = this;
+  for (const std::string& name : audio::Synth::Names())
+    making_.emplace(name, std::async(std::launch::async, [name] { return audio::Synth::Make(name); }));
 }
 
 SoundSystem::~SoundSystem() {
@@ -30,7 +32,13 @@ SoundSystem& SoundSystem::Get() {
 audio::ClipPtr SoundSystem::Clip(const std::string& name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second;
-  audio::ClipPtr clip = audio::Synth::Make(name);
+  audio::ClipPtr clip;
+  if (auto made = making_.find(name); made != making_.end()) {
+    clip = made->second.get();  // waits only if this clip is asked for before it is ready
+    making_.erase(made);
+  } else {
+    clip = audio::Synth::Make(name);
+  }
   clips_[name] = clip;
   return clip;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's sound: one audio device for the process (silent without a sound card or in a
 // headless run), the synthesised clips by name, and the listener that follows the camera.
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +21,8 @@ class SoundSystem : public EngineSystem {
   static SoundSystem& Get();
 
   audio::AudioDevice& device() { return device_; }
-  // A synthesised clip by name, made once; null for an unknown name.
+  // A synthesised clip by name, made once; null for an unknown name. Every clip is made in the
+  // background from the start, so a sound heard for the first time mid-run costs no frame.
   audio::ClipPtr Clip(const std::string& name);
 
   void AfterLateUpdate() override;
@@ -28,6 +30,7 @@ class SoundSystem : public EngineSystem {
  private:
   audio::AudioDevice device_;
   std::map<std::string, audio::ClipPtr> clips_;
+  std::map<std::string, std::future<audio::ClipPtr>> making_;
 };
 
 }  // namespace engine
