@@ -5,6 +5,7 @@
 // line. Prints a table per figure and one summary line.
 //
 //   build/release/bench/whole_run_bench [--seconds S] [--long-seconds S]
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,11 @@ std::optional<Json> RunChild(const std::vector<std::string>& args) {
   if (pid < 0) return std::nullopt;
   if (pid == 0) {
     close(pipeFd[0]);
+    // The game's own log lines would break up the table.
+    if (int devNull = open("/dev/null", O_WRONLY); devNull >= 0) {
+      dup2(devNull, STDERR_FILENO);
+      dup2(devNull, STDOUT_FILENO);
+    }
     std::ostringstream out, err;
     int code = overtake::RunGame(args, out, err);
     std::string text = out.str();
@@ -57,13 +63,16 @@ std::optional<Json> RunChild(const std::vector<std::string>& args) {
   return line;
 }
 
-std::vector<std::string> RunArgs(int mode, int difficulty, double seconds, int seed) {
+// `toResults`: the run ends at its paid results; otherwise the autopilot plays again after
+// each run until the seconds are up.
+std::vector<std::string> RunArgs(int mode, int difficulty, double seconds, int seed, bool toResults = true) {
   std::vector<std::string> args = {"--headless", "--scene", "3", "--mode", std::to_string(mode),
                                    "--autopilot", "--seed", std::to_string(seed), "--seconds",
-                                   std::to_string(seconds), "--until", "results", "--frame-stats",
+                                   std::to_string(seconds), "--frame-stats", "--set", "FUEL=int:10",
                                    "--set", "Difficulty=int:" + std::to_string(difficulty),
                                    // A practised player: the first-run lesson is behind them.
                                    "--set", "GameplayTutorial=int:1", "--set", "ButtonTutorial=int:1"};
+  if (toResults) args.insert(args.end(), {"--until", "results"});
   if (mode == 2) args.insert(args.end(), {"--set", "ChallengeNumber=int:1"});
   if (mode == 4) args.insert(args.end(), {"--set", "RaceSelected=int:1"});
   return args;
@@ -106,9 +115,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("\nLong run: endless, difficulty 1, %.0f simulated seconds\n", longSeconds);
+  std::printf("\nLong run: endless, difficulty 1, %.0f simulated seconds, playing again after each crash\n", longSeconds);
   double longSpeed = 0, longPeak = 0;
-  if (auto line = RunChild(RunArgs(1, 1, longSeconds, 7))) {
+  if (auto line = RunChild(RunArgs(1, 1, longSeconds, 7, /*toResults=*/false))) {
     const Json& s = (*line)["frameStats"];
     longSpeed = s["timesRealTime"].get<double>();
     longPeak = s["peakMemoryMB"].get<double>();

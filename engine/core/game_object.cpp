@@ -22,21 +22,25 @@ GameObject::~GameObject() = default;
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
+  if (activeVersion_ != hierarchyVersion_) {
+    const Transform* parent = transform_.parent();
+    activeCached_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
+    activeVersion_ = hierarchyVersion_;
   }
-  return true;
+  return activeCached_;
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || destroyed_) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  ++hierarchyVersion_;
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && scene_->loaded()) PropagateActivation(nowActive);
 }
 
 void GameObject::OnParentChanged(bool wasActive) {
+  ++hierarchyVersion_;
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && scene_->loaded() && !destroyed_) PropagateActivation(nowActive);
 }

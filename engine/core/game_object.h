@@ -1,5 +1,6 @@
 #pragma once
 // A scene object: a name, a tag, a physics layer, an active flag, a transform, components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -124,6 +125,11 @@ class GameObject {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  // activeInHierarchy is asked for every object several times a frame and changes rarely: the
+  // answer is kept until any object's active flag or parent changes.
+  static inline std::uint64_t hierarchyVersion_ = 1;
+  mutable std::uint64_t activeVersion_ = 0;
+  mutable bool activeCached_ = false;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   Transform transform_;

@@ -182,6 +182,7 @@ int Scene::CollectDestroyed() {
       for (Component* c : list) DisableAndDestroy(*c, true);
     }
     std::unordered_set<GameObject*> set(doomed.begin(), doomed.end());
+    ++GameObject::hierarchyVersion_;  // parents are cut below
     for (GameObject* o : doomed) {
       Transform& t = o->transform();
       if (t.parent_ && !set.count(&t.parent_->gameObject())) t.parent_->DetachChild(&t);

@@ -1,5 +1,7 @@
 #include "engine/sound/audio_listener.h"
 
+#include <vector>
+
 #include "engine/core/scene.h"
 #include "engine/sound/sound_system.h"
 
@@ -10,14 +12,27 @@ void AudioListener::SetVolume(float v) { SoundSystem::Get().device().listener().
 bool AudioListener::pause() { return SoundSystem::Get().device().listener().paused(); }
 void AudioListener::SetPause(bool p) { SoundSystem::Get().device().listener().SetPaused(p); }
 
+namespace {
+
+std::vector<AudioListener*>& Listeners() {
+  static std::vector<AudioListener*> listeners;
+  return listeners;
+}
+
+}  // namespace
+
+AudioListener::AudioListener() { Listeners().push_back(this); }
+
+AudioListener::~AudioListener() { std::erase(Listeners(), this); }
+
 AudioListener* AudioListener::Active() {
   Engine* e = Engine::TryGet();
   if (!e) return nullptr;
   for (Scene* s : {e->scenes().active(), &e->scenes().persistent()}) {
     if (!s) continue;
-    for (auto& o : s->objects()) {
-      if (o->destroyed() || !o->activeInHierarchy()) continue;
-      if (auto* l = o->GetComponent<AudioListener>(); l && l->enabled()) return l;
+    for (AudioListener* l : Listeners()) {
+      GameObject& o = l->gameObject();
+      if (&o.scene() == s && !o.destroyed() && o.activeInHierarchy() && l->enabled()) return l;
     }
   }
   return nullptr;

@@ -12,7 +12,13 @@ class AudioListener : public Component {
   static bool pause();
   static void SetPause(bool paused);
 
-  // The enabled listener of the loaded scenes, if any.
+  AudioListener();
+  ~AudioListener() override;
+  AudioListener(const AudioListener&) = delete;
+  AudioListener& operator=(const AudioListener&) = delete;
+
+  // The enabled listener of the loaded scenes, if any (the active scene's first). Asked for
+  // every frame, so it looks through the listeners that exist, not the scene's objects.
   static AudioListener* Active();
 };
 

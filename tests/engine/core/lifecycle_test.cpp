@@ -77,6 +77,33 @@ TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenFirstActivated) {
   EXPECT_EQ(Take(), (std::vector<std::string>{"s.OnDisable", "s.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryFlagAndParentChangeAboveIt) {
+  GameObject *root = nullptr, *middle = nullptr, *leaf = nullptr, *off = nullptr;
+  h.Load([&](Scene& s) {
+    root = &s.CreateObject("root");
+    middle = &s.CreateObject("middle", &root->transform());
+    leaf = &s.CreateObject("leaf", &middle->transform());
+    off = &s.CreateObject("off");
+    off->SetActive(false);
+  });
+  // Each step asks first, so an answer kept from before a change would show.
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_FALSE(middle->activeInHierarchy());
+  root->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  leaf->transform().SetParent(&off->transform());
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  off->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  middle->transform().SetParent(&leaf->transform());
+  off->SetActive(false);
+  EXPECT_FALSE(middle->activeInHierarchy());
+  middle->transform().SetParent(nullptr);
+  EXPECT_TRUE(middle->activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenButKeepsTheirOwnFlag) {
   GameObject *parent = nullptr, *child = nullptr, *offChild = nullptr;
   h.Load([&](Scene& s) {
