@@ -111,8 +111,9 @@ class Soak {
     if (leg.numberKey) game::ProfileStore::WriteInt(leg.numberKey, leg.number);
     game::LoadingScript::leveltoload = leg.scene;
     engine::SceneManager::LoadScene(2);
-    return FramesUntil([&] { return engine::SceneManager::GetActiveScene().buildIndex() == leg.scene; },
-                       kLongestLoad);
+    // Through the loading screen first: the run left behind may be on the same highway.
+    auto at = [](int index) { return [index] { return engine::SceneManager::GetActiveScene().buildIndex() == index; }; };
+    return FramesUntil(at(2), kLongestLoad) && FramesUntil(at(leg.scene), kLongestLoad);
   }
 
   // Play again from the results, as the button does (it spends a fuel unit).
