@@ -10,8 +10,9 @@ namespace {
 SoundSystem* g_current = nullptr;
 }
 
-SoundSystem::SoundSystem(const audio::AudioDeviceOptions& options) : device_(options) {
+SoundSystem::SoundSystem(const audio::AudioDeviceOptions& options, bool warmUp) : device_(options) {
   if (!g_current) g_current = this;
+  if (!warmUp) return;
   for (const std::string& name : audio::Synth::Names())
     making_.emplace(name, std::async(std::launch::async, [name] { return audio::Synth::Make(name); }));
 }
@@ -22,8 +23,9 @@ SoundSystem::~SoundSystem() {
 
 SoundSystem& SoundSystem::Get() {
   if (!g_current) {
-    // Lives for the rest of the process, so sources made from it never dangle.
-    static SoundSystem* fallback = new SoundSystem(audio::AudioDeviceOptions{true, 32});
+    // Lives for the rest of the process, so sources made from it never dangle. It is never
+    // destroyed, so it makes clips only when asked: a background maker could outlive main().
+    static SoundSystem* fallback = new SoundSystem(audio::AudioDeviceOptions{true, 32}, /*warmUp=*/false);
     g_current = fallback;
   }
   return *g_current;

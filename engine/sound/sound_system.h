@@ -14,7 +14,8 @@ namespace engine {
 
 class SoundSystem : public EngineSystem {
  public:
-  explicit SoundSystem(const audio::AudioDeviceOptions& options = {});
+  // `warmUp` starts making every clip in the background at once; the destructor waits for it.
+  explicit SoundSystem(const audio::AudioDeviceOptions& options = {}, bool warmUp = true);
   ~SoundSystem() override;
 
   // The running sound system; when none was set up (a test), a silent one made on first use.
