@@ -108,7 +108,9 @@ void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel, ga
 
 // The table: each statistic with its value and the coins it earned.
 void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results, game::DoubleMoney& offer) {
-  auto& plate = ui.Plate("StatsScreen", panel, {0.5f, 0.5f}, {-170, -10}, {760, 470}, style::kPlate);
+  // Nearly opaque: the mode's task plate and clock sit right behind the table's top rows.
+  const Vec4 kSolidPlate(style::kPlate.x, style::kPlate.y, style::kPlate.z, 0.96f);
+  auto& plate = ui.Plate("StatsScreen", panel, {0.5f, 0.5f}, {-170, -10}, {760, 470}, kSolidPlate);
   GameObject& page = plate.gameObject();
   results.statsScreen = &page;
 
@@ -179,7 +181,8 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
 
 // The right-hand column: the reward box and the double-score offer with its notices.
 void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results, game::DoubleMoney& offer) {
-  auto& box = ui.Plate("RewardBox", panel, {0.5f, 0.5f}, {400, 120}, {320, 190}, style::kPlate);
+  auto& box = ui.Plate("RewardBox", panel, {0.5f, 0.5f}, {400, 120}, {320, 190},
+                       Vec4(style::kPlate.x, style::kPlate.y, style::kPlate.z, 0.96f));
   GameObject& rewards = box.gameObject();
   ui.Text("RewardCaption", rewards, {0.5f, 1.0f}, {0, -34}, {300, 44}, "REWARD", style::kTitle, "display")
       .color = style::kAccent;
