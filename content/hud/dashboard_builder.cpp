@@ -43,10 +43,14 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
   d.speed = &ui.Text("Speed", dial.gameObject(), {0.5f, 0.5f}, {0, 8}, {190, 64}, "0", style::kHeading, "display");
   ui.Text("SpeedUnit", dial.gameObject(), {0.5f, 0.0f}, {0, 14}, {190, 22}, "KM/H", style::kSmall).color = style::kTextDim;
   auto& high = ui.Plate("HighSpeedBadge", root, {0.5f, 1.0f}, {-110, 60}, {200, 44}, style::kAccent);
-  ui.Text("HighSpeedCaption", high.gameObject(), {0.0f, 0.5f}, {62, 0}, {110, 36}, "HIGH SPEED", style::kSmall, "display")
-      .color = {0.1f, 0.08f, 0.05f, 1.0f};
+  // Dark ink on amber reads by itself; a drop shadow would only smear it.
+  auto& highCaption =
+      ui.Text("HighSpeedCaption", high.gameObject(), {0.0f, 0.5f}, {62, 0}, {110, 36}, "HIGH SPEED", style::kSmall, "display");
+  highCaption.color = {0.1f, 0.08f, 0.05f, 1.0f};
+  highCaption.effect = engine::ui::TextEffect::None;
   d.highSpeed = &ui.Text("HighSpeed", high.gameObject(), {1.0f, 0.5f}, {-36, 0}, {60, 36}, "0.0", style::kSmall, "bold");
   d.highSpeed->color = {0.1f, 0.08f, 0.05f, 1.0f};
+  d.highSpeed->effect = engine::ui::TextEffect::None;
   // Slides down from above the top edge while at high speed.
   d.highspeedTween = &Slide(high.gameObject(), {-110, 60, 0}, {-110, -128, 0}, 0.25f);
   auto& wrong = ui.Plate("WrongWayBadge", root, {0.5f, 1.0f}, {110, -128}, {200, 44}, style::kDanger);

@@ -75,9 +75,9 @@ void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel, ga
   ui.Text("LevelCaption", top, {0.0f, 0.5f}, {150, 14}, {130, 30}, "LEVEL", style::kSmall, "bold")
       .horizontalAlign = HorizontalAlign::Left;
   results.xpFillBar = &Bar(ui, "XpFillBar", top, {0.0f, 0.5f}, {200, -14}, {230, 14}, style::kAccent);
-  results.experiencePoints = &ui.Text("ExperiencePoints", top, {0.0f, 0.5f}, {370, -12}, {110, 30}, "0", style::kSmall, "bold");
+  results.experiencePoints = &ui.Text("ExperiencePoints", top, {0.0f, 0.5f}, {386, -12}, {110, 30}, "0", style::kSmall, "bold");
   results.experiencePoints->horizontalAlign = HorizontalAlign::Left;
-  ui.Text("XpCaption", top, {0.0f, 0.5f}, {370, 14}, {110, 30}, "XP", style::kSmall, "bold")
+  ui.Text("XpCaption", top, {0.0f, 0.5f}, {386, 14}, {110, 30}, "XP", style::kSmall, "bold")
       .horizontalAlign = HorizontalAlign::Left;
 
   Icon(ui, "FuelIcon", top, {0.0f, 0.5f}, {500, 0}, 44, engine::ui::Icon::FuelCan, style::kDanger);
@@ -88,7 +88,8 @@ void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel, ga
   // The wallets: the flying coins land on these labels.
   auto wallet = [&](const char* name, float x, Vec4 colour, auto& manager) -> Label& {
     Icon(ui, std::string(name) + "Icon", top, {1.0f, 0.5f}, {x, 0}, 44, engine::ui::Icon::Coin, colour);
-    Label& l = ui.Text(std::string(name) + "Coins", top, {1.0f, 0.5f}, {x + 100, 0}, {160, 44}, "0", style::kTitle,
+    // A little air between the coin and its balance.
+    Label& l = ui.Text(std::string(name) + "Coins", top, {1.0f, 0.5f}, {x + 112, 0}, {160, 44}, "0", style::kTitle,
                        "display");
     l.horizontalAlign = HorizontalAlign::Left;
     l.color = colour;
@@ -107,7 +108,9 @@ void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel, ga
 
 // The table: each statistic with its value and the coins it earned.
 void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results, game::DoubleMoney& offer) {
-  auto& plate = ui.Plate("StatsScreen", panel, {0.5f, 0.5f}, {-170, -10}, {760, 470}, style::kPlate);
+  // Nearly opaque: the mode's task plate and clock sit right behind the table's top rows.
+  const Vec4 kSolidPlate(style::kPlate.x, style::kPlate.y, style::kPlate.z, 0.96f);
+  auto& plate = ui.Plate("StatsScreen", panel, {0.5f, 0.5f}, {-170, -10}, {760, 470}, kSolidPlate);
   GameObject& page = plate.gameObject();
   results.statsScreen = &page;
 
@@ -178,7 +181,8 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
 
 // The right-hand column: the reward box and the double-score offer with its notices.
 void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results, game::DoubleMoney& offer) {
-  auto& box = ui.Plate("RewardBox", panel, {0.5f, 0.5f}, {400, 120}, {320, 190}, style::kPlate);
+  auto& box = ui.Plate("RewardBox", panel, {0.5f, 0.5f}, {400, 120}, {320, 190},
+                       Vec4(style::kPlate.x, style::kPlate.y, style::kPlate.z, 0.96f));
   GameObject& rewards = box.gameObject();
   ui.Text("RewardCaption", rewards, {0.5f, 1.0f}, {0, -34}, {300, 44}, "REWARD", style::kTitle, "display")
       .color = style::kAccent;
@@ -193,8 +197,11 @@ void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& 
 
   auto& button = ui.Button("DoubleScoreButton", panel, {0.5f, 0.5f}, {400, -60}, {320, 110}, "");
   GameObject& b = button.gameObject();
-  ui.Text("DoubleScoreCaption", b, {0.5f, 0.5f}, {0, 22}, {300, 40}, "WATCH A VIDEO TO DOUBLE", style::kSmall, "bold")
-      .color = {0.1f, 0.08f, 0.05f, 1.0f};
+  // Dark ink on the amber face: a drop shadow under it would only smear the letters.
+  auto& offerCaption =
+      ui.Text("DoubleScoreCaption", b, {0.5f, 0.5f}, {0, 22}, {300, 40}, "WATCH A VIDEO TO DOUBLE", style::kSmall, "bold");
+  offerCaption.color = {0.1f, 0.08f, 0.05f, 1.0f};
+  offerCaption.effect = engine::ui::TextEffect::None;
   results.doubledScore02 = &ui.Text("DoubledScore02", b, {0.5f, 0.5f}, {0, -18}, {300, 50}, "0", style::kHeading * 0.75f, "display");
   results.doubledScore02->color = {0.1f, 0.08f, 0.05f, 1.0f};
   results.doubledScore02->effect = engine::ui::TextEffect::None;
@@ -263,7 +270,9 @@ game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsScenePa
   cover.raycastTarget = true;
   cover.alpha = 0.0f;
   auto& shade = cover.gameObject().AddComponent<engine::ui::Sprite>();
-  shade.color = {0.02f, 0.03f, 0.06f, 0.72f};
+  // Dark enough that the run's read-outs under the top bar fall back, light enough that the
+  // police lights of a chase's end still flash through.
+  shade.color = {0.02f, 0.03f, 0.06f, 0.8f};
   GameObject& panel = cover.gameObject();
 
   auto& results = panel.AddComponent<game::GUI_GameOver>();
