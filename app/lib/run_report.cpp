@@ -51,7 +51,10 @@ void RunReport::OnSceneLoaded(engine::Scene&) {
 void RunReport::AfterLateUpdate() {
   if (!player_) player_ = Player();
   if (game::PlayerHandler* p = player_.get()) {
-    if (p->vehicleController) topSpeed_ = std::max(topSpeed_, p->vehicleController->speed());
+    // Only while the run is live: the end of a police chase moves the frozen car to its end
+    // marker, which would read as a jump of kilometres in one step.
+    if (p->vehicleController && !game::GameplayHandler::gameOver)
+      topSpeed_ = std::max(topSpeed_, p->vehicleController->speed());
   }
 }
 

@@ -57,6 +57,14 @@ void WindowBackend::PumpEvents(Engine& engine) {
         break;
     }
   }
+  // A change of display mode without a window manager (Xvfb, some kiosks) resizes the drawable
+  // without any event saying so.
+  int w = window_.Width(), h = window_.Height();
+  if (w > 0 && h > 0 && (w != Screen::width || h != Screen::height)) {
+    Screen::width = w;
+    Screen::height = h;
+    if (resize_) resize_(w, h);
+  }
 }
 
 float WindowBackend::FrameDelta() {
