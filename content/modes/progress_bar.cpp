@@ -26,7 +26,10 @@ engine::Transform* Marker(ui::UiBuilder& ui, engine::GameObject& track, const st
 ProgressBar BuildProgressBar(ui::UiBuilder& ui, engine::GameObject& canvas, const std::string& name,
                              const std::string& goalCaption) {
   ProgressBar out;
-  auto& plate = ui.Plate(name, canvas, {0.5f, 1.0f}, {0, -196}, {640, 64});
+  auto& plate = ui.Plate(name, canvas, {0.5f, 1.0f}, {0, -192}, {640, 56});
+  // It lies across the horizon, where the traffic far ahead appears: a light veil, not a panel.
+  plate.color.w = 0.35f;
+  plate.shadow.enabled = false;
   out.bar = &plate.gameObject();
   engine::GameObject& root = plate.gameObject();
   ui.Text(name + "Start", root, {0.0f, 0.5f}, {34, 0}, {56, 26}, "START", style::kSmall, "display").color = style::kTextDim;
