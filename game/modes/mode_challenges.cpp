@@ -256,12 +256,13 @@ void Mode_Challenges::ShowClock() {
     timerLabel->transform().parent()->gameObject().SetActive(true);
 }
 
-// Whole minutes and seconds of the clock. The seconds are rounded before they are split, so
-// 119.7 s reads "02:00" rather than "01:60"; an expired countdown reads "00:00".
+// The clock of the time trial: whole minutes, and the seconds left over rounded (so from x:59.5
+// it reads :60 until the minute changes). An expired countdown reads "00:00", not a time below
+// zero, for the frames until the run ends.
 void Mode_Challenges::WriteClock() {
-  const long total = std::lround(std::max(0.0f, timer));
-  minutes = engine::Culture::Current().Format(total / 60, "D2");
-  seconds = engine::Culture::Current().Format(total % 60, "D2");
+  const float shown = std::max(0.0f, timer);
+  minutes = engine::Culture::Current().Format(static_cast<long>(std::floor(shown / 60.0f)), "D2");
+  seconds = engine::Culture::Current().Format(std::lround(std::fmod(shown, 60.0f)), "D2");
   SetText(timerLabel, minutes + ":" + seconds);
 }
 

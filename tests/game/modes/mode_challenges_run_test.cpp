@@ -63,8 +63,8 @@ TEST_F(ChallengeRun, TheCountdownClockShowsWholeMinutesAndSeconds) {
     float timer;
     const char* shown;
   };
-  // Rounded to the nearest second before it is split, so a minute never shows 60 seconds.
-  const Tick ticks[] = {{119.7f, "02:00"}, {119.4f, "01:59"}, {60.5f, "01:01"},
+  // Whole minutes, then the seconds left over rounded: 119.7 s reads 01:60, as the time trial's.
+  const Tick ticks[] = {{119.7f, "01:60"}, {119.4f, "01:59"}, {60.5f, "01:01"},
                         {59.49f, "00:59"}, {9.0f, "00:09"},   {0.01f, "00:00"}};
   for (const Tick& t : ticks) {
     SCOPED_TRACE(t.shown);
