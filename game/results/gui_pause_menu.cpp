@@ -59,6 +59,7 @@ engine::Routine GUI_PauseMenu::StartUp() {
   // 6. Quality.
   if (!ProfileStore::Contains("QUALITY")) {
     ProfileStore::WriteInt("QUALITY", 0);
+    Select(low, {med, high});  // the options page shows the level in effect
   } else {
     switch (ProfileStore::ReadInt("QUALITY")) {
       case 0: GraphicsNormal(); Select(low, {med, high}); break;

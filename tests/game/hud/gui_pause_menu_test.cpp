@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
 #include "game/core/profile_store.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
@@ -54,6 +55,8 @@ TEST_F(PauseMenuTest, AFreshProfileGetsTheDefaultSettingsAndNoQualityChange) {
   EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("TiltSensitivity"), 0.5f);
   EXPECT_EQ(ProfileStore::ReadInt("QUALITY"), 0);
   EXPECT_FALSE(menu->qualityChnage->activeSelf()) << "no quality change applied";
+  EXPECT_TRUE(menu->low->isOn()) << "the options page shows the level in effect";
+  EXPECT_FALSE(menu->high->isOn());
   // No music volume stored: the master slider and the listener go to 1 whatever VOLUME holds.
   EXPECT_FLOAT_EQ(menu->volumeSlider->value(), 1.0f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
