@@ -49,10 +49,12 @@ class Autopilot : public engine::EngineSystem {
   };
 
   // Plays a first run's driving lesson through as a player would: the arrow buttons and the
-  // manual gas it drives with, then the camera button the lesson's last arrow points at.
+  // manual gas it drives with on the pages, then each control the lesson's arrow points at.
   Autopilot() {
     TapThrough({"ContinueButton01", "ButtonsCard", "ManualCard", "LastContinueButton"});
-    TapWhenShown("TutorialArrow4", "cameraButton");
+    int arrow = 0;
+    for (const char* control : {kGas, kBrake, kBoost, kHorn, "cameraButton"})
+      TapWhenShown("TutorialArrow" + std::to_string(arrow++), control);
   }
 
   // After each run's results, plays again (an attract mode, a long measured session).
