@@ -8,25 +8,14 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "game/core/profile_store.h"
-#include "tests/support/scene_harness.h"
+#include "tests/support/game_scene_test.h"
 
 using namespace engine;
 using game::ProfileStore;
 
 namespace {
 
-class QuickStartTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ui::Canvas::SetScreenSize({1280, 720});
-    ProfileStore::OpenInMemory();
-    h.engine().AddSystem(&physics);
-    content::RegisterScenes(h.engine().scenes());
-  }
-  void TearDown() override { ProfileStore::Close(); }
-  testing_support::SceneHarness h{0.02f};
-  PhysicsWorld physics;
-};
+class QuickStartTest : public testing_support::GameSceneTest {};
 
 TEST_F(QuickStartTest, AHighwayButtonSpendsFuelAndDrivesThroughTheLoadingScreen) {
   h.engine().LoadSceneNow(1);

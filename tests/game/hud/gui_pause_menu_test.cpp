@@ -13,7 +13,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/profile_store.h"
 #include "game/vehicle/my_input_manager.h"
-#include "tests/support/scene_harness.h"
+#include "tests/support/game_scene_test.h"
 
 using namespace engine;
 using game::GUI_PauseMenu;
@@ -22,18 +22,8 @@ using game::ProfileStore;
 
 namespace {
 
-class PauseMenuTest : public ::testing::Test {
+class PauseMenuTest : public testing_support::GameSceneTest {
  protected:
-  void SetUp() override {
-    ui::Canvas::SetScreenSize({1280, 720});
-    ProfileStore::OpenInMemory();
-    h.engine().AddSystem(&physics);
-    content::RegisterScenes(h.engine().scenes());
-  }
-  void TearDown() override {
-    ProfileStore::Close();
-    AudioListener::SetPause(false);
-  }
   void StartRun() {
     ProfileStore::WriteInt("GameMode", 1);
     h.engine().LoadSceneNow(3);
@@ -41,8 +31,6 @@ class PauseMenuTest : public ::testing::Test {
     menu = h.FindComponent<GUI_PauseMenu>("PauseMenu");
     ASSERT_NE(menu, nullptr);
   }
-  testing_support::SceneHarness h{0.02f};
-  PhysicsWorld physics;
   GUI_PauseMenu* menu = nullptr;
 };
 

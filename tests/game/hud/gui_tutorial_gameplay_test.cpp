@@ -17,7 +17,7 @@
 #include "game/core/profile_store.h"
 #include "game/results/gui_pause_menu.h"
 #include "game/vehicle/my_input_manager.h"
-#include "tests/support/scene_harness.h"
+#include "tests/support/game_scene_test.h"
 
 using namespace engine;
 using game::GUI_PauseMenu;
@@ -30,20 +30,11 @@ namespace {
 // The run is handed over at 4.25 s; the tutorial opens 2 s later.
 constexpr double kOpensAt = 6.25;
 
-class TutorialTest : public ::testing::Test {
+class TutorialTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
-    ui::Canvas::SetScreenSize({1280, 720});
-    ProfileStore::OpenInMemory();
+    GameSceneTest::SetUp();
     ProfileStore::WriteInt("GameMode", 1);
-    h.engine().AddSystem(&physics);
-    content::RegisterScenes(h.engine().scenes());
-  }
-  void TearDown() override {
-    ui::EventSystem::Reset();
-    ProfileStore::Close();
-    AudioListener::SetPause(false);
-    Time::timeScale = 1.0f;
   }
   void StartRun() {
     h.engine().LoadSceneNow(3);
@@ -77,8 +68,6 @@ class TutorialTest : public ::testing::Test {
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
   }
 
-  testing_support::SceneHarness h{0.02f};
-  PhysicsWorld physics;
   GUI_TutorialGameplay* tutorial = nullptr;
 };
 

@@ -15,7 +15,7 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/results/gui_pause_menu.h"
-#include "tests/support/scene_harness.h"
+#include "tests/support/game_scene_test.h"
 
 using namespace engine;
 using game::GameplayHandler;
@@ -24,20 +24,11 @@ using game::ProfileStore;
 
 namespace {
 
-class FreeModeTest : public ::testing::Test {
+class FreeModeTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
-    ui::Canvas::SetScreenSize({1280, 720});
-    ProfileStore::OpenInMemory();
+    GameSceneTest::SetUp();
     ProfileStore::WriteInt("GameplayTutorial", 1);
-    h.engine().AddSystem(&physics);
-    content::RegisterScenes(h.engine().scenes());
-  }
-  void TearDown() override {
-    ui::EventSystem::Reset();
-    ProfileStore::Close();
-    AudioListener::SetPause(false);
-    Time::timeScale = 1.0f;
   }
   void StartRun(int mode) {
     ProfileStore::WriteInt("GameMode", mode);
@@ -45,8 +36,6 @@ class FreeModeTest : public ::testing::Test {
     mode_ = h.FindComponent<Mode_Free>("Mode_Free");
     ASSERT_NE(mode_, nullptr);
   }
-  testing_support::SceneHarness h{0.02f};
-  PhysicsWorld physics;
   Mode_Free* mode_ = nullptr;
 };
 

@@ -7,13 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/scene_registry.h"
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
-#include "engine/physics/physics_world.h"
 #include "engine/platform/culture.h"
-#include "engine/sound/audio_listener.h"
-#include "engine/ui/canvas.h"
 #include "game/ads/ad_simulator.h"
 #include "game/ads/api_ads.h"
 #include "game/core/gameplay_handler.h"
@@ -22,7 +17,7 @@
 #include "game/modes/mode_racing.h"
 #include "game/results/gui_game_over.h"
 #include "game/vehicle/player_handler.h"
-#include "tests/support/scene_harness.h"
+#include "tests/support/game_scene_test.h"
 
 namespace results_test {
 
@@ -52,22 +47,17 @@ struct RunStats {
   bool crashed = true;
 };
 
-class ResultsTest : public ::testing::Test {
+class ResultsTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
     engine::Culture::SetCurrent("en-US");
-    engine::ui::Canvas::SetScreenSize({1280, 720});
-    game::ProfileStore::OpenInMemory();
+    GameSceneTest::SetUp();
     game::ApiAds::Reset();
     game::ApiAds::SetSimulatorFactory([this] { return &ads; });
-    h.engine().AddSystem(&physics);
-    content::RegisterScenes(h.engine().scenes());
   }
   void TearDown() override {
     game::ApiAds::Reset();
-    game::ProfileStore::Close();
-    engine::AudioListener::SetPause(false);
-    engine::Time::timeScale = 1.0f;
+    GameSceneTest::TearDown();
   }
 
   // Loads the highway in `mode`; `outcome` runs after the scene's own resets.
@@ -112,8 +102,6 @@ class ResultsTest : public ::testing::Test {
     h.StepSeconds(2.0);
   }
 
-  testing_support::SceneHarness h{0.02f};
-  engine::PhysicsWorld physics;
   InstantAds ads;
   game::GUI_GameOver* results = nullptr;
   game::PlayerHandler* player = nullptr;

@@ -1,0 +1,39 @@
+#pragma once
+// A test on the game's own scenes, headless: a 1280x720 screen, a fresh profile in memory, the
+// physics world (there before any scene loads) and every scene registered. Afterwards nothing a
+// run leaves in the process — a held pointer, a paused listener, a time scale — reaches the next
+// test. Header only: its users link the game's content already.
+#include <gtest/gtest.h>
+
+#include "content/scene_registry.h"
+#include "engine/core/time.h"
+#include "engine/physics/physics_world.h"
+#include "engine/sound/audio_listener.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "game/core/profile_store.h"
+#include "tests/support/scene_harness.h"
+
+namespace testing_support {
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ui::Canvas::SetScreenSize({1280, 720});
+    game::ProfileStore::OpenInMemory();
+    h.engine().AddSystem(&physics);
+    content::RegisterScenes(h.engine().scenes());
+  }
+  void TearDown() override {
+    engine::ui::EventSystem::Reset();
+    game::ProfileStore::Close();
+    engine::AudioListener::SetPause(false);
+    engine::Time::timeScale = 1.0f;
+  }
+
+  // Fixed 0.02 s frames: one physics step per frame.
+  SceneHarness h{0.02f};
+  engine::PhysicsWorld physics;
+};
+
+}  // namespace testing_support
