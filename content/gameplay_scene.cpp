@@ -99,6 +99,10 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   auto& countdown = ui.Text("CountdownLabel", canvas, {0.5f, 0.5f}, {0, 60}, {400, 200}, "", 160.0f,
                             "display");
   countdown.color = style::kAccent;
+  // The digits stand over bright sky and the grey road at once: a dark outline keeps them whole.
+  countdown.effect = engine::ui::TextEffect::Outline;
+  countdown.effectColor = {0.1f, 0.07f, 0.02f, 0.9f};
+  countdown.effectDistance = {3.0f, -3.0f};
   auto& countdownFade = ui.Fade(countdown.gameObject(), 0.3f, false);
   countdown.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
 

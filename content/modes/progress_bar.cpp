@@ -26,10 +26,11 @@ engine::Transform* Marker(ui::UiBuilder& ui, engine::GameObject& track, const st
 ProgressBar BuildProgressBar(ui::UiBuilder& ui, engine::GameObject& canvas, const std::string& name,
                              const std::string& goalCaption) {
   ProgressBar out;
-  auto& plate = ui.Plate(name, canvas, {0.5f, 1.0f}, {0, -192}, {640, 56});
+  auto& plate = ui.Plate(name, canvas, {0.5f, 1.0f}, {0, -192}, {640, 76});
   // It lies across the horizon, where the traffic far ahead appears: a light veil, not a panel.
   plate.color.w = 0.35f;
   plate.shadow.enabled = false;
+  // Tall enough for the markers' captions above and below the track to stay on the veil.
   out.bar = &plate.gameObject();
   engine::GameObject& root = plate.gameObject();
   ui.Text(name + "Start", root, {0.0f, 0.5f}, {34, 0}, {56, 26}, "START", style::kSmall, "display").color = style::kTextDim;
@@ -48,8 +49,8 @@ ProgressBar BuildProgressBar(ui::UiBuilder& ui, engine::GameObject& canvas, cons
       cell.shadow.enabled = false;
     }
   }
-  out.enemy = Marker(ui, track.gameObject(), name + "Enemy", kEnemyRed, "RIVAL", 22.0f);
-  out.player = Marker(ui, track.gameObject(), name + "Player", style::kAccent, "YOU", -22.0f);
+  out.enemy = Marker(ui, track.gameObject(), name + "Enemy", kEnemyRed, "RIVAL", 24.0f);
+  out.player = Marker(ui, track.gameObject(), name + "Player", style::kAccent, "YOU", -24.0f);
   return out;
 }
 
