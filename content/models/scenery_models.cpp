@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
+#include "content/models/model_parts.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/road_mesh.h"
 
@@ -12,10 +13,10 @@ namespace {
 using engine::render::MeshData;
 using engine::render::MeshKit;
 using engine::render::SurfaceColour;
+using model_parts::Solid;
+using model_parts::Paint;
+using model_parts::At;
 
-SurfaceColour Solid(float r, float g, float b) { return {{r, g, b, 1.0f}, 0.0f}; }
-SurfaceColour Paint() { return {{1, 1, 1, 1}, 1.0f}; }
-glm::mat4 At(float x, float y, float z) { return glm::translate(glm::mat4(1.0f), {x, y, z}); }
 
 engine::render::HighwayDesc Highway(float length) {
   engine::render::HighwayDesc d;

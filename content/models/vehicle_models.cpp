@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "content/models/model_parts.h"
 #include "engine/render/mesh_kit.h"
 
 namespace content {
@@ -15,9 +16,9 @@ using engine::render::ExtrusionDesc;
 using engine::render::MeshData;
 using engine::render::MeshKit;
 using engine::render::SurfaceColour;
+using model_parts::Paint;
+using model_parts::Solid;
 
-SurfaceColour Paint() { return {{1, 1, 1, 1}, 1.0f}; }
-SurfaceColour Solid(float r, float g, float b) { return {{r, g, b, 1.0f}, 0.0f}; }
 
 std::vector<VehicleShape> MakeShapes() {
   return {

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
+#include "content/models/model_parts.h"
 #include "engine/render/mesh_kit.h"
 
 namespace content {
@@ -12,9 +13,9 @@ using engine::render::CylinderDesc;
 using engine::render::MeshData;
 using engine::render::MeshKit;
 using engine::render::SurfaceColour;
+using model_parts::Solid;
+using model_parts::At;
 
-SurfaceColour Solid(float r, float g, float b) { return {{r, g, b, 1.0f}, 0.0f}; }
-glm::mat4 At(float x, float y, float z) { return glm::translate(glm::mat4(1.0f), {x, y, z}); }
 // Turns a cylinder about x (a wheel) into one about y (a can) or about z (a clock face).
 const glm::mat4 kUpright = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 0.0f, 1.0f});
 const glm::mat4 kFacingRoad = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 1.0f, 0.0f});

@@ -1,22 +1,14 @@
 #include "engine/input/binding_table.h"
 
 #include <algorithm>
-#include <cctype>
 #include <nlohmann/json.hpp>
+
+#include "engine/input/key_name.h"
 
 namespace engine::input {
 
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
-
 void BindingTable::Add(Binding binding) {
-  binding.name = Lower(std::move(binding.name));
+  binding.name = KeyName(binding.name);
   bindings_.push_back(std::move(binding));
 }
 

@@ -1,11 +1,12 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
+
+#include "engine/input/key_name.h"
 
 namespace engine::input {
 
@@ -33,14 +34,8 @@ State& state() {
   return s;
 }
 
-std::string Lower(std::string_view name) {
-  std::string out(name);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
 bool Has(const std::set<std::string, std::less<>>& set, std::string_view name) {
-  return set.count(Lower(name)) > 0;
+  return set.count(KeyName(name)) > 0;
 }
 
 Vec3 StandIn(float deflection) {
@@ -95,7 +90,7 @@ const std::vector<Touch>& Input::touches() { return state().touches; }
 
 bool Input::padConnected() { return state().padConnected; }
 float Input::GetPadAxis(std::string_view name) {
-  auto it = state().axes.find(Lower(name));
+  auto it = state().axes.find(KeyName(name));
   return it == state().axes.end() ? 0.0f : it->second;
 }
 bool Input::GetPadButton(std::string_view name) { return Has(state().padHeld, name); }
@@ -142,7 +137,7 @@ void Input::Apply(const InputEvent& e) {
   State& s = state();
   switch (e.type) {
     case InputEvent::Type::Key: {
-      std::string name = Lower(e.name);
+      std::string name = KeyName(e.name);
       if (e.pressed) {
         if (s.keysHeld.insert(name).second) s.keysDown.insert(name);  // repeats are not presses
       } else if (s.keysHeld.erase(name)) {
@@ -151,7 +146,7 @@ void Input::Apply(const InputEvent& e) {
       break;
     }
     case InputEvent::Type::PadButton: {
-      std::string name = Lower(e.name);
+      std::string name = KeyName(e.name);
       if (e.pressed) {
         if (s.padHeld.insert(name).second) s.padDown.insert(name);
       } else if (s.padHeld.erase(name)) {
@@ -159,7 +154,7 @@ void Input::Apply(const InputEvent& e) {
       }
       break;
     }
-    case InputEvent::Type::PadAxis: s.axes[Lower(e.name)] = Mathf::Clamp(e.value, -1.0f, 1.0f); break;
+    case InputEvent::Type::PadAxis: s.axes[KeyName(e.name)] = Mathf::Clamp(e.value, -1.0f, 1.0f); break;
     case InputEvent::Type::PadConnection:
       s.padConnected = e.pressed;
       if (!e.pressed) s.axes.clear();

@@ -1,23 +1,13 @@
 #include "engine/input/input_system.h"
 
-#include <cctype>
-
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/input/key_name.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 
 namespace engine::input {
-
-namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-}  // namespace
 
 InputSystem::InputSystem() { SetBindings(BindingTable::DrivingDefaults()); }
 
@@ -70,7 +60,7 @@ void InputSystem::Route(const InputEvent& e) {
     case Type::Key:
     case Type::PadButton: {
       Binding::Source source = e.type == Type::Key ? Binding::Source::Key : Binding::Source::PadButton;
-      std::string name = Lower(e.name);
+      std::string name = KeyName(e.name);
       const auto& list = bindings_.bindings();
       for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].source == source && list[i].name == name) SetBindingState(i, e.pressed);
@@ -78,7 +68,7 @@ void InputSystem::Route(const InputEvent& e) {
       break;
     }
     case Type::PadAxis: {
-      std::string name = Lower(e.name);
+      std::string name = KeyName(e.name);
       const auto& list = bindings_.bindings();
       for (size_t i = 0; i < list.size(); ++i) {
         const Binding& b = list[i];
