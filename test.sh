@@ -5,9 +5,11 @@
 #   ./test.sh --soak      only the half-hour autopilot soak, under both sanitizers (build/soak)
 #   ./test.sh --fuzz      a short run of every libFuzzer target (clang, build/fuzz); fails on
 #                         any crash, hang or leak. FUZZ_SECONDS sets each target's run (20).
+# JOBS=N sets how many compilers and tests run at once (all cores by default).
 # Options combine: "--sanitize --soak --fuzz" runs the sanitized suite, the soak, the fuzzers.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
+export JOBS=${JOBS:-$(nproc)}
 build_dir="$root/build/release"
 cmake_args=()
 run_suite=1
@@ -31,7 +33,7 @@ run_fuzzers() {
   CC=clang CXX=clang++ "$root/scripts/setup.sh" "$fuzz_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DOVERTAKE_FUZZ=ON -DOVERTAKE_BUILD_TESTS=OFF -DOVERTAKE_BUILD_BENCH=OFF
   local out="$fuzz_dir/runs"
-  local slots=$(( $(nproc) > 1 ? $(nproc) - 1 : 1 ))
+  local slots=$(( JOBS > 1 ? JOBS - 1 : 1 ))
   local names=()
   for seeds in "$root"/fuzz/corpus/*/; do
     local name
@@ -63,6 +65,7 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if ((run_suite)); then
   "$root/scripts/setup.sh" "$build_dir" "${cmake_args[@]}"
+  "$root/scripts/check_format.sh"
   # One virtual display for every test that draws, instead of a server per test.
   if [[ -z "${DISPLAY:-}" ]] && command -v Xvfb >/dev/null 2>&1; then
     display_file=$(mktemp)
@@ -72,7 +75,7 @@ if ((run_suite)); then
     for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.05; done
     if [[ -s "$display_file" ]]; then export DISPLAY=":$(head -n 1 "$display_file")"; fi
   fi
-  (cd "$build_dir" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+  (cd "$build_dir" && ctest --output-on-failure --parallel "$JOBS" --timeout 600)
 fi
 if ((run_soak)); then
   soak_dir="$root/build/soak"

@@ -38,8 +38,10 @@ class TrafficKeeper : public Component {
     for (size_t i = 0; i < cars.size(); ++i) {
       Transform* t = cars[i];
       Rigidbody* rb = t->gameObject().GetComponent<Rigidbody>();
-      if (rb->isKinematic()) t->Translate({0, 0, 20.0f * Time::deltaTime}, true);
-      else rb->SetVelocity({0, 0, 20.0f});
+      if (rb->isKinematic())
+        t->Translate({0, 0, 20.0f * Time::deltaTime}, true);
+      else
+        rb->SetVelocity({0, 0, 20.0f});
       if (t->position().z < player->position().z - 15.0f) {
         float lane = -5.25f + 3.5f * static_cast<float>(next++ % 4);
         t->SetPosition({lane, 0.8f, player->position().z + 450.0f + static_cast<float>(i % 50)});
@@ -85,8 +87,8 @@ void BuildScene(Scene& s) {
   keeper.player = &car.transform();
   for (int i = 0; i < kTraffic; ++i) {
     GameObject& t = s.CreateObject("Traffic" + std::to_string(i));
-    t.transform().SetPosition({-5.25f + 3.5f * static_cast<float>(i % 4), 0.8f,
-                               30.0f + 8.0f * static_cast<float>(i)});
+    t.transform().SetPosition(
+        {-5.25f + 3.5f * static_cast<float>(i % 4), 0.8f, 30.0f + 8.0f * static_cast<float>(i)});
     auto& trb = t.AddComponent<Rigidbody>();
     trb.SetMass(1200.0f);
     if (i % 2) {
@@ -118,7 +120,7 @@ void BM_FixedStepWithCarAndTraffic(benchmark::State& state) {
   engine.scenes().Register(3, "Highway", BuildScene);
   engine.LoadSceneNow("Highway");
   for (int i = 0; i < 50; ++i) engine.Frame(0.02f);  // settle
-  for (auto _ : state) engine.Frame(0.02f);  // exactly one fixed step per frame
+  for (auto _ : state) engine.Frame(0.02f);          // exactly one fixed step per frame
   state.counters["steps"] = static_cast<double>(world.stepCount());
   Layers::Reset();
 }

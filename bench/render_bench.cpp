@@ -3,14 +3,13 @@
 // e.g. xvfb-run -a -s "-screen 0 1280x720x24" build/rel/bench/render_bench
 // OVERTAKE_BENCH_SCREENSHOT=dir saves one picture per quality level there.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <glm/gtc/matrix_transform.hpp>
 #include <memory>
 #include <string>
-
-#include <epoxy/gl.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_kit.h"
 #include "engine/render/renderer.h"
@@ -42,44 +41,79 @@ struct CarShape {
 CarShape Shape(int kind) {
   switch (kind % 5) {
     case 0:
-      return {{{-2.2f, 0.3f}, {2.2f, 0.3f}, {2.25f, 0.75f}, {1.2f, 0.85f}, {-1.6f, 0.9f}, {-2.25f, 0.8f}},
-              {{1.1f, 0.84f}, {0.3f, 1.35f}, {-1.0f, 1.35f}, {-1.6f, 0.88f}}, 1.8f, 1.35f, 0.33f};
+      return {{{-2.2f, 0.3f},
+               {2.2f, 0.3f},
+               {2.25f, 0.75f},
+               {1.2f, 0.85f},
+               {-1.6f, 0.9f},
+               {-2.25f, 0.8f}},
+              {{1.1f, 0.84f}, {0.3f, 1.35f}, {-1.0f, 1.35f}, {-1.6f, 0.88f}},
+              1.8f,
+              1.35f,
+              0.33f};
     case 1:
-      return {{{-2.1f, 0.25f}, {2.2f, 0.25f}, {2.3f, 0.55f}, {0.9f, 0.75f}, {-1.9f, 0.8f}, {-2.15f, 0.65f}},
-              {{0.8f, 0.74f}, {-0.1f, 1.1f}, {-1.0f, 1.1f}, {-1.7f, 0.79f}}, 1.9f, 1.35f, 0.34f};
+      return {{{-2.1f, 0.25f},
+               {2.2f, 0.25f},
+               {2.3f, 0.55f},
+               {0.9f, 0.75f},
+               {-1.9f, 0.8f},
+               {-2.15f, 0.65f}},
+              {{0.8f, 0.74f}, {-0.1f, 1.1f}, {-1.0f, 1.1f}, {-1.7f, 0.79f}},
+              1.9f,
+              1.35f,
+              0.34f};
     case 2:
-      return {{{-2.4f, 0.35f}, {2.4f, 0.35f}, {2.45f, 0.9f}, {2.0f, 1.1f}, {1.4f, 2.1f}, {-2.4f, 2.15f}},
-              {{1.85f, 1.2f}, {1.45f, 1.95f}, {0.6f, 1.95f}, {0.6f, 1.2f}}, 1.95f, 1.6f, 0.36f};
+      return {{{-2.4f, 0.35f},
+               {2.4f, 0.35f},
+               {2.45f, 0.9f},
+               {2.0f, 1.1f},
+               {1.4f, 2.1f},
+               {-2.4f, 2.15f}},
+              {{1.85f, 1.2f}, {1.45f, 1.95f}, {0.6f, 1.95f}, {0.6f, 1.2f}},
+              1.95f,
+              1.6f,
+              0.36f};
     case 3:
       return {{{-5.5f, 0.45f}, {5.5f, 0.45f}, {5.6f, 2.9f}, {5.3f, 3.1f}, {-5.5f, 3.1f}},
-              {{5.45f, 1.4f}, {5.5f, 2.7f}, {-5.0f, 2.7f}, {-5.0f, 1.6f}}, 2.5f, 3.6f, 0.5f};
+              {{5.45f, 1.4f}, {5.5f, 2.7f}, {-5.0f, 2.7f}, {-5.0f, 1.6f}},
+              2.5f,
+              3.6f,
+              0.5f};
     default:
       return {{{-2.6f, 0.4f}, {2.6f, 0.4f}, {2.65f, 0.95f}, {1.5f, 1.05f}, {-2.6f, 1.05f}},
-              {{1.4f, 1.04f}, {0.8f, 1.75f}, {-0.4f, 1.75f}, {-0.5f, 1.04f}}, 1.95f, 1.75f, 0.38f};
+              {{1.4f, 1.04f}, {0.8f, 1.75f}, {-0.4f, 1.75f}, {-0.5f, 1.04f}},
+              1.95f,
+              1.75f,
+              0.38f};
   }
 }
 
 MeshData BuildCar(int kind) {
   const CarShape s = Shape(kind);
   MeshData car;
-  car.Append(MeshKit::Extrusion({.outline = s.body, .width = s.width, .bevel = 0.06f, .sides = Paint(), .edges = {}}));
+  car.Append(MeshKit::Extrusion(
+      {.outline = s.body, .width = s.width, .bevel = 0.06f, .sides = Paint(), .edges = {}}));
   const SurfaceColour glass = Solid(0.12f, 0.16f, 0.22f);
-  ExtrusionDesc cabin{.outline = s.cabin, .width = s.width * 0.9f, .bevel = 0.05f, .sides = glass, .edges = {}};
+  ExtrusionDesc cabin{
+      .outline = s.cabin, .width = s.width * 0.9f, .bevel = 0.05f, .sides = glass, .edges = {}};
   cabin.edges = std::vector<SurfaceColour>(s.cabin.size(), glass);
   if (s.cabin.size() == 4) cabin.edges[1] = Paint();  // the roof
   car.Append(MeshKit::Extrusion(cabin));
   const float length = s.body[1].x - s.body[0].x;
   const float mid = 0.5f * (s.body[1].x + s.body[0].x);
   // Black sill and bumpers, lamps front and back.
-  car.Append(MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f, Solid(0.05f, 0.05f, 0.06f)),
-             glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.08f, mid}));
+  car.Append(
+      MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f, Solid(0.05f, 0.05f, 0.06f)),
+      glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.08f, mid}));
   for (float z : {s.body[0].x, s.body[1].x}) {
     car.Append(MeshKit::Box({s.width + 0.04f, 0.22f, 0.2f}, 0.05f, Solid(0.1f, 0.1f, 0.11f)),
                glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.12f, z}));
     const bool front = z > 0.0f;
     for (float x : {-0.62f, 0.62f}) {
-      car.Append(MeshKit::Box({0.3f, 0.12f, 0.06f}, 0.0f, front ? Solid(1.0f, 0.97f, 0.85f) : Solid(0.8f, 0.05f, 0.05f)),
-                 glm::translate(glm::mat4(1.0f), {x * s.width * 0.5f, s.body[0].y + 0.35f, z + (front ? 0.08f : -0.08f)}));
+      car.Append(MeshKit::Box({0.3f, 0.12f, 0.06f}, 0.0f,
+                              front ? Solid(1.0f, 0.97f, 0.85f) : Solid(0.8f, 0.05f, 0.05f)),
+                 glm::translate(glm::mat4(1.0f), {x * s.width * 0.5f, s.body[0].y + 0.35f,
+                                                  z + (front ? 0.08f : -0.08f)}));
     }
   }
   return car;
@@ -100,8 +134,10 @@ MeshData BuildTree() {
   MeshData tree;
   tree.Append(MeshKit::Box({0.35f, 1.6f, 0.35f}, 0.0f, Solid(0.4f, 0.26f, 0.15f)),
               glm::translate(glm::mat4(1.0f), {0, 0.8f, 0}));
-  tree.Append(MeshKit::Cone(1.8f, 3.0f, 7, Solid(0.2f, 0.6f, 0.25f)), glm::translate(glm::mat4(1.0f), {0, 1.4f, 0}));
-  tree.Append(MeshKit::Cone(1.3f, 2.4f, 7, Solid(0.25f, 0.68f, 0.3f)), glm::translate(glm::mat4(1.0f), {0, 3.0f, 0}));
+  tree.Append(MeshKit::Cone(1.8f, 3.0f, 7, Solid(0.2f, 0.6f, 0.25f)),
+              glm::translate(glm::mat4(1.0f), {0, 1.4f, 0}));
+  tree.Append(MeshKit::Cone(1.3f, 2.4f, 7, Solid(0.25f, 0.68f, 0.3f)),
+              glm::translate(glm::mat4(1.0f), {0, 3.0f, 0}));
   return tree;
 }
 
@@ -110,8 +146,9 @@ MeshData BuildBuilding() {
   for (int row = 0; row < 5; ++row) {
     for (int col = 0; col < 3; ++col) {
       for (float side : {-1.0f, 1.0f}) {
-        b.Append(MeshKit::Box({0.1f, 1.6f, 2.2f}, 0.0f, Solid(0.25f, 0.35f, 0.5f)),
-                 glm::translate(glm::mat4(1.0f), {side * 6.0f, -6.0f + 3.2f * row, -3.6f + 3.6f * col}));
+        b.Append(
+            MeshKit::Box({0.1f, 1.6f, 2.2f}, 0.0f, Solid(0.25f, 0.35f, 0.5f)),
+            glm::translate(glm::mat4(1.0f), {side * 6.0f, -6.0f + 3.2f * row, -3.6f + 3.6f * col}));
       }
     }
   }
@@ -139,8 +176,9 @@ struct Scene {
 };
 
 glm::vec4 CarColour(int i) {
-  static const glm::vec4 colours[] = {{0.9f, 0.15f, 0.1f, 1}, {0.1f, 0.4f, 0.9f, 1}, {0.98f, 0.8f, 0.1f, 1},
-                                      {0.95f, 0.95f, 0.95f, 1}, {0.1f, 0.7f, 0.35f, 1}, {0.95f, 0.45f, 0.1f, 1},
+  static const glm::vec4 colours[] = {{0.9f, 0.15f, 0.1f, 1},  {0.1f, 0.4f, 0.9f, 1},
+                                      {0.98f, 0.8f, 0.1f, 1},  {0.95f, 0.95f, 0.95f, 1},
+                                      {0.1f, 0.7f, 0.35f, 1},  {0.95f, 0.45f, 0.1f, 1},
                                       {0.55f, 0.2f, 0.75f, 1}, {0.2f, 0.8f, 0.85f, 1}};
   return colours[i % 8];
 }
@@ -195,21 +233,27 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
     const float z = z0 + kSegment * static_cast<float>(seg);
     f.items.push_back(DrawItem::At(s.road, s.shiny, {0, 0, z}));
     for (float side : {-1.0f, 1.0f}) {
-      f.items.push_back(DrawItem::At(s.grass, s.plain, {side * (roadHalf + 30.0f), -0.02f, z + kSegment * 0.5f}));
+      f.items.push_back(
+          DrawItem::At(s.grass, s.plain, {side * (roadHalf + 30.0f), -0.02f, z + kSegment * 0.5f}));
       f.items.push_back(DrawItem::At(s.barrier, s.plain, {side * (roadHalf - 0.2f), 0, z}));
       for (int i = 0; i < 6; ++i) {
         const float tz = z + 8.0f + 15.0f * static_cast<float>(i);
         const float tx = side * (roadHalf + 5.0f + static_cast<float>((i * 7 + seg * 3) % 11));
-        f.items.push_back(DrawItem::At(s.tree, s.plain, {tx, 0, tz}, glm::quat(1, 0, 0, 0), glm::vec3(1.0f + 0.1f * (i % 3))));
+        f.items.push_back(DrawItem::At(s.tree, s.plain, {tx, 0, tz}, glm::quat(1, 0, 0, 0),
+                                       glm::vec3(1.0f + 0.1f * (i % 3))));
       }
       const float tall = 1.0f + 0.3f * static_cast<float>((seg + 4) % 3);
-      DrawItem building = DrawItem::At(s.building, s.plain, {side * (roadHalf + 32.0f), 9.0f * tall, z + 40.0f},
-                                       glm::quat(1, 0, 0, 0), glm::vec3(1.0f, tall, 1.0f));
-      building.paint = seg % 2 ? glm::vec4(0.92f, 0.88f, 0.8f, 1) : glm::vec4(0.75f, 0.8f, 0.88f, 1);
+      DrawItem building =
+          DrawItem::At(s.building, s.plain, {side * (roadHalf + 32.0f), 9.0f * tall, z + 40.0f},
+                       glm::quat(1, 0, 0, 0), glm::vec3(1.0f, tall, 1.0f));
+      building.paint =
+          seg % 2 ? glm::vec4(0.92f, 0.88f, 0.8f, 1) : glm::vec4(0.75f, 0.8f, 0.88f, 1);
       f.items.push_back(building);
       for (int i = 0; i < 3; ++i) {
-        const glm::quat face = glm::angleAxis(glm::radians(side > 0 ? -90.0f : 90.0f), glm::vec3(0, 1, 0));
-        f.items.push_back(DrawItem::At(s.lamp, s.plain, {side * (roadHalf + 0.3f), 0, z + 30.0f * i}, face));
+        const glm::quat face =
+            glm::angleAxis(glm::radians(side > 0 ? -90.0f : 90.0f), glm::vec3(0, 1, 0));
+        f.items.push_back(
+            DrawItem::At(s.lamp, s.plain, {side * (roadHalf + 0.3f), 0, z + 30.0f * i}, face));
       }
     }
   }
@@ -220,16 +264,20 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
     const CarShape shape = Shape(kind);
     const float x = i == 0 ? 3.3f : lanes[i % 6];
     const float z = z0 + (i == 0 ? 5.0f : 18.0f + 9.5f * static_cast<float>(i));
-    const glm::quat heading = x < 0 ? glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)) : glm::quat(1, 0, 0, 0);
+    const glm::quat heading =
+        x < 0 ? glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)) : glm::quat(1, 0, 0, 0);
     DrawItem car = DrawItem::At(s.cars[static_cast<size_t>(kind)], s.body, {x, 0, z}, heading);
     car.paint = CarColour(i);
     f.items.push_back(car);
     for (float wx : {-1.0f, 1.0f}) {
       for (float wz : {-1.0f, 1.0f}) {
-        const glm::vec3 local(wx * (shape.width * 0.5f - 0.1f), shape.wheelRadius, wz * shape.wheelBase);
-        const glm::quat spin = heading * glm::angleAxis(glm::radians(wx < 0 ? 180.0f : 0.0f), glm::vec3(0, 1, 0));
-        DrawItem wheel = DrawItem::At(i == 0 ? s.playerWheel : s.wheel, s.plain, glm::vec3(x, 0, z) + heading * local,
-                                      spin, glm::vec3(0.35f, shape.wheelRadius, shape.wheelRadius));
+        const glm::vec3 local(wx * (shape.width * 0.5f - 0.1f), shape.wheelRadius,
+                              wz * shape.wheelBase);
+        const glm::quat spin =
+            heading * glm::angleAxis(glm::radians(wx < 0 ? 180.0f : 0.0f), glm::vec3(0, 1, 0));
+        DrawItem wheel = DrawItem::At(i == 0 ? s.playerWheel : s.wheel, s.plain,
+                                      glm::vec3(x, 0, z) + heading * local, spin,
+                                      glm::vec3(0.35f, shape.wheelRadius, shape.wheelRadius));
         wheel.maxDistance = 150.0f;
         f.items.push_back(wheel);
       }
@@ -238,7 +286,8 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
       tail.colour = {1.0f, 0.1f, 0.05f};
       tail.intensity = 1.5f;
       tail.haloSize = 0.7f;
-      tail.position = glm::vec3(x, 0, z) + heading * glm::vec3(wx * 0.6f, shape.body[0].y + 0.35f, shape.body[0].x - 0.12f);
+      tail.position = glm::vec3(x, 0, z) + heading * glm::vec3(wx * 0.6f, shape.body[0].y + 0.35f,
+                                                               shape.body[0].x - 0.12f);
       f.lights.push_back(tail);
     }
   }
@@ -282,7 +331,9 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
   f.particles = {{s.flame.get()}, {s.rain.get()}};
   Trail skid;
   for (int i = 0; i < 40; ++i) {
-    skid.points.push_back({{3.3f - 0.8f + 0.02f * i * std::sin(i * 0.3f), 0, z0 + 4.0f - 1.0f * i}, 0.25f, 1.0f - i / 40.0f});
+    skid.points.push_back({{3.3f - 0.8f + 0.02f * i * std::sin(i * 0.3f), 0, z0 + 4.0f - 1.0f * i},
+                           0.25f,
+                           1.0f - i / 40.0f});
   }
   f.trails.push_back(skid);
   for (auto& p : skid.points) p.position.x += 1.6f;
@@ -299,7 +350,12 @@ Shared* Get() {
   static Shared* shared = [] {
     auto* s = new Shared;
     std::string why;
-    s->window = Window::Create({.width = kWidth, .height = kHeight, .title = "render bench", .vsync = false, .hidden = false}, &why);
+    s->window = Window::Create({.width = kWidth,
+                                .height = kHeight,
+                                .title = "render bench",
+                                .vsync = false,
+                                .hidden = false},
+                               &why);
     if (!s->window) return s;
     s->renderer = Renderer::Create(&why);
     if (s->renderer) BuildScene(*s->renderer, s->scene, 100000.0f);
@@ -320,7 +376,8 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     std::string why;
-    auto window = Window::Create({.width = kWidth, .height = kHeight, .title = "first frame", .vsync = false}, &why);
+    auto window = Window::Create(
+        {.width = kWidth, .height = kHeight, .title = "first frame", .vsync = false}, &why);
     if (!window) {
       state.SkipWithError(("no display: " + why).c_str());
       return;
@@ -332,7 +389,8 @@ void BM_TimeToFirstFrame(benchmark::State& state) {
     renderer->Render(scene.frame, window->Width(), window->Height());
     window->SwapBuffers();
     glFinish();
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     state.counters["first_frame_ms"] = ms;
   }
 }
@@ -352,7 +410,8 @@ void BM_HighwayFrame(benchmark::State& state) {
     s->window->SwapBuffers();
     glFinish();
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] = s->renderer->Stats().drawCalls;
   state.counters["triangles"] = static_cast<double>(s->renderer->Stats().triangles);
   if (const char* dir = std::getenv("OVERTAKE_BENCH_SCREENSHOT")) {
@@ -365,7 +424,13 @@ void BM_HighwayFrame(benchmark::State& state) {
     s->scene.frame.post.strength = 0.0f;
   }
 }
-BENCHMARK(BM_HighwayFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_HighwayFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->UseRealTime();
 
 }  // namespace
 

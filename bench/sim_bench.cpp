@@ -84,7 +84,8 @@ struct GameplaySession {
     for (auto _ : state) {
       auto t0 = std::chrono::steady_clock::now();
       engine.Frame(1.0f / 60.0f);
-      double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+      double us =
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
       frames.push_back(us);
       state.SetIterationTime(us * 1e-6);
     }
@@ -117,28 +118,47 @@ void BM_GameplayFrame(benchmark::State& state) {
   state.counters["worst_us"] = frames.back();
   auto* body = player.gameObject().GetComponent<Rigidbody>();
   state.counters["km_h"] = body ? body->velocity().z * 3.6 : 0.0;
-  state.counters["run_live"] = game::GameplayHandler::gameStarted && !game::GameplayHandler::gameOver;
+  state.counters["run_live"] =
+      game::GameplayHandler::gameStarted && !game::GameplayHandler::gameOver;
 }
 
-BENCHMARK(BM_GameplayFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The traffic pool scaled to N cars (spread over every kind), in a live run at speed: the
 // per-frame cost should grow no worse than linearly with N.
 void BM_TrafficStress(benchmark::State& state) {
   const int cars = static_cast<int>(state.range(0));
-  GameplaySession session(0, [cars](Scene& s) {
-    // Before the pool starts: every kind's copies, so that the pool holds `cars` in all.
-    auto* pool = s.Find("TrafficPooling")->GetComponent<game::TrafficPooling>();
-    int kinds = static_cast<int>(pool->trafficCars.size());
-    for (int i = 0; i < kinds; ++i) pool->trafficCars[static_cast<size_t>(i)].frequence = cars / kinds + (i < cars % kinds);
-  }, 60 * 10);
+  GameplaySession session(
+      0,
+      [cars](Scene& s) {
+        // Before the pool starts: every kind's copies, so that the pool holds `cars` in all.
+        auto* pool = s.Find("TrafficPooling")->GetComponent<game::TrafficPooling>();
+        int kinds = static_cast<int>(pool->trafficCars.size());
+        for (int i = 0; i < kinds; ++i)
+          pool->trafficCars[static_cast<size_t>(i)].frequence = cars / kinds + (i < cars % kinds);
+      },
+      60 * 10);
   std::vector<double> frames = session.Measure(state);
   state.counters["median_us"] = frames[frames.size() / 2];
   state.counters["per_car_us"] = frames[frames.size() / 2] / cars;
-  state.counters["pool"] = static_cast<double>(game::TrafficPooling::Instance()->_trafficCars.size());
+  state.counters["pool"] =
+      static_cast<double>(game::TrafficPooling::Instance()->_trafficCars.size());
 }
 
-BENCHMARK(BM_TrafficStress)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TrafficStress)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(500)
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -51,7 +51,7 @@ void Run(benchmark::State& state, bool traffic) {
   engine.LoadSceneNow("Highway");
   game::GameplayHandler::gameStarted = true;
   for (int i = 0; i < 500; ++i) engine.Frame(0.02f);  // ten seconds: the road is full
-  for (auto _ : state) engine.Frame(0.02f);            // one fixed step per frame
+  for (auto _ : state) engine.Frame(0.02f);           // one fixed step per frame
   if (pool) {
     int active = 0;
     for (auto* car : pool->_trafficCars) active += car->gameObject().activeSelf() ? 1 : 0;

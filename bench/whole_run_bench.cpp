@@ -50,7 +50,8 @@ std::optional<Json> RunChild(const std::vector<std::string>& args) {
   close(pipeFd[1]);
   std::string text;
   char buffer[4096];
-  for (ssize_t n; (n = read(pipeFd[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  for (ssize_t n; (n = read(pipeFd[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<size_t>(n));
   close(pipeFd[0]);
   int status = 0;
   waitpid(pid, &status, 0);
@@ -65,20 +66,22 @@ std::optional<Json> RunChild(const std::vector<std::string>& args) {
 
 // `toResults`: the run ends at its paid results; otherwise the autopilot plays again after
 // each run until the seconds are up.
-std::vector<std::string> RunArgs(int mode, int difficulty, double seconds, int seed, bool toResults = true) {
-  std::vector<std::string> args = {"--headless", "--scene", "3", "--mode", std::to_string(mode),
-                                   "--autopilot", "--seed", std::to_string(seed), "--seconds",
-                                   std::to_string(seconds), "--frame-stats", "--set", "FUEL=int:10",
-                                   "--set", "Difficulty=int:" + std::to_string(difficulty),
-                                   // A practised player: the first-run lesson is behind them.
-                                   "--set", "GameplayTutorial=int:1", "--set", "ButtonTutorial=int:1"};
+std::vector<std::string> RunArgs(int mode, int difficulty, double seconds, int seed,
+                                 bool toResults = true) {
+  std::vector<std::string> args = {
+      "--headless", "--scene", "3", "--mode", std::to_string(mode), "--autopilot", "--seed",
+      std::to_string(seed), "--seconds", std::to_string(seconds), "--frame-stats", "--set",
+      "FUEL=int:10", "--set", "Difficulty=int:" + std::to_string(difficulty),
+      // A practised player: the first-run lesson is behind them.
+      "--set", "GameplayTutorial=int:1", "--set", "ButtonTutorial=int:1"};
   if (toResults) args.insert(args.end(), {"--until", "results"});
   if (mode == 2) args.insert(args.end(), {"--set", "ChallengeNumber=int:1"});
   if (mode == 4) args.insert(args.end(), {"--set", "RaceSelected=int:1"});
   return args;
 }
 
-const char* kModeNames[] = {"", "endless", "challenges", "police chase", "racing", "time trial", "free"};
+const char* kModeNames[] = {"",       "endless",    "challenges", "police chase",
+                            "racing", "time trial", "free"};
 
 }  // namespace
 
@@ -90,10 +93,12 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--long-seconds") == 0) longSeconds = std::atof(argv[i + 1]);
   }
 
-  std::printf("Per-frame cost of whole runs (autopilot, each run to its own end and paid results, at most %.0f s)\n",
-              seconds);
-  std::printf("%-13s %4s %8s %11s %11s %11s %10s %9s  %s\n", "mode", "diff", "run s", "median ms", "p99 ms",
-              "worst ms", "x realtime", "peak MB", "outcome");
+  std::printf(
+      "Per-frame cost of whole runs (autopilot, each run to its own end and paid results, at most "
+      "%.0f s)\n",
+      seconds);
+  std::printf("%-13s %4s %8s %11s %11s %11s %10s %9s  %s\n", "mode", "diff", "run s", "median ms",
+              "p99 ms", "worst ms", "x realtime", "peak MB", "outcome");
   double worstMedianD2 = 0, worstFrameD2 = 0, slowestSpeed = 1e9;
   for (int mode = 1; mode <= 6; ++mode) {
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
@@ -103,8 +108,9 @@ int main(int argc, char** argv) {
         continue;
       }
       const Json& s = (*line)["frameStats"];
-      std::printf("%-13s %4d %8.1f %11.3f %11.3f %11.3f %10.0f %9.1f  %s\n", kModeNames[mode], difficulty,
-                  (*line)["seconds"].get<double>(), s["frameMedianMs"].get<double>(), s["frameP99Ms"].get<double>(), s["frameWorstMs"].get<double>(),
+      std::printf("%-13s %4d %8.1f %11.3f %11.3f %11.3f %10.0f %9.1f  %s\n", kModeNames[mode],
+                  difficulty, (*line)["seconds"].get<double>(), s["frameMedianMs"].get<double>(),
+                  s["frameP99Ms"].get<double>(), s["frameWorstMs"].get<double>(),
                   s["timesRealTime"].get<double>(), s["peakMemoryMB"].get<double>(),
                   line->value("outcome", std::string("-")).c_str());
       if (difficulty == 2) {
@@ -115,14 +121,17 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("\nLong run: endless, difficulty 1, %.0f simulated seconds, playing again after each crash\n", longSeconds);
+  std::printf(
+      "\nLong run: endless, difficulty 1, %.0f simulated seconds, playing again after each crash\n",
+      longSeconds);
   double longSpeed = 0, longPeak = 0;
   if (auto line = RunChild(RunArgs(1, 1, longSeconds, 7, /*toResults=*/false))) {
     const Json& s = (*line)["frameStats"];
     longSpeed = s["timesRealTime"].get<double>();
     longPeak = s["peakMemoryMB"].get<double>();
-    std::printf("  wall %.2f s, %.0f x real time, peak memory %.1f MB, start-up to first frame %.1f ms\n",
-                s["wallSeconds"].get<double>(), longSpeed, longPeak, s["startupMs"].get<double>());
+    std::printf(
+        "  wall %.2f s, %.0f x real time, peak memory %.1f MB, start-up to first frame %.1f ms\n",
+        s["wallSeconds"].get<double>(), longSpeed, longPeak, s["startupMs"].get<double>());
   }
 
   std::printf("\nMenu to run: main menu, start button, loading screen, day highway\n");
@@ -134,19 +143,25 @@ int main(int argc, char** argv) {
     ssize_t ignored = write(fd, script, sizeof script - 1);
     (void)ignored;
     close(fd);
-    auto line = RunChild({"--headless", "--scene", "1", "--script", scriptPath, "--until", "scene:3",
-                          "--seconds", "30", "--frame-stats", "--set", "GameplayTutorial=int:1"});
+    auto line =
+        RunChild({"--headless", "--scene", "1", "--script", scriptPath, "--until", "scene:3",
+                  "--seconds", "30", "--frame-stats", "--set", "GameplayTutorial=int:1"});
     unlink(scriptPath);
     if (line) {
       const Json& s = (*line)["frameStats"];
       sceneChange = s["sceneChangeMs"].get<double>();
-      std::printf("  start-up to first frame %.1f ms, slowest scene change %.1f ms (the loading screen's own wait is not counted)\n",
-                  s["startupMs"].get<double>(), sceneChange);
+      std::printf(
+          "  start-up to first frame %.1f ms, slowest scene change %.1f ms (the loading screen's "
+          "own wait is not counted)\n",
+          s["startupMs"].get<double>(), sceneChange);
     }
   }
 
-  std::printf("\nSUMMARY difficulty-2 median %.3f ms (goal < 0.5), worst frame %.2f ms (goal < 4), slowest run %.0f x real time, "
-              "long run %.0f x real time (goal >= 150), peak %.1f MB (goal < 150), menu-to-run scene change %.1f ms\n",
-              worstMedianD2, worstFrameD2, slowestSpeed, longSpeed, longPeak, sceneChange);
+  std::printf(
+      "\nSUMMARY difficulty-2 median %.3f ms (goal < 0.5), worst frame %.2f ms (goal < 4), slowest "
+      "run %.0f x real time, "
+      "long run %.0f x real time (goal >= 150), peak %.1f MB (goal < 150), menu-to-run scene "
+      "change %.1f ms\n",
+      worstMedianD2, worstFrameD2, slowestSpeed, longSpeed, longPeak, sceneChange);
   return 0;
 }

@@ -41,7 +41,8 @@ const std::filesystem::path& GameContent::dataDir() { return State().dataDir; }
 
 const ControlsSettings& GameContent::controls() {
   // Tests build scenes without the app's start-up: read the built-in files then.
-  if (!State().controls) State().controls = ControlsSettings::Load(State().dataDir / ControlsSettings::kFileName);
+  if (!State().controls)
+    State().controls = ControlsSettings::Load(State().dataDir / ControlsSettings::kFileName);
   return *State().controls;
 }
 

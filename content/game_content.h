@@ -2,7 +2,6 @@
 // The content files the scene builders read, loaded and checked once at start-up from the
 // data folder (a bad file stops start-up with a message naming the file and field).
 #include <filesystem>
-
 #include <vector>
 
 #include "content/cars/player_car_record.h"

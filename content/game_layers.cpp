@@ -15,7 +15,8 @@ void GameLayers::Register() {
   Layers::SetName(kMarker, "Marker");
   // Look-ahead volumes and markers only care about cars, never about the road or barriers.
   for (int quiet : {kTrafficVolume, kMarker}) {
-    for (int other : {kRoad, kBarrier, kPickup, kDefault}) Layers::IgnoreLayerCollision(quiet, other);
+    for (int other : {kRoad, kBarrier, kPickup, kDefault})
+      Layers::IgnoreLayerCollision(quiet, other);
   }
   Layers::IgnoreLayerCollision(kTrafficVolume, kMarker);
   // A look-ahead volume only looks for car bodies, never for another car's volume.

@@ -4,30 +4,30 @@
 #include "content/game_content.h"
 #include "content/gameplay/controls_panel.h"
 #include "content/highway_builder.h"
-#include "content/world_props/pickup_placement.h"
-#include "content/world_props/police_group.h"
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
+#include "content/hud/tutorial_builder.h"
+#include "content/models/scenery_models.h"
+#include "content/modes/challenges_builder.h"
+#include "content/modes/free_mode_builder.h"
+#include "content/modes/free_mode_settings.h"
 #include "content/modes/racing_builder.h"
 #include "content/modes/time_trial_builder.h"
 #include "content/results/results_panel_builder.h"
-#include "content/hud/tutorial_builder.h"
-#include "content/modes/free_mode_builder.h"
-#include "content/modes/free_mode_settings.h"
-#include "content/modes/challenges_builder.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "game/results/gui_pause_menu.h"
 #include "content/traffic/traffic_builder.h"
-#include "content/models/scenery_models.h"
 #include "content/widgets/ui_builder.h"
 #include "content/widgets/ui_style.h"
+#include "content/world_props/pickup_placement.h"
+#include "content/world_props/police_group.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/sound/audio_listener.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/tween_alpha.h"
+#include "game/results/gui_pause_menu.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/world/general.h"
 
@@ -63,7 +63,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   auto& music = lens.AddComponent<engine::AudioSource>("music_drive", true, 0.5f);
   music.playOnAwake = true;
   // Rain streaks and snowflakes fall around the eye.
-  if (settings.dayOrNight == game::DayOrNight::Rainy || settings.dayOrNight == game::DayOrNight::Snowy) {
+  if (settings.dayOrNight == game::DayOrNight::Rainy ||
+      settings.dayOrNight == game::DayOrNight::Snowy) {
     bool rain = settings.dayOrNight == game::DayOrNight::Rainy;
     engine::render::ParticleSettings weather;
     weather.rate = rain ? 900.0f : 250.0f;
@@ -73,7 +74,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
     weather.speed = rain ? 22.0f : 2.0f;
     weather.spawnBox = {40.0f, 0.5f, 60.0f};
     weather.startSize = weather.endSize = rain ? 0.04f : 0.12f;
-    weather.startColour = rain ? glm::vec4(0.75f, 0.8f, 0.9f, 0.55f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.95f);
+    weather.startColour =
+        rain ? glm::vec4(0.75f, 0.8f, 0.9f, 0.55f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.95f);
     weather.endColour = weather.startColour;
     weather.stretch = rain ? 0.05f : 0.0f;
     weather.maxParticles = rain ? 1200 : 1200;
@@ -96,8 +98,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   black.color = {0.0f, 0.0f, 0.0f, 1.0f};
   auto& fade = ui.Fade(cover.gameObject(), 0.6f, false);
   fade.Sample(1.0f);  // the run opens on black
-  auto& countdown = ui.Text("CountdownLabel", canvas, {0.5f, 0.5f}, {0, 60}, {400, 200}, "", 160.0f,
-                            "display");
+  auto& countdown =
+      ui.Text("CountdownLabel", canvas, {0.5f, 0.5f}, {0, 60}, {400, 200}, "", 160.0f, "display");
   countdown.color = style::kAccent;
   // The digits stand over bright sky and the grey road at once: a dark outline keeps them whole.
   countdown.effect = engine::ui::TextEffect::Outline;
@@ -113,10 +115,13 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   // Our half starts at lane kLanesPerDirection; the run starts in its second lane.
   float right = HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection + 1);
   GameObject& freeSpawn = SpawnPoint(scene, "FreeModeSpawn", {right, 0.6f, 20.0f});
-  GameObject& raceSpawn = SpawnPoint(scene, "RacingSpawn", {HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection), 0.6f, 0.0f});
+  GameObject& raceSpawn =
+      SpawnPoint(scene, "RacingSpawn",
+                 {HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection), 0.6f, 0.0f});
 
   auto& g = scene.CreateObject("GameplayHandler").AddComponent<game::GameplayHandler>();
-  g.freeModeSpawn = g.policeChaseSpawn = g.challengesSpawn = g.timeTrailSpawn = &freeSpawn.transform();
+  g.freeModeSpawn = g.policeChaseSpawn = g.challengesSpawn = g.timeTrailSpawn =
+      &freeSpawn.transform();
   g.racingSpawn = &raceSpawn.transform();
   g.fadeTween = &fade;
   g.controldPanel = controls.widget;
@@ -137,7 +142,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   }
   pause.mobileDiffuseShader = RoadMaterial();
   pause.standardShader = WetLookRoadMaterial();
-  BuildResultsPanel(scene, {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
+  BuildResultsPanel(scene,
+                    {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
   BuildGameplayTutorial(scene, canvas, pause);
   BuildFreeMode(scene, canvas, FreeModeSettings::Current());
 }

@@ -42,7 +42,8 @@ void AddScenery(engine::Scene& s, engine::Transform& segment, int index, const H
     barrier.AddComponent<engine::MeshRenderer>(BarrierMesh(kSegment), SceneryMaterial());
     GameObject& verge = s.CreateObject("Verge", &segment);
     verge.transform().SetLocalPosition({side * (half + 60.0f), 0, 0});
-    auto& g = verge.AddComponent<engine::MeshRenderer>(GrassMesh(120.0f, kSegment), SceneryMaterial());
+    auto& g =
+        verge.AddComponent<engine::MeshRenderer>(GrassMesh(120.0f, kSegment), SceneryMaterial());
     g.castShadows = false;
     if (look.time == game::DayOrNight::Snowy) g.paint = {0.93f, 0.95f, 0.98f, 1.0f};
     unsigned r = look.seed * 7919u + static_cast<unsigned>(index) * 104729u + (side > 0 ? 31u : 0u);
@@ -83,7 +84,8 @@ void AddScenery(engine::Scene& s, engine::Transform& segment, int index, const H
 void BuildLook(engine::Scene& scene, game::DayOrNight time) {
   auto& look = scene.CreateObject("Look").AddComponent<engine::RenderSettings>();
   switch (time) {
-    case game::DayOrNight::Day: break;
+    case game::DayOrNight::Day:
+      break;
     case game::DayOrNight::Night:
       look.sun = {{-0.2f, -0.9f, 0.4f}, {0.45f, 0.5f, 0.8f}, 0.25f};
       look.ambient = {{0.3f, 0.34f, 0.55f}, {0.12f, 0.12f, 0.18f}, 1.0f};
@@ -138,7 +140,8 @@ Highway BuildHighway(engine::Scene& scene, const HighwayLook& look) {
     if (look.time == game::DayOrNight::Day) AddWindmills(scene, segment.transform(), i);
   }
   if (look.time == game::DayOrNight::Day) AddTrain(scene);
-  if (look.time == game::DayOrNight::Night || look.time == game::DayOrNight::Rainy) AddServiceBus(scene);
+  if (look.time == game::DayOrNight::Night || look.time == game::DayOrNight::Rainy)
+    AddServiceBus(scene);
 
   // The pooler rides with the player and recycles at each marker.
   GameObject& pooler = scene.CreateObject("RoadsPooler");

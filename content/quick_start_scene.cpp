@@ -21,12 +21,12 @@ void BuildQuickStartScene(engine::Scene& scene) {
   ui.Text("Title", canvas, {0.5f, 1.0f}, {0, -120}, {900, 140}, "OVERTAKE", style::kHeading * 2.0f,
           "display");
   auto& plate = ui.Plate("Choice", canvas, {0.5f, 0.5f}, {0, -40}, {640, 300});
-  ui.Text("Pick", plate.gameObject(), {0.5f, 1.0f}, {0, -40}, {600, 50}, "ENDLESS RUN", style::kTitle,
-          "display");
+  ui.Text("Pick", plate.gameObject(), {0.5f, 1.0f}, {0, -40}, {600, 50}, "ENDLESS RUN",
+          style::kTitle, "display");
   auto& day = ui.Button("DayHighwayButton", plate.gameObject(), {0.5f, 0.5f}, {-150, 0}, {260, 80},
                         "DAY HIGHWAY");
-  auto& night = ui.Button("NightHighwayButton", plate.gameObject(), {0.5f, 0.5f}, {150, 0}, {260, 80},
-                          "NIGHT HIGHWAY");
+  auto& night = ui.Button("NightHighwayButton", plate.gameObject(), {0.5f, 0.5f}, {150, 0},
+                          {260, 80}, "NIGHT HIGHWAY");
   auto& fuel = ui.Text("FuelText", plate.gameObject(), {0.5f, 0.0f}, {-120, 50}, {300, 40}, "",
                        style::kBody, "bold");
   fuel.color = style::kGold;

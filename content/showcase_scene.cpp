@@ -45,9 +45,10 @@ class Follow : public Component {
   }
 };
 
-const glm::vec4 kPaints[] = {{0.9f, 0.2f, 0.15f, 1}, {0.15f, 0.45f, 0.9f, 1}, {0.95f, 0.8f, 0.2f, 1},
-                             {0.2f, 0.7f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.3f, 0.3f, 0.35f, 1},
-                             {0.95f, 0.5f, 0.1f, 1}, {0.55f, 0.25f, 0.7f, 1}};
+const glm::vec4 kPaints[] = {{0.9f, 0.2f, 0.15f, 1},   {0.15f, 0.45f, 0.9f, 1},
+                             {0.95f, 0.8f, 0.2f, 1},   {0.2f, 0.7f, 0.35f, 1},
+                             {0.95f, 0.95f, 0.95f, 1}, {0.3f, 0.3f, 0.35f, 1},
+                             {0.95f, 0.5f, 0.1f, 1},   {0.55f, 0.25f, 0.7f, 1}};
 
 }  // namespace
 
@@ -68,10 +69,12 @@ void BuildShowcaseScene(Scene& scene) {
       barrier.AddComponent<MeshRenderer>(BarrierMesh(segment), SceneryMaterial());
       GameObject& grass = scene.CreateObject("Verge");
       grass.transform().SetPosition({side * (HighwayLayout::HalfWidth() + 60.0f), 0, z});
-      grass.AddComponent<MeshRenderer>(GrassMesh(120.0f, segment), SceneryMaterial()).castShadows = false;
+      grass.AddComponent<MeshRenderer>(GrassMesh(120.0f, segment), SceneryMaterial()).castShadows =
+          false;
       for (int k = 0; k < 6; ++k) {
         GameObject& tree = scene.CreateObject("Tree");
-        float x = side * (HighwayLayout::HalfWidth() + 6.0f + static_cast<float>((k * 7 + i * 3) % 19));
+        float x =
+            side * (HighwayLayout::HalfWidth() + 6.0f + static_cast<float>((k * 7 + i * 3) % 19));
         tree.transform().SetPosition({x, 0, z + static_cast<float>(k) * 25.0f + 5.0f});
         tree.AddComponent<MeshRenderer>(TreeMesh(k + i), SceneryMaterial());
       }
@@ -91,15 +94,17 @@ void BuildShowcaseScene(Scene& scene) {
   heroCruise.speed = 24.0f;
   heroCruise.wheelRadius = VehicleMeshesFor("supercar").wheelRadius;
 
-  std::vector<std::string> kinds = {"hatchback", "sedan", "estate", "suv", "pickup", "van",
-                                    "minibus", "bus", "boxtruck", "lorry", "taxi"};
+  std::vector<std::string> kinds = {"hatchback", "sedan", "estate",   "suv",   "pickup", "van",
+                                    "minibus",   "bus",   "boxtruck", "lorry", "taxi"};
   for (size_t i = 0; i < kinds.size() * 2; ++i) {
     const std::string& kind = kinds[i % kinds.size()];
     int lane = static_cast<int>((i * 5 + 1) % 6);
     bool oncoming = lane < HighwayLayout::kLanesPerDirection;
     glm::vec4 paint = kind == "taxi" ? glm::vec4(1.0f, 0.82f, 0.1f, 1) : kPaints[i % 8];
-    GameObject& car = BuildVehicle(scene, kind, paint, static_cast<int>(i), nullptr, "Traffic" + std::to_string(i));
-    car.transform().SetPosition({HighwayLayout::LaneCentre(lane), 0, 18.0f + static_cast<float>(i) * 19.0f});
+    GameObject& car = BuildVehicle(scene, kind, paint, static_cast<int>(i), nullptr,
+                                   "Traffic" + std::to_string(i));
+    car.transform().SetPosition(
+        {HighwayLayout::LaneCentre(lane), 0, 18.0f + static_cast<float>(i) * 19.0f});
     if (oncoming) car.transform().SetEulerAngles({0, 180, 0});
     auto& cruise = car.AddComponent<Cruise>();
     cruise.speed = oncoming ? 18.0f : 16.0f + static_cast<float>(i % 4) * 1.5f;
@@ -108,7 +113,8 @@ void BuildShowcaseScene(Scene& scene) {
 
   for (int i = 0; i < 8; ++i) {
     GameObject& lamp = scene.CreateObject("StreetLamp");
-    lamp.transform().SetPosition({HighwayLayout::HalfWidth() + 0.8f, 0, static_cast<float>(i) * 60.0f});
+    lamp.transform().SetPosition(
+        {HighwayLayout::HalfWidth() + 0.8f, 0, static_cast<float>(i) * 60.0f});
     lamp.AddComponent<MeshRenderer>(LampPostMesh(), SceneryMaterial());
   }
 
@@ -120,8 +126,8 @@ void BuildShowcaseScene(Scene& scene) {
   auto& fade = ui.Fade(panel.gameObject(), 0.6f);
   panel.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
   fade.PlayForward();
-  ui.Text("Title", panel.gameObject(), {0.5f, 1.0f}, {0, -40}, {360, 60}, "OVERTAKE", style::kHeading,
-          "display");
+  ui.Text("Title", panel.gameObject(), {0.5f, 1.0f}, {0, -40}, {360, 60}, "OVERTAKE",
+          style::kHeading, "display");
   auto& speedLabel = ui.Text("SpeedLabel", panel.gameObject(), {0.5f, 1.0f}, {0, -92}, {360, 30},
                              "", style::kBody);
   speedLabel.color = style::kTextDim;
@@ -129,11 +135,13 @@ void BuildShowcaseScene(Scene& scene) {
   slider.minValue = 10.0f;
   slider.maxValue = 60.0f;
   slider.SetValue(heroCruise.speed);
-  auto& boost = ui.Button("BoostButton", panel.gameObject(), {1.0f, 0.0f}, {-70, 50}, {110, 56}, "BOOST");
+  auto& boost =
+      ui.Button("BoostButton", panel.gameObject(), {1.0f, 0.0f}, {-70, 50}, {110, 56}, "BOOST");
   Cruise* heroDrive = &heroCruise;
   engine::ui::Label* speedText = &speedLabel;
   auto showSpeed = [heroDrive, speedText] {
-    speedText->text = "CRUISING AT " + std::to_string(static_cast<int>(heroDrive->speed * 3.6f)) + " KM/H";
+    speedText->text =
+        "CRUISING AT " + std::to_string(static_cast<int>(heroDrive->speed * 3.6f)) + " KM/H";
   };
   showSpeed();
   slider.onValueChanged.Add([heroDrive, showSpeed](float v) {

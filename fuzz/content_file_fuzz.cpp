@@ -38,7 +38,9 @@ void ReadEverything(ContentObject& object) {
     Try([&] { (void)object.Ints(name, ValueRange<int>::AtLeast(0), {0, 8}); });
     Try([&] { (void)object.Floats(name); });
     Try([&] { (void)object.Strings(name, {1, 4}); });
-    Try([&] { object.Objects(name, [](ContentObject& inner, std::size_t) { ReadEverything(inner); }); });
+    Try([&] {
+      object.Objects(name, [](ContentObject& inner, std::size_t) { ReadEverything(inner); });
+    });
     Try([&] { object.Object(name, ReadEverything); });
   }
   // Asking for fields that are not there builds the "did you mean" guesses.

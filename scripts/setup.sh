@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages of scripts/packages.txt and configures and builds
 # one build tree. Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]
+# JOBS=N sets how many compilers run at once (all cores by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_dir=$1
@@ -29,4 +30,4 @@ if [[ ! -f "$build_dir/build.ninja" ]]; then
   cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@"
 fi
 # OVERTAKE_BUILD_TARGET builds one target only (the soak needs no other test).
-cmake --build "$build_dir" --parallel "$(nproc)" ${OVERTAKE_BUILD_TARGET:+--target "$OVERTAKE_BUILD_TARGET"}
+cmake --build "$build_dir" --parallel "${JOBS:-$(nproc)}" ${OVERTAKE_BUILD_TARGET:+--target "$OVERTAKE_BUILD_TARGET"}

@@ -131,7 +131,6 @@ void Autopilot::Look(engine::GameObject& car) {
   if (d.boost && !decision_.boost) ++tally_.boosts;
   decision_ = d;
   targetLane_ = d.lane;
-
 }
 
 void Autopilot::StartSlip(const RoadView& road) {
@@ -181,7 +180,8 @@ void Autopilot::Drive(engine::GameObject& car) {
   if (havePreviousX_) lateralSpeed_ = (x - previousX_) / dt;
   previousX_ = x;
   havePreviousX_ = true;
-  LaneKeeper::Arrow arrow = LaneKeeper::Steer(x, RoadView::LaneCentre(decision_.lane), lateralSpeed_);
+  LaneKeeper::Arrow arrow =
+      LaneKeeper::Steer(x, RoadView::LaneCentre(decision_.lane), lateralSpeed_);
   hand_.Hold(kLeft, arrow == LaneKeeper::Arrow::Left);
   hand_.Hold(kRight, arrow == LaneKeeper::Arrow::Right);
 

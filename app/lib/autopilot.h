@@ -66,7 +66,9 @@ class Autopilot : public engine::EngineSystem {
     for (const std::string& name : widgetNames) tapThrough_.push_back({name, name});
   }
   // Taps `tap` while `shown` is on screen (a lesson's arrow pointing at a control).
-  void TapWhenShown(std::string shown, std::string tap) { tapThrough_.push_back({std::move(shown), std::move(tap)}); }
+  void TapWhenShown(std::string shown, std::string tap) {
+    tapThrough_.push_back({std::move(shown), std::move(tap)});
+  }
 
   const Tally& tally() const { return tally_; }
   const ButtonHand& hand() const { return hand_; }
@@ -96,10 +98,10 @@ class Autopilot : public engine::EngineSystem {
   float previousX_ = 0.0f;
   bool havePreviousX_ = false;
   float lateralSpeed_ = 0.0f;
-  float flashLeft_ = 0.0f;    // the horn is held for this much longer
-  float flashPause_ = 0.0f;   // no new flash before this much time has passed
-  float slipIn_ = 0.0f;       // game seconds until the next slip
-  float slipLeft_ = 0.0f;     // game seconds the present slip lasts
+  float flashLeft_ = 0.0f;   // the horn is held for this much longer
+  float flashPause_ = 0.0f;  // no new flash before this much time has passed
+  float slipIn_ = 0.0f;      // game seconds until the next slip
+  float slipLeft_ = 0.0f;    // game seconds the present slip lasts
   Slip slip_ = Slip::None;
   bool flashChosen_ = false;  // the slow car ahead has been weighed up
   bool flashIntent_ = false;  // and it is to be flashed rather than passed

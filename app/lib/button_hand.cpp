@@ -38,7 +38,8 @@ bool ButtonHand::Hold(const std::string& name, bool down) {
   }
   // Held already, and still the same live control (a scene change brings fresh ones).
   if (held && held->pressed() && engine::ui::EventSystem::IsVirtualDown(f.source)) return true;
-  if (engine::ui::EventSystem::IsVirtualDown(f.source)) engine::ui::EventSystem::ReleaseVirtual(f.source);
+  if (engine::ui::EventSystem::IsVirtualDown(f.source))
+    engine::ui::EventSystem::ReleaseVirtual(f.source);
   f.held = nullptr;
   engine::GameObject* o = Visible(name);
   auto* button = o ? o->GetComponent<engine::ui::Selectable>() : nullptr;
@@ -56,7 +57,8 @@ bool ButtonHand::Holding(const std::string& name) const {
 
 void ButtonHand::ReleaseAll() {
   for (auto& [name, f] : fingers_) {
-    if (engine::ui::EventSystem::IsVirtualDown(f.source)) engine::ui::EventSystem::ReleaseVirtual(f.source);
+    if (engine::ui::EventSystem::IsVirtualDown(f.source))
+      engine::ui::EventSystem::ReleaseVirtual(f.source);
     f.held = nullptr;
   }
 }

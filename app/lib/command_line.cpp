@@ -28,117 +28,186 @@ std::string Expect(const std::string& flag, const std::string& what, const std::
 
 const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
-      {"--headless", {false, [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }}},
-      {"--frame-stats", {false, [](CommandLine& o, const std::string&) { o.frameStats = true; return std::string(); }}},
-      {"--hold-gas", {false, [](CommandLine& o, const std::string&) { o.holdGas = true; return std::string(); }}},
-      {"--autopilot", {false, [](CommandLine& o, const std::string&) { o.autopilot = true; return std::string(); }}},
-      {"--help", {false, [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }}},
-      {"--version", {false, [](CommandLine& o, const std::string&) { o.version = true; return std::string(); }}},
-      {"--frames", {true, [](CommandLine& o, const std::string& v) {
-         long n = 0;
-         if (!ParseNumber(v, n) || n < 1) return Expect("--frames", "a whole number of at least 1", v);
-         o.frames = n;
-         return std::string();
-       }}},
-      {"--seconds", {true, [](CommandLine& o, const std::string& v) {
-         double s = 0;
-         if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0) return Expect("--seconds", "a positive number", v);
-         o.seconds = s;
-         return std::string();
-       }}},
-      {"--seed", {true, [](CommandLine& o, const std::string& v) {
-         uint64_t s = 0;
-         if (!ParseNumber(v, s)) return Expect("--seed", "a whole number of 0 or more", v);
-         o.seed = s;
-         return std::string();
-       }}},
-      {"--scene", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--scene", "a build index or a scene name", v);
-         o.scene = v;
-         return std::string();
-       }}},
-      {"--mode", {true, [](CommandLine& o, const std::string& v) {
-         int m = 0;
-         if (!ParseNumber(v, m) || m < 1 || m > 6) return Expect("--mode", "a run mode 1..6", v);
-         o.mode = m;
-         return std::string();
-       }}},
-      {"--profile", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--profile", "a file path", v);
-         o.profilePath = v;
-         return std::string();
-       }}},
-      {"--screenshot", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--screenshot", "a PNG file path", v);
-         o.screenshotPath = v;
-         return std::string();
-       }}},
-      {"--culture", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--culture", "a culture name such as en-US", v);
-         o.culture = v;
-         return std::string();
-       }}},
-      {"--data", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--data", "a folder", v);
-         o.dataDir = v;
-         return std::string();
-       }}},
-      {"--set", {true, [](CommandLine& o, const std::string& v) {
-         std::string error;
-         if (!ParseProfilePreset(v, error)) return "option --set " + error;
-         o.presets.push_back(v);
-         return std::string();
-       }}},
-      {"--dump-profile", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--dump-profile", "a file path or -", v);
-         o.dumpProfilePath = v;
-         return std::string();
-       }}},
-      {"--script", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--script", "a script file", v);
-         o.scriptPath = v;
-         return std::string();
-       }}},
-      {"--until", {true, [](CommandLine& o, const std::string& v) {
-         int n = 0;
-         bool scene = v.rfind("scene:", 0) == 0 && ParseNumber(v.substr(6), n) && n >= 0;
-         if (v != "gameover" && v != "results" && !scene)
-           return Expect("--until", "gameover, results or scene:N", v);
-         o.until = v;
-         return std::string();
-       }}},
-      {"--car", {true, [](CommandLine& o, const std::string& v) {
-         int n = 0;
-         if (!ParseNumber(v, n) || n < 0) return Expect("--car", "a car number of 0 or more", v);
-         o.car = n;
-         return std::string();
-       }}},
-      {"--record", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--record", "a file path", v);
-         o.recordPath = v;
-         return std::string();
-       }}},
-      {"--replay", {true, [](CommandLine& o, const std::string& v) {
-         if (v.empty()) return Expect("--replay", "a recorded session file", v);
-         o.replayPath = v;
-         return std::string();
-       }}},
-      {"--window-size", {true, [](CommandLine& o, const std::string& v) {
-         auto x = v.find('x');
-         int w = 0, h = 0;
-         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-             w < 320 || h < 240 || w > 8192 || h > 8192)
-           return Expect("--window-size", "WIDTHxHEIGHT between 320x240 and 8192x8192", v);
-         o.windowWidth = w;
-         o.windowHeight = h;
-         return std::string();
-       }}},
-      {"--frame-time", {true, [](CommandLine& o, const std::string& v) {
-         float f = 0;
-         if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f)) return Expect("--frame-time", "seconds between 0 and 1", v);
-         o.frameTime = f;
-         return std::string();
-       }}},
+      {"--headless",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.headless = true;
+          return std::string();
+        }}},
+      {"--frame-stats",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.frameStats = true;
+          return std::string();
+        }}},
+      {"--hold-gas",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.holdGas = true;
+          return std::string();
+        }}},
+      {"--autopilot",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.autopilot = true;
+          return std::string();
+        }}},
+      {"--help",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.help = true;
+          return std::string();
+        }}},
+      {"--version",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.version = true;
+          return std::string();
+        }}},
+      {"--frames",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          long n = 0;
+          if (!ParseNumber(v, n) || n < 1)
+            return Expect("--frames", "a whole number of at least 1", v);
+          o.frames = n;
+          return std::string();
+        }}},
+      {"--seconds",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          double s = 0;
+          if (!ParseNumber(v, s) || !std::isfinite(s) || s <= 0)
+            return Expect("--seconds", "a positive number", v);
+          o.seconds = s;
+          return std::string();
+        }}},
+      {"--seed",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          uint64_t s = 0;
+          if (!ParseNumber(v, s)) return Expect("--seed", "a whole number of 0 or more", v);
+          o.seed = s;
+          return std::string();
+        }}},
+      {"--scene",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--scene", "a build index or a scene name", v);
+          o.scene = v;
+          return std::string();
+        }}},
+      {"--mode",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          int m = 0;
+          if (!ParseNumber(v, m) || m < 1 || m > 6) return Expect("--mode", "a run mode 1..6", v);
+          o.mode = m;
+          return std::string();
+        }}},
+      {"--profile",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--profile", "a file path", v);
+          o.profilePath = v;
+          return std::string();
+        }}},
+      {"--screenshot",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--screenshot", "a PNG file path", v);
+          o.screenshotPath = v;
+          return std::string();
+        }}},
+      {"--culture",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--culture", "a culture name such as en-US", v);
+          o.culture = v;
+          return std::string();
+        }}},
+      {"--data",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--data", "a folder", v);
+          o.dataDir = v;
+          return std::string();
+        }}},
+      {"--set",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          std::string error;
+          if (!ParseProfilePreset(v, error)) return "option --set " + error;
+          o.presets.push_back(v);
+          return std::string();
+        }}},
+      {"--dump-profile",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--dump-profile", "a file path or -", v);
+          o.dumpProfilePath = v;
+          return std::string();
+        }}},
+      {"--script",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--script", "a script file", v);
+          o.scriptPath = v;
+          return std::string();
+        }}},
+      {"--until",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          int n = 0;
+          bool scene = v.rfind("scene:", 0) == 0 && ParseNumber(v.substr(6), n) && n >= 0;
+          if (v != "gameover" && v != "results" && !scene)
+            return Expect("--until", "gameover, results or scene:N", v);
+          o.until = v;
+          return std::string();
+        }}},
+      {"--car",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          int n = 0;
+          if (!ParseNumber(v, n) || n < 0) return Expect("--car", "a car number of 0 or more", v);
+          o.car = n;
+          return std::string();
+        }}},
+      {"--record",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--record", "a file path", v);
+          o.recordPath = v;
+          return std::string();
+        }}},
+      {"--replay",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          if (v.empty()) return Expect("--replay", "a recorded session file", v);
+          o.replayPath = v;
+          return std::string();
+        }}},
+      {"--window-size",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          auto x = v.find('x');
+          int w = 0, h = 0;
+          if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+              !ParseNumber(v.substr(x + 1), h) || w < 320 || h < 240 || w > 8192 || h > 8192)
+            return Expect("--window-size", "WIDTHxHEIGHT between 320x240 and 8192x8192", v);
+          o.windowWidth = w;
+          o.windowHeight = h;
+          return std::string();
+        }}},
+      {"--frame-time",
+       {true,
+        [](CommandLine& o, const std::string& v) {
+          float f = 0;
+          if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f))
+            return Expect("--frame-time", "seconds between 0 and 1", v);
+          o.frameTime = f;
+          return std::string();
+        }}},
   };
   return flags;
 }

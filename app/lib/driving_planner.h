@@ -16,8 +16,8 @@ struct DrivingDecision {
 };
 
 struct DriverState {
-  int targetLane = -1;  // the lane being headed for; -1 at the start
-  float speed = 0.0f;   // km/h
+  int targetLane = -1;        // the lane being headed for; -1 at the start
+  float speed = 0.0f;         // km/h
   float boostReserve = 0.0f;  // 0..1
   bool flashFirst = false;    // stay behind the slow car ahead until it is in flash reach
 };

@@ -10,7 +10,9 @@
 namespace overtake {
 namespace {
 
-double Ms(FrameStats::Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(FrameStats::Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 double Round(double v, int places) {
   double f = std::pow(10.0, places);
@@ -63,22 +65,23 @@ FrameStats::Summary FrameStats::Summarize() const {
   s.startupMs = startupMs_;
   s.sceneChangeMs = sceneChangeMs_;
   rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) == 0) s.peakMemoryMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  if (getrusage(RUSAGE_SELF, &usage) == 0)
+    s.peakMemoryMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
   return s;
 }
 
 nlohmann::ordered_json FrameStats::ToJson(const Summary& s) {
   double speed = s.wallSeconds > 0 ? s.simulatedSeconds / s.wallSeconds : 0.0;
   nlohmann::ordered_json json = {{"frames", s.frames},
-          {"frameMedianMs", Round(s.medianMs, 4)},
-          {"frameP99Ms", Round(s.p99Ms, 4)},
-          {"frameWorstMs", Round(s.worstMs, 4)},
-          {"simulatedSeconds", Round(s.simulatedSeconds, 2)},
-          {"wallSeconds", Round(s.wallSeconds, 3)},
-          {"timesRealTime", Round(speed, 1)},
-          {"startupMs", Round(s.startupMs, 2)},
-          {"sceneChangeMs", Round(s.sceneChangeMs, 2)},
-          {"peakMemoryMB", Round(s.peakMemoryMB, 1)}};
+                                 {"frameMedianMs", Round(s.medianMs, 4)},
+                                 {"frameP99Ms", Round(s.p99Ms, 4)},
+                                 {"frameWorstMs", Round(s.worstMs, 4)},
+                                 {"simulatedSeconds", Round(s.simulatedSeconds, 2)},
+                                 {"wallSeconds", Round(s.wallSeconds, 3)},
+                                 {"timesRealTime", Round(speed, 1)},
+                                 {"startupMs", Round(s.startupMs, 2)},
+                                 {"sceneChangeMs", Round(s.sceneChangeMs, 2)},
+                                 {"peakMemoryMB", Round(s.peakMemoryMB, 1)}};
   if (s.drawCallsMedian >= 0) {
     json["drawCallsMedian"] = s.drawCallsMedian;
     json["drawCallsMax"] = s.drawCallsMax;

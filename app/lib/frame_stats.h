@@ -5,9 +5,8 @@
 // for the whole-run benchmarks.
 #include <chrono>
 #include <functional>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -29,10 +28,10 @@ class FrameStats : public engine::EngineSystem {
     long frames = 0;
     double medianMs = 0, p99Ms = 0, worstMs = 0;
     double simulatedSeconds = 0, wallSeconds = 0;
-    double startupMs = 0;       // process start to the end of the first frame
-    double sceneChangeMs = 0;   // the slowest unload-and-build of a scene
-    double peakMemoryMB = 0;    // resident set, whole process
-    int drawCallsMedian = -1;   // -1: nothing was drawn (headless)
+    double startupMs = 0;      // process start to the end of the first frame
+    double sceneChangeMs = 0;  // the slowest unload-and-build of a scene
+    double peakMemoryMB = 0;   // resident set, whole process
+    int drawCallsMedian = -1;  // -1: nothing was drawn (headless)
     int drawCallsMax = -1;
   };
   // Frame times leave out the first frame (start-up), which has its own figure.

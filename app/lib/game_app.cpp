@@ -89,7 +89,8 @@ bool TakeReplayOptions(CommandLine& options, std::optional<Recording>& replay, s
   }
   if (replay->version != OVERTAKE_VERSION) {
     err << "overtake: " << options.replayPath << " was recorded by version " << replay->version
-        << "; this is version " << OVERTAKE_VERSION << ", and a replay plays only on its own build\n";
+        << "; this is version " << OVERTAKE_VERSION
+        << ", and a replay plays only on its own build\n";
     return false;
   }
   CommandLineResult recorded = ParseCommandLine(replay->args);
@@ -224,7 +225,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   if (record) record->clockSeconds = engine::SystemClock::Now().ToSeconds();
   // Headless runs only record what they would ask of the device.
-  if (options.headless) engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
+  if (options.headless)
+    engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
 
   engine::Engine engine;
   engine::ui::EventSystem::Reset();  // nothing is held at the start of a session
@@ -242,8 +244,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // The ad library's answers arrive between frames.
   engine::NativeMessagePump nativeMessages;
   engine.AddSystem(&nativeMessages);
-  engine::ui::Canvas::SetScreenSize({static_cast<float>(engine::Screen::width),
-                                     static_cast<float>(engine::Screen::height)});
+  engine::ui::Canvas::SetScreenSize(
+      {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
 
   // A session script is checked whole before anything runs.
@@ -251,7 +253,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (!options.scriptPath.empty()) {
     ScriptCheck check;
     for (const auto& b : input.bindings().bindings()) check.keys.insert(b.name);
-    for (std::string& name : engine.scenes().ObjectNamesOfAllScenes()) check.objects.insert(std::move(name));
+    for (std::string& name : engine.scenes().ObjectNamesOfAllScenes())
+      check.objects.insert(std::move(name));
     check.frameTime = options.frameTime;
     std::vector<std::string> problems;
     auto script = LoadScript(options.scriptPath, check, problems);
@@ -288,7 +291,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     if (options.until == "gameover") return game::GameplayHandler::gameOver;
     if (options.until == "results") return resultsPaid();
     if (options.until.rfind("scene:", 0) == 0)
-      return engine::SceneManager::GetActiveScene().buildIndex() == std::stoi(options.until.substr(6));
+      return engine::SceneManager::GetActiveScene().buildIndex() ==
+             std::stoi(options.until.substr(6));
     // Without another end, a scripted run ends with its script.
     return scriptPlayer && scriptPlayer->finished() && !options.seconds && !options.frames;
   };
@@ -303,16 +307,15 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       player.emplace(*replay, input);
       engine.AddSystem(&*player);
     }
-    code = engine::RunMainLoop(engine, player ? static_cast<engine::PlatformBackend&>(*player)
-                                              : headless,
-                               limits);
+    code = engine::RunMainLoop(
+        engine, player ? static_cast<engine::PlatformBackend&>(*player) : headless, limits);
     if (player) engine.RemoveSystem(&*player);
   } else {
     std::string first = options.scene.empty() ? "1" : options.scene;
-    WindowSessionResult r = RunInWindow(engine, input, options, limits, first,
-                                        record ? &*record : nullptr, replay ? &*replay : nullptr,
-                                        scriptPlayer ? &*scriptPlayer : nullptr, err,
-                                        options.frameStats ? &frameStats : nullptr);
+    WindowSessionResult r =
+        RunInWindow(engine, input, options, limits, first, record ? &*record : nullptr,
+                    replay ? &*replay : nullptr, scriptPlayer ? &*scriptPlayer : nullptr, err,
+                    options.frameStats ? &frameStats : nullptr);
     if (!r.started) return 1;
     code = r.code;
   }

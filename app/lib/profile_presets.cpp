@@ -25,7 +25,8 @@ std::optional<ProfilePreset> ParseProfilePreset(std::string_view text, std::stri
     std::int32_t n = 0;
     auto [ptr, ec] = std::from_chars(first, last, n);
     if (value.empty() || ec != std::errc() || ptr != last) {
-      error = "'" + preset.key + "' expects a 32-bit whole number, got '" + std::string(value) + "'";
+      error =
+          "'" + preset.key + "' expects a 32-bit whole number, got '" + std::string(value) + "'";
       return std::nullopt;
     }
     preset.value = n;

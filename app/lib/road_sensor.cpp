@@ -15,7 +15,8 @@ void RoadSensor::Scan() {
   cars_.clear();
   for (const auto& object : engine::SceneManager::GetActiveScene().objects()) {
     // A car is the body on the traffic layer; its colliders below it share the layer.
-    if (object->layer() == content::GameLayers::kTraffic && object->GetComponent<engine::Rigidbody>())
+    if (object->layer() == content::GameLayers::kTraffic &&
+        object->GetComponent<engine::Rigidbody>())
       cars_.emplace_back(object.get());
   }
   lastScan_ = engine::Time::frameCount;

@@ -24,7 +24,8 @@ float LaneView::TimeToContact() const {
 float RoadView::ThreatUnderCar() const {
   float soonest = lanes[ownLane].TimeToContact();
   for (int lane = 0; lane < kLanes; ++lane) {
-    if (std::abs(x - LaneCentre(lane)) < kLaneReach) soonest = std::min(soonest, lanes[lane].TimeToContact());
+    if (std::abs(x - LaneCentre(lane)) < kLaneReach)
+      soonest = std::min(soonest, lanes[lane].TimeToContact());
   }
   return soonest;
 }

@@ -15,10 +15,10 @@ struct SensedCar {
 };
 
 struct LaneView {
-  float gapAhead = kClear;   // m from the player's nose to the tail of the next car ahead
-  float closing = 0.0f;      // m/s the gap shrinks by (negative: it opens)
-  bool beside = false;       // a car overlaps the player's length in this lane
-  bool passable = true;      // no car beside and room to move in ahead
+  float gapAhead = kClear;  // m from the player's nose to the tail of the next car ahead
+  float closing = 0.0f;     // m/s the gap shrinks by (negative: it opens)
+  bool beside = false;      // a car overlaps the player's length in this lane
+  bool passable = true;     // no car beside and room to move in ahead
   static constexpr float kClear = 250.0f;
 
   // Seconds until the player reaches the car ahead at the present speeds; kNever if never.

@@ -27,12 +27,18 @@ std::string Outcome(int mode) {
   if (!game::GameplayHandler::gameOver) return "running";
   if (game::PlayerHandler::collisionOccured) return "crashed";
   switch (mode) {
-    case 2: return game::Mode_Challenges::complete ? "challenge completed" : "challenge failed";
-    case 3: return "busted";
-    case 4: return game::Mode_Racing::raceWon ? "race won" : "race lost";
-    case 5: return "time over";
-    case 6: return "free time up";
-    default: return "ended";
+    case 2:
+      return game::Mode_Challenges::complete ? "challenge completed" : "challenge failed";
+    case 3:
+      return "busted";
+    case 4:
+      return game::Mode_Racing::raceWon ? "race won" : "race lost";
+    case 5:
+      return "time over";
+    case 6:
+      return "free time up";
+    default:
+      return "ended";
   }
 }
 

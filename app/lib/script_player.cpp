@@ -73,12 +73,19 @@ void ScriptPlayer::Play(const ScriptLine& line) {
     case A::Tap:
       if (findSelectable()) {
         record(K::Tap);
-        if (!engine::ui::EventSystem::Tap(line.name)) fail("'" + line.name + "' could not be tapped");
+        if (!engine::ui::EventSystem::Tap(line.name))
+          fail("'" + line.name + "' could not be tapped");
       }
       break;
-    case A::KeyDown: queue(InputEvent::Key(line.name, true)); break;
-    case A::KeyUp: queue(InputEvent::Key(line.name, false)); break;
-    case A::Tilt: queue(InputEvent::Acceleration({line.tilt[0], line.tilt[1], line.tilt[2]})); break;
+    case A::KeyDown:
+      queue(InputEvent::Key(line.name, true));
+      break;
+    case A::KeyUp:
+      queue(InputEvent::Key(line.name, false));
+      break;
+    case A::Tilt:
+      queue(InputEvent::Acceleration({line.tilt[0], line.tilt[1], line.tilt[2]}));
+      break;
     case A::Pause:
     case A::Resume:
       record(K::Pause, {}, line.action == A::Pause);
@@ -89,7 +96,8 @@ void ScriptPlayer::Play(const ScriptLine& line) {
       record(K::Focus, {}, line.action == A::FocusGained);
       engine.SendApplicationFocus(line.action == A::FocusGained);
       break;
-    case A::Wait: break;
+    case A::Wait:
+      break;
   }
 }
 

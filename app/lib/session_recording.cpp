@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
-#include "engine/core/scene.h"
 #include "engine/platform/system_clock.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
@@ -40,10 +40,14 @@ bool ReadFloat(const std::string& s, float& out) {
 
 const char* PhaseName(PointerPhase p) {
   switch (p) {
-    case PointerPhase::Down: return "down";
-    case PointerPhase::Move: return "move";
-    case PointerPhase::Up: return "up";
-    case PointerPhase::Cancel: return "cancel";
+    case PointerPhase::Down:
+      return "down";
+    case PointerPhase::Move:
+      return "move";
+    case PointerPhase::Up:
+      return "up";
+    case PointerPhase::Cancel:
+      return "cancel";
   }
   return "move";
 }
@@ -58,9 +62,12 @@ std::string Rest(std::istringstream& in) {
 std::string Escape(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
   return out;
 }
@@ -100,28 +107,48 @@ bool Recording::Save(const std::string& path, std::string& error) const {
       const RecordedEvent& ev = events[e];
       out << (ev.duringFrame ? "d " : "e ") << ev.frame << " ";
       switch (ev.kind) {
-        case RecordedEvent::Kind::Focus: out << "focus " << ev.flag; break;
-        case RecordedEvent::Kind::Pause: out << "pause " << ev.flag; break;
-        case RecordedEvent::Kind::Press: out << "press " << Escape(ev.control); break;
-        case RecordedEvent::Kind::Release: out << "release " << Escape(ev.control); break;
-        case RecordedEvent::Kind::Tap: out << "tap " << Escape(ev.control); break;
+        case RecordedEvent::Kind::Focus:
+          out << "focus " << ev.flag;
+          break;
+        case RecordedEvent::Kind::Pause:
+          out << "pause " << ev.flag;
+          break;
+        case RecordedEvent::Kind::Press:
+          out << "press " << Escape(ev.control);
+          break;
+        case RecordedEvent::Kind::Release:
+          out << "release " << Escape(ev.control);
+          break;
+        case RecordedEvent::Kind::Tap:
+          out << "tap " << Escape(ev.control);
+          break;
         case RecordedEvent::Kind::Input: {
           const InputEvent& i = ev.input;
           using T = InputEvent::Type;
           switch (i.type) {
-            case T::Key: out << "key " << i.pressed << " " << Escape(i.name); break;
+            case T::Key:
+              out << "key " << i.pressed << " " << Escape(i.name);
+              break;
             case T::Pointer:
               out << "pointer " << i.pointerId << " " << PhaseName(i.phase) << " "
                   << Float(i.position.x) << " " << Float(i.position.y);
               break;
-            case T::PadButton: out << "padbutton " << i.pressed << " " << Escape(i.name); break;
-            case T::PadAxis: out << "padaxis " << Float(i.value) << " " << Escape(i.name); break;
-            case T::PadConnection: out << "padconnection " << i.pressed; break;
+            case T::PadButton:
+              out << "padbutton " << i.pressed << " " << Escape(i.name);
+              break;
+            case T::PadAxis:
+              out << "padaxis " << Float(i.value) << " " << Escape(i.name);
+              break;
+            case T::PadConnection:
+              out << "padconnection " << i.pressed;
+              break;
             case T::Acceleration:
               out << "tilt " << Float(i.acceleration.x) << " " << Float(i.acceleration.y) << " "
                   << Float(i.acceleration.z);
               break;
-            case T::Resize: out << "resize " << Float(i.position.x) << " " << Float(i.position.y); break;
+            case T::Resize:
+              out << "resize " << Float(i.position.x) << " " << Float(i.position.y);
+              break;
           }
           break;
         }
@@ -185,8 +212,8 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
       long frame = 0;
       std::string dt;
       float v = 0;
-      if (!(words >> frame >> dt) || !ReadFloat(dt, v) || frame != static_cast<long>(r.frameDeltas.size()) + 1 ||
-          !(v >= 0.0f && v < 10.0f))
+      if (!(words >> frame >> dt) || !ReadFloat(dt, v) ||
+          frame != static_cast<long>(r.frameDeltas.size()) + 1 || !(v >= 0.0f && v < 10.0f))
         return fail("bad frame line");
       r.frameDeltas.push_back(v);
     } else if (tag == "e" || tag == "d") {
@@ -198,7 +225,7 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
         ev.kind = kind == "focus" ? RecordedEvent::Kind::Focus : RecordedEvent::Kind::Pause;
         if (!(words >> ev.flag)) return fail("bad " + kind + " event");
       } else if (kind == "press" || kind == "release" || kind == "tap") {
-        ev.kind = kind == "press" ? RecordedEvent::Kind::Press
+        ev.kind = kind == "press"     ? RecordedEvent::Kind::Press
                   : kind == "release" ? RecordedEvent::Kind::Release
                                       : RecordedEvent::Kind::Tap;
         ev.control = Unescape(Rest(words));
@@ -207,15 +234,16 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
         bool pressed = false;
         if (!(words >> pressed)) return fail("bad " + kind + " event");
         std::string name = Unescape(Rest(words));
-        ev.input = kind == "key" ? InputEvent::Key(name, pressed) : InputEvent::PadButton(name, pressed);
+        ev.input =
+            kind == "key" ? InputEvent::Key(name, pressed) : InputEvent::PadButton(name, pressed);
       } else if (kind == "pointer") {
         int id = 0;
         std::string phase, x, y;
         float fx = 0, fy = 0;
         if (!(words >> id >> phase >> x >> y) || !ReadFloat(x, fx) || !ReadFloat(y, fy))
           return fail("bad pointer event");
-        PointerPhase p = phase == "down" ? PointerPhase::Down
-                         : phase == "up" ? PointerPhase::Up
+        PointerPhase p = phase == "down"     ? PointerPhase::Down
+                         : phase == "up"     ? PointerPhase::Up
                          : phase == "cancel" ? PointerPhase::Cancel
                                              : PointerPhase::Move;
         ev.input = InputEvent::Pointer(id, p, fx, fy);
@@ -237,7 +265,8 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
       } else if (kind == "resize") {
         std::string a, b;
         float w = 0, h = 0;
-        if (!(words >> a >> b) || !ReadFloat(a, w) || !ReadFloat(b, h)) return fail("bad resize event");
+        if (!(words >> a >> b) || !ReadFloat(a, w) || !ReadFloat(b, h))
+          return fail("bad resize event");
         ev.input = InputEvent::Resize(w, h);
       } else {
         return fail("unknown event '" + kind + "'");
@@ -255,7 +284,8 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
   // The pinned clock moves on with the frames; it may not run past the last moment it holds.
   double seconds = 0.0;
   for (float dt : r.frameDeltas) seconds += dt;
-  if (static_cast<double>(engine::DateTime::Max().ToSeconds() - r.clockSeconds) < std::ceil(seconds))
+  if (static_cast<double>(engine::DateTime::Max().ToSeconds() - r.clockSeconds) <
+      std::ceil(seconds))
     return fail("the clock runs past the year 9999 during the drive");
   return r;
 }
@@ -345,17 +375,27 @@ void ReplayBackend::BeforeUpdate() {
 void ReplayBackend::Deliver(engine::Engine& engine, const RecordedEvent& e) {
   using K = RecordedEvent::Kind;
   switch (e.kind) {
-    case K::Input: input_.Queue(e.input); break;
-    case K::Focus: engine.SendApplicationFocus(e.flag); break;
-    case K::Pause: engine.SendApplicationPause(e.flag); break;
+    case K::Input:
+      input_.Queue(e.input);
+      break;
+    case K::Focus:
+      engine.SendApplicationFocus(e.flag);
+      break;
+    case K::Pause:
+      engine.SendApplicationPause(e.flag);
+      break;
     case K::Press: {
       engine::GameObject* o = engine::SceneManager::GetActiveScene().Find(e.control, true);
       auto* s = o ? o->GetComponent<engine::ui::Selectable>() : nullptr;
       if (s) engine::ui::EventSystem::PressVirtual(ReplaySource(e.control), *s);
       break;
     }
-    case K::Release: engine::ui::EventSystem::ReleaseVirtual(ReplaySource(e.control)); break;
-    case K::Tap: engine::ui::EventSystem::Tap(e.control); break;
+    case K::Release:
+      engine::ui::EventSystem::ReleaseVirtual(ReplaySource(e.control));
+      break;
+    case K::Tap:
+      engine::ui::EventSystem::Tap(e.control);
+      break;
   }
 }
 

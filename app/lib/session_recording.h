@@ -24,7 +24,7 @@ struct RecordedEvent {
   long frame = 0;  // delivered before this frame runs
   Kind kind = Kind::Input;
   engine::input::InputEvent input;
-  bool flag = false;  // focus gained / paused
+  bool flag = false;    // focus gained / paused
   std::string control;  // Press, Release, Tap: the control's object name
   // Played during the frame's update (a scripted session) rather than before the frame.
   bool duringFrame = false;

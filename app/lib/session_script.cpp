@@ -143,7 +143,8 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
       }
       line.action = w[3] == "lost" ? A::FocusLost : A::FocusGained;
     } else {
-      fail("unknown action '" + verb + "' (press, release, tap, key, tilt, pause, resume, focus, wait)");
+      fail("unknown action '" + verb +
+           "' (press, release, tap, key, tilt, pause, resume, focus, wait)");
       continue;
     }
     script.lines.push_back(line);

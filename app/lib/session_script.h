@@ -27,9 +27,21 @@ struct ScriptLine {
   int line = 0;
   std::optional<double> atSeconds;
   std::optional<long> atFrame;
-  enum class Action { Press, Release, Tap, KeyDown, KeyUp, Tilt, Pause, Resume, FocusLost, FocusGained, Wait };
+  enum class Action {
+    Press,
+    Release,
+    Tap,
+    KeyDown,
+    KeyUp,
+    Tilt,
+    Pause,
+    Resume,
+    FocusLost,
+    FocusGained,
+    Wait
+  };
   Action action = Action::Wait;
-  std::string name;    // object name or key name
+  std::string name;  // object name or key name
   float tilt[3] = {0.0f, 0.0f, 0.0f};
 };
 

@@ -11,15 +11,19 @@ std::optional<InputEvent> ToInputEvent(const engine::window::WindowEvent& e, int
     case EventType::KeyDown:
       if (e.repeat) return std::nullopt;
       return InputEvent::Key(e.key, true);
-    case EventType::KeyUp: return InputEvent::Key(e.key, false);
+    case EventType::KeyUp:
+      return InputEvent::Key(e.key, false);
     case EventType::MouseButtonDown:
       if (e.button != 1) return std::nullopt;
-      return InputEvent::Pointer(0, PointerPhase::Down, static_cast<float>(e.x), static_cast<float>(e.y));
+      return InputEvent::Pointer(0, PointerPhase::Down, static_cast<float>(e.x),
+                                 static_cast<float>(e.y));
     case EventType::MouseButtonUp:
       if (e.button != 1) return std::nullopt;
-      return InputEvent::Pointer(0, PointerPhase::Up, static_cast<float>(e.x), static_cast<float>(e.y));
+      return InputEvent::Pointer(0, PointerPhase::Up, static_cast<float>(e.x),
+                                 static_cast<float>(e.y));
     case EventType::MouseMotion:
-      return InputEvent::Pointer(0, PointerPhase::Move, static_cast<float>(e.x), static_cast<float>(e.y));
+      return InputEvent::Pointer(0, PointerPhase::Move, static_cast<float>(e.x),
+                                 static_cast<float>(e.y));
     case EventType::FingerDown:
     case EventType::FingerUp:
     case EventType::FingerMotion: {
@@ -27,14 +31,21 @@ std::optional<InputEvent> ToInputEvent(const engine::window::WindowEvent& e, int
                            : e.type == EventType::FingerUp ? PointerPhase::Up
                                                            : PointerPhase::Move;
       int id = 1 + static_cast<int>(e.finger % 1000);
-      return InputEvent::Pointer(id, phase, e.fx * static_cast<float>(w), e.fy * static_cast<float>(h));
+      return InputEvent::Pointer(id, phase, e.fx * static_cast<float>(w),
+                                 e.fy * static_cast<float>(h));
     }
-    case EventType::ControllerAxis: return InputEvent::PadAxis(e.key, e.value);
-    case EventType::ControllerButtonDown: return InputEvent::PadButton(e.key, true);
-    case EventType::ControllerButtonUp: return InputEvent::PadButton(e.key, false);
-    case EventType::ControllerAdded: return InputEvent::PadConnection(true);
-    case EventType::ControllerRemoved: return InputEvent::PadConnection(false);
-    default: return std::nullopt;
+    case EventType::ControllerAxis:
+      return InputEvent::PadAxis(e.key, e.value);
+    case EventType::ControllerButtonDown:
+      return InputEvent::PadButton(e.key, true);
+    case EventType::ControllerButtonUp:
+      return InputEvent::PadButton(e.key, false);
+    case EventType::ControllerAdded:
+      return InputEvent::PadConnection(true);
+    case EventType::ControllerRemoved:
+      return InputEvent::PadConnection(false);
+    default:
+      return std::nullopt;
   }
 }
 

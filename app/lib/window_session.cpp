@@ -108,8 +108,10 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
   });
   windowBackend.SetAppEventListener([&](bool isPause, bool value) {
     if (!recorder) return;
-    if (isPause) recorder->OnPause(value);
-    else recorder->OnFocus(value);
+    if (isPause)
+      recorder->OnPause(value);
+    else
+      recorder->OnFocus(value);
   });
   if (!options.screenshotPath.empty()) {
     if (!limits.frames) limits.frames = 60;
@@ -121,7 +123,7 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
     result.code = 1;
     return result;
   }
-  engine::PlatformBackend& backend = player ? static_cast<engine::PlatformBackend&>(*player)
+  engine::PlatformBackend& backend = player     ? static_cast<engine::PlatformBackend&>(*player)
                                      : recorder ? static_cast<engine::PlatformBackend&>(*recorder)
                                                 : windowBackend;
   result.code = engine::RunMainLoop(engine, backend, limits);

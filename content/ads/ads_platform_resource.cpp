@@ -2,8 +2,8 @@
 
 #include "engine/content/content_file.h"
 #include "engine/core/game_object.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
 #include "game/ads/api_ads.h"
 
 namespace content {

@@ -19,7 +19,8 @@ game::AdsSamplerController& BuildAdsSampler(engine::Scene& scene) {
     ui::ToastOverlay::Show(message);
     // The device's toast draws over everything, the library's banners included.
     if (auto* overlay = ui::ToastOverlay::Instance()) {
-      if (auto* canvas = overlay->GetComponent<engine::ui::Canvas>()) canvas->sortOrder = kToastOrder;
+      if (auto* canvas = overlay->GetComponent<engine::ui::Canvas>())
+        canvas->sortOrder = kToastOrder;
     }
   };
   return sampler;

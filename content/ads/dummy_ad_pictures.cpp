@@ -23,7 +23,8 @@ constexpr Vec4 kBackdrop{0.0f, 0.0f, 0.0f, 0.62f};
 
 // The small amber "AD" tag every test ad carries, so nobody mistakes it for the game.
 void AdBadge(ui::UiBuilder& ui, GameObject& parent, Vec2 anchor, Vec2 position, float height) {
-  auto& badge = ui.Plate("Badge", parent, anchor, position, {height * 1.6f, height}, style::kAccent);
+  auto& badge =
+      ui.Plate("Badge", parent, anchor, position, {height * 1.6f, height}, style::kAccent);
   badge.cornerRadius = height * 0.25f;
   badge.shadow.enabled = false;
   auto& text = ui.Text("BadgeText", badge.gameObject(), {0.5f, 0.5f}, {0, 0},
@@ -118,8 +119,8 @@ GameObject& FullScreenCard(engine::Scene& scene, bool landscape, const std::stri
                        style::kBody, "body");
   info.color = kCardText;
   info.effect = engine::ui::TextEffect::None;
-  auto& text = ui.Text("Text", face, {0.5f, 0.0f}, {0, 80}, {size.x - 60, 56}, line,
-                       style::kTitle, "bold");
+  auto& text =
+      ui.Text("Text", face, {0.5f, 0.0f}, {0, 80}, {size.x - 60, 56}, line, style::kTitle, "bold");
   text.color = style::kAccentDark;
   text.effect = engine::ui::TextEffect::None;
   return canvas;
@@ -127,9 +128,10 @@ GameObject& FullScreenCard(engine::Scene& scene, bool landscape, const std::stri
 
 engine::Prefab Interstitial(bool landscape) {
   return [landscape](engine::Scene& scene) -> GameObject& {
-    return FullScreenCard(scene, landscape, "Test Interstitial",
-                          landscape ? "Interstitial \u00b7 1024\u00d7768" : "Interstitial \u00b7 768\u00d71024",
-                          "Closes by itself");
+    return FullScreenCard(
+        scene, landscape, "Test Interstitial",
+        landscape ? "Interstitial \u00b7 1024\u00d7768" : "Interstitial \u00b7 768\u00d71024",
+        "Closes by itself");
   };
 }
 
@@ -146,7 +148,8 @@ std::map<std::string, engine::Prefab> DummyAdPictures() {
   const std::string banners = "DummyAds/Banners/";
   std::map<std::string, engine::Prefab> out;
   out[banners + "SMART_BANNER"] = Banner(TypeBanner::SMART_BANNER, BannerPosition::BAWAH_FULL);
-  out[banners + "SMART_BANNER_BAWAH"] = Banner(TypeBanner::SMART_BANNER, BannerPosition::BAWAH_FULL);
+  out[banners + "SMART_BANNER_BAWAH"] =
+      Banner(TypeBanner::SMART_BANNER, BannerPosition::BAWAH_FULL);
   out[banners + "SMART_BANNER_ATAS"] = Banner(TypeBanner::SMART_BANNER, BannerPosition::ATAS_FULL);
   out[banners + "MEDIUM_RECTANGLE"] = Banner(TypeBanner::MEDIUM_BANNER, BannerPosition::BAWAH_FULL);
   struct Place {

@@ -8,10 +8,12 @@ namespace content {
 void HeadlightSwitch::LateUpdate() {
   if (!vehicle) return;
   for (engine::GameObject* lamp : lowBeams) {
-    if (lamp && lamp->activeSelf() != vehicle->lowBeamHeadlightsOn) lamp->SetActive(vehicle->lowBeamHeadlightsOn);
+    if (lamp && lamp->activeSelf() != vehicle->lowBeamHeadlightsOn)
+      lamp->SetActive(vehicle->lowBeamHeadlightsOn);
   }
   for (engine::GameObject* lamp : highBeams) {
-    if (lamp && lamp->activeSelf() != vehicle->highBeamHeadlightsOn) lamp->SetActive(vehicle->highBeamHeadlightsOn);
+    if (lamp && lamp->activeSelf() != vehicle->highBeamHeadlightsOn)
+      lamp->SetActive(vehicle->highBeamHeadlightsOn);
   }
 }
 

@@ -2,9 +2,8 @@
 // One player car as data/cars.json describes it: garage identity, prices and ratings, the
 // performance table the car's CarModifier takes, and its look.
 #include <array>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 namespace content {
 

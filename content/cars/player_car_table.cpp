@@ -20,10 +20,10 @@ constexpr ValueRange<float> kSteerDegrees{1.0f, 45.0f};
 constexpr ValueRange<int> kThreeLevels{3, 3};
 constexpr int kRimStyles = 16;
 
-constexpr const char* kFields[] = {"key",   "maker", "name",     "year",   "priceGold",
-                                   "priceSilver", "ratings", "speed", "acc", "handling",
-                                   "brakes", "shape", "paint", "rims", "nosMultiplier",
-                                   "nosPlusSpeed"};
+constexpr const char* kFields[] = {"key",       "maker",       "name",          "year",
+                                   "priceGold", "priceSilver", "ratings",       "speed",
+                                   "acc",       "handling",    "brakes",        "shape",
+                                   "paint",     "rims",        "nosMultiplier", "nosPlusSpeed"};
 
 // Three upgrade levels; an upgrade never makes the car worse.
 std::array<float, 3> Levels(ContentObject& car, const char* field, ValueRange<float> limits) {
@@ -68,17 +68,16 @@ std::vector<PlayerCarRecord> Read(const engine::ContentFile& file) {
     root.OptionalObject("_units", [](ContentObject& notes) {
       for (const char* field : kFields) notes.OptionalString(field, "");
     });
-    root.Objects(
-        "cars",
-        [&](ContentObject& car, std::size_t) {
-          PlayerCarRecord desc = ReadCar(car);
-          for (const PlayerCarRecord& other : cars) {
-            // Two cars under one key would share ownership and every upgrade.
-            if (other.key == desc.key) car.Fail("key", "expected a key no other car uses");
-          }
-          cars.push_back(std::move(desc));
-        },
-        {PlayerCarTable::kCarCount, PlayerCarTable::kCarCount});
+    root.Objects("cars",
+                 [&](ContentObject& car, std::size_t) {
+                   PlayerCarRecord desc = ReadCar(car);
+                   for (const PlayerCarRecord& other : cars) {
+                     // Two cars under one key would share ownership and every upgrade.
+                     if (other.key == desc.key) car.Fail("key", "expected a key no other car uses");
+                   }
+                   cars.push_back(std::move(desc));
+                 },
+                 {PlayerCarTable::kCarCount, PlayerCarTable::kCarCount});
   });
   return cars;
 }

@@ -1,17 +1,15 @@
 #include "content/cars/player_cars.h"
 
-#include "content/world_props/police_group.h"
-
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <memory>
 #include <string>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "content/cars/headlight_switch.h"
 #include "content/game_layers.h"
 #include "content/models/vehicle_models.h"
+#include "content/world_props/police_group.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/light.h"
@@ -89,7 +87,8 @@ engine::MeshAsset BrakeLampMesh(const VehicleMeshes& m) {
   return std::make_shared<MeshData>(std::move(lamps));
 }
 
-GameObject& Child(Scene& scene, const std::string& name, GameObject& parent, const Vec3& at = Vec3(0.0f)) {
+GameObject& Child(Scene& scene, const std::string& name, GameObject& parent,
+                  const Vec3& at = Vec3(0.0f)) {
   GameObject& o = scene.CreateObject(name, &parent.transform());
   o.SetLayer(GameLayers::kPlayer);
   o.transform().SetLocalPosition(at);
@@ -144,8 +143,8 @@ engine::render::ParticleSettings StreakSettings() {
   return p;
 }
 
-engine::AudioSource& Sound(Scene& scene, GameObject& car, const std::string& name, const char* clip, bool loop,
-                           float volume) {
+engine::AudioSource& Sound(Scene& scene, GameObject& car, const std::string& name, const char* clip,
+                           bool loop, float volume) {
   GameObject& o = Child(scene, name, car);
   auto& s = o.AddComponent<engine::AudioSource>(clip, loop, volume);
   return s;
@@ -200,10 +199,12 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   // Brake lamps glow through their own material; the tail lamps are always lit.
   GameObject& brakes = Child(scene, "BrakeLights", root);
   auto brakeMaterial = engine::MeshRenderer::MakeMaterial({0.35f, 0.02f, 0.02f, 1.0f});
-  auto& brakeRenderer = brakes.AddComponent<engine::MeshRenderer>(BrakeLampMesh(meshes), brakeMaterial);
+  auto& brakeRenderer =
+      brakes.AddComponent<engine::MeshRenderer>(BrakeLampMesh(meshes), brakeMaterial);
   brakeRenderer.castShadows = false;
   for (int i = 0; i < 2; ++i) {
-    GameObject& tail = Child(scene, i == 0 ? "TailLightL" : "TailLightR", root, meshes.tailLights[i]);
+    GameObject& tail =
+        Child(scene, i == 0 ? "TailLightL" : "TailLightR", root, meshes.tailLights[i]);
     Lamp(tail, engine::LightType::Point, {1.0f, 0.05f, 0.03f}, 0.8f, 2.0f, 0.0f, true);
   }
 
@@ -230,7 +231,8 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   GameObject* wheelObjects[4] = {};
   for (int i = 0; i < 4; ++i) {
     Vec3 centre = meshes.wheelOffsets[i];
-    GameObject& mount = Child(scene, kWheelNames[i], root, {centre.x, r + 0.5f * kStockSuspension, centre.z});
+    GameObject& mount =
+        Child(scene, kWheelNames[i], root, {centre.x, r + 0.5f * kStockSuspension, centre.z});
     auto& collider = mount.AddComponent<engine::WheelCollider>();
     collider.radius = r;
     collider.suspensionDistance = kStockSuspension;
@@ -267,7 +269,8 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   }
 
   // Boost flame at the exhaust and speed streaks rushing past, shown while boosting.
-  GameObject& flame = Child(scene, "NosEffect", root, {0.0f, floorY + 0.15f, shape.body[0].x - 0.1f});
+  GameObject& flame =
+      Child(scene, "NosEffect", root, {0.0f, floorY + 0.15f, shape.body[0].x - 0.1f});
   flame.AddComponent<engine::ParticleSystem>(FlameSettings(), 7u).Play();
   flame.SetActive(false);
   GameObject& streaks = Child(scene, "SpeedParticles", root, {0.0f, 1.2f, rearZ + 14.0f});
@@ -275,10 +278,15 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   streaks.SetActive(false);
 
   // Camera anchors: chase, far chase, bonnet.
-  struct Anchor { const char* name; const char* tag; Vec3 at; };
-  for (const Anchor& a : {Anchor{"CameraChase", "Camera", {0.0f, 1.0f, -1.0f}},
-                          Anchor{"CameraFar", "Camera02", {0.0f, 1.7f, -3.0f}},
-                          Anchor{"CameraBonnet", "Camera03", {0.0f, roofY - 0.1f, shape.body[1].x - 1.2f}}}) {
+  struct Anchor {
+    const char* name;
+    const char* tag;
+    Vec3 at;
+  };
+  for (const Anchor& a :
+       {Anchor{"CameraChase", "Camera", {0.0f, 1.0f, -1.0f}},
+        Anchor{"CameraFar", "Camera02", {0.0f, 1.7f, -3.0f}},
+        Anchor{"CameraBonnet", "Camera03", {0.0f, roofY - 0.1f, shape.body[1].x - 1.2f}}}) {
     Child(scene, a.name, root, a.at).SetTag(a.tag);
   }
 

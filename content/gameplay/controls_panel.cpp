@@ -70,10 +70,11 @@ class PanelBuilder {
   engine::ui::Sprite& ReserveBar(GameObject& button, Vec2 buttonSize, Vec4 colour) {
     const std::string name = button.name();
     Vec2 size{buttonSize.x - 12.0f, 12.0f};
-    auto& track = ui_.Plate(name + "BarTrack", button, {0.5f, 0.0f}, {0.0f, -16.0f}, size,
-                            style::kPlate);
+    auto& track =
+        ui_.Plate(name + "BarTrack", button, {0.5f, 0.0f}, {0.0f, -16.0f}, size, style::kPlate);
     track.cornerRadius = 6.0f;
-    auto& fill = ui_.Plate(name + "Fillbar", track.gameObject(), kCentre, {0.0f, 0.0f}, size, colour);
+    auto& fill =
+        ui_.Plate(name + "Fillbar", track.gameObject(), kCentre, {0.0f, 0.0f}, size, colour);
     fill.cornerRadius = 6.0f;
     fill.shadow.enabled = false;
     fill.fillMethod = engine::ui::FillMethod::Horizontal;
@@ -85,17 +86,20 @@ class PanelBuilder {
     auto& track = ui_.Node("steeringWheel", panel_, kCentre, {0.0f, 0.0f}, kWheelTrack);
     track.transform().SetLocalPosition(at);
     track.raycastTarget = true;
-    auto& handle = ui_.Node("steeringWheelHandle", track.gameObject(), kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& handle =
+        ui_.Node("steeringWheelHandle", track.gameObject(), kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});
     handle.anchorMin = {0.0f, 0.0f};
     handle.anchorMax = {1.0f, 1.0f};
-    auto& wheel = ui_.Node("steeringWheelRotate", handle.gameObject(), kCentre, {0.0f, 0.0f}, {kWheel, kWheel});
+    auto& wheel = ui_.Node("steeringWheelRotate", handle.gameObject(), kCentre, {0.0f, 0.0f},
+                           {kWheel, kWheel});
     Disc(wheel.gameObject(), "Rim", kWheel, style::kAccent, true);
     Disc(wheel.gameObject(), "Inner", kWheel - 44.0f, Vec4(0.06f, 0.08f, 0.12f, 0.55f), false);
     Bar(wheel.gameObject(), "SpokeAcross", {0.0f, 0.0f}, {kWheel - 30.0f, 24.0f});
     Bar(wheel.gameObject(), "SpokeDown", {0.0f, -kWheel * 0.25f}, {24.0f, kWheel * 0.5f - 10.0f});
     Disc(wheel.gameObject(), "Hub", 70.0f, style::kAccentDark, false);
     // A mark at the top of the rim, so a turned wheel reads at a glance.
-    Bar(wheel.gameObject(), "TopMark", {0.0f, kWheel * 0.5f - 11.0f}, {18.0f, 22.0f}).color = style::kText;
+    Bar(wheel.gameObject(), "TopMark", {0.0f, kWheel * 0.5f - 11.0f}, {18.0f, 22.0f}).color =
+        style::kText;
     graphic = &wheel.transform();
 
     auto& bar = track.gameObject().AddComponent<engine::ui::ScrollBar>();
@@ -108,7 +112,8 @@ class PanelBuilder {
  private:
   engine::ui::Sprite& Disc(GameObject& parent, const std::string& name, float diameter, Vec4 colour,
                            bool shadow) {
-    auto& s = ui_.Plate(parent.name() + name, parent, kCentre, {0.0f, 0.0f}, {diameter, diameter}, colour);
+    auto& s = ui_.Plate(parent.name() + name, parent, kCentre, {0.0f, 0.0f}, {diameter, diameter},
+                        colour);
     s.cornerRadius = diameter * 0.5f;
     s.shadow.enabled = shadow;
     return s;
@@ -180,7 +185,8 @@ ControlsPanel BuildControlsPanel(engine::Scene& scene, GameObject& parent,
   PanelBuilder b(scene, panel);
   auto& gas = b.Control("gasButton", l.gasButton_Manual, kPedal, Icon::Pedal, 0.0f, "GAS");
   auto& brake = b.Control("brakeButton", l.brakeButton_Manual, kBrake, Icon::Pedal, 90.0f, "BRAKE");
-  auto& brake2 = b.Control("brakeButton02", l.gasButton_Auto_Tilt, kBrake, Icon::Pedal, 90.0f, "BRAKE");
+  auto& brake2 =
+      b.Control("brakeButton02", l.gasButton_Auto_Tilt, kBrake, Icon::Pedal, 90.0f, "BRAKE");
   auto& right = b.Control("rightButton", l.rightButton_Manual, kArrow, Icon::Arrow, 0.0f, "");
   auto& left = b.Control("leftButton", l.leftButton_Manual, kArrow, Icon::Arrow, 180.0f, "");
   engine::Transform* wheelGraphic = nullptr;

@@ -18,9 +18,9 @@ class MyInputManager;
 namespace content {
 
 struct ControlsPanel {
-  game::MyInputManager* input = nullptr;  // on the panel object
-  engine::ui::Widget* widget = nullptr;   // the panel, filling its parent
-  engine::ui::TweenAlpha* fade = nullptr; // forward shows the controls, reverse hides them
+  game::MyInputManager* input = nullptr;   // on the panel object
+  engine::ui::Widget* widget = nullptr;    // the panel, filling its parent
+  engine::ui::TweenAlpha* fade = nullptr;  // forward shows the controls, reverse hides them
 };
 
 // Builds the panel under `parent` (the scene's canvas, 1280x720 reference). The panel starts

@@ -48,7 +48,8 @@ constexpr float kHalfHeight = 360.0f;
 engine::Vec3 ReadPlace(ContentObject& layout, const char* name) {
   std::vector<float> v = layout.Floats(name, engine::ValueRange<float>::Any(), {3, 3});
   if (v[0] < -kHalfWidth || v[0] > kHalfWidth || v[1] < -kHalfHeight || v[1] > kHalfHeight)
-    layout.Fail(name, "expected [x, y, z] on the 1280x720 screen: x within -640..640, y within -360..360");
+    layout.Fail(
+        name, "expected [x, y, z] on the 1280x720 screen: x within -640..640, y within -360..360");
   return {v[0], v[1], v[2]};
 }
 
@@ -57,8 +58,8 @@ Binding ReadBinding(ContentObject& entry) {
   // The controls a key may press: the panel's own, and the camera and pause buttons of the
   // gameplay scene.
   static const std::initializer_list<std::string_view> kButtons = {
-      "gasButton", "brakeButton", "brakeButton02", "leftButton", "rightButton", "nosButton",
-      "hornButton", "slowmoButton", "cameraButton", "pauseButton"};
+      "gasButton", "brakeButton", "brakeButton02", "leftButton",   "rightButton",
+      "nosButton", "hornButton",  "slowmoButton",  "cameraButton", "pauseButton"};
   b.button = std::string(kButtons.begin()[entry.Choice("button", kButtons)]);
   const int sources = static_cast<int>(entry.Has("key")) + static_cast<int>(entry.Has("pad")) +
                       static_cast<int>(entry.Has("axis"));
@@ -67,9 +68,21 @@ Binding ReadBinding(ContentObject& entry) {
     b.source = Binding::Source::Key;
     b.name = entry.NonEmptyString("key");
   } else if (entry.Has("pad")) {
-    static const std::initializer_list<std::string_view> kPadButtons = {
-        "a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
-        "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright"};
+    static const std::initializer_list<std::string_view> kPadButtons = {"a",
+                                                                        "b",
+                                                                        "x",
+                                                                        "y",
+                                                                        "back",
+                                                                        "guide",
+                                                                        "start",
+                                                                        "leftstick",
+                                                                        "rightstick",
+                                                                        "leftshoulder",
+                                                                        "rightshoulder",
+                                                                        "dpup",
+                                                                        "dpdown",
+                                                                        "dpleft",
+                                                                        "dpright"};
     b.source = Binding::Source::PadButton;
     b.name = std::string(kPadButtons.begin()[entry.Choice("pad", kPadButtons)]);
   } else {
@@ -78,7 +91,8 @@ Binding ReadBinding(ContentObject& entry) {
     b.source = Binding::Source::PadAxis;
     b.name = std::string(kAxes.begin()[entry.Choice("axis", kAxes)]);
     const bool above = entry.Has("above"), below = entry.Has("below");
-    if (above == below) entry.Fail("above", "expected exactly one of \"above\", \"below\" for an axis");
+    if (above == below)
+      entry.Fail("above", "expected exactly one of \"above\", \"below\" for an axis");
     b.below = below;
     b.threshold = entry.Float(below ? "below" : "above", {-1.0f, 1.0f});
   }
@@ -93,9 +107,8 @@ ControlsSettings Read(const engine::ContentFile& file) {
     root.Object("layout", [&](ContentObject& layout) {
       for (const Place& p : kPlaces) s.layout.*p.field = ReadPlace(layout, p.name);
     });
-    root.Objects("bindings", [&](ContentObject& entry, std::size_t) {
-      s.bindings.Add(ReadBinding(entry));
-    });
+    root.Objects("bindings",
+                 [&](ContentObject& entry, std::size_t) { s.bindings.Add(ReadBinding(entry)); });
   });
   return s;
 }

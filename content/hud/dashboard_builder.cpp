@@ -26,54 +26,71 @@ engine::ui::TweenPosition& Slide(engine::GameObject& o, Vec3 from, Vec3 to, floa
 
 game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObject& canvas) {
   ui::UiBuilder ui(scene);
-  auto& d = ui.Node("Dashboard", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720}).gameObject()
+  auto& d = ui.Node("Dashboard", canvas, {0.5f, 0.5f}, {0, 0}, {1280, 720})
+                .gameObject()
                 .AddComponent<game::GUI_DashboardDisplay>();
   engine::GameObject& root = d.gameObject();
   root.GetComponent<engine::ui::Widget>()->Stretch();
 
   // Score and distance.
   auto& left = ui.Plate("ScorePlate", root, {0.0f, 1.0f}, {150, -62}, {260, 100});
-  ui.Text("ScoreCaption", left.gameObject(), {0.5f, 1.0f}, {0, -18}, {240, 24}, "SCORE", style::kSmall)
+  ui.Text("ScoreCaption", left.gameObject(), {0.5f, 1.0f}, {0, -18}, {240, 24}, "SCORE",
+          style::kSmall)
       .color = style::kTextDim;
-  d.score = &ui.Text("Score", left.gameObject(), {0.5f, 0.5f}, {0, -4}, {240, 50}, "0", style::kTitle, "display");
-  d.distance = &ui.Text("Distance", left.gameObject(), {0.5f, 0.0f}, {0, 16}, {240, 26}, "0.00", style::kSmall);
+  d.score = &ui.Text("Score", left.gameObject(), {0.5f, 0.5f}, {0, -4}, {240, 50}, "0",
+                     style::kTitle, "display");
+  d.distance = &ui.Text("Distance", left.gameObject(), {0.5f, 0.0f}, {0, 16}, {240, 26}, "0.00",
+                        style::kSmall);
 
   // The speed dial and the two badges.
   auto& dial = ui.Plate("SpeedPlate", root, {0.5f, 1.0f}, {0, -56}, {200, 92});
-  d.speed = &ui.Text("Speed", dial.gameObject(), {0.5f, 0.5f}, {0, 8}, {190, 64}, "0", style::kHeading, "display");
-  ui.Text("SpeedUnit", dial.gameObject(), {0.5f, 0.0f}, {0, 14}, {190, 22}, "KM/H", style::kSmall).color = style::kTextDim;
-  auto& high = ui.Plate("HighSpeedBadge", root, {0.5f, 1.0f}, {-110, 60}, {200, 44}, style::kAccent);
+  d.speed = &ui.Text("Speed", dial.gameObject(), {0.5f, 0.5f}, {0, 8}, {190, 64}, "0",
+                     style::kHeading, "display");
+  ui.Text("SpeedUnit", dial.gameObject(), {0.5f, 0.0f}, {0, 14}, {190, 22}, "KM/H", style::kSmall)
+      .color = style::kTextDim;
+  auto& high =
+      ui.Plate("HighSpeedBadge", root, {0.5f, 1.0f}, {-110, 60}, {200, 44}, style::kAccent);
   // Dark ink on amber reads by itself; a drop shadow would only smear it.
-  auto& highCaption =
-      ui.Text("HighSpeedCaption", high.gameObject(), {0.0f, 0.5f}, {62, 0}, {110, 36}, "HIGH SPEED", style::kSmall, "display");
+  auto& highCaption = ui.Text("HighSpeedCaption", high.gameObject(), {0.0f, 0.5f}, {62, 0},
+                              {110, 36}, "HIGH SPEED", style::kSmall, "display");
   highCaption.color = {0.1f, 0.08f, 0.05f, 1.0f};
   highCaption.effect = engine::ui::TextEffect::None;
-  d.highSpeed = &ui.Text("HighSpeed", high.gameObject(), {1.0f, 0.5f}, {-36, 0}, {60, 36}, "0.0", style::kSmall, "bold");
+  d.highSpeed = &ui.Text("HighSpeed", high.gameObject(), {1.0f, 0.5f}, {-36, 0}, {60, 36}, "0.0",
+                         style::kSmall, "bold");
   d.highSpeed->color = {0.1f, 0.08f, 0.05f, 1.0f};
   d.highSpeed->effect = engine::ui::TextEffect::None;
   // Slides down from above the top edge while at high speed.
   d.highspeedTween = &Slide(high.gameObject(), {-110, 60, 0}, {-110, -128, 0}, 0.25f);
-  auto& wrong = ui.Plate("WrongWayBadge", root, {0.5f, 1.0f}, {110, -128}, {200, 44}, style::kDanger);
-  ui.Text("WrongWayCaption", wrong.gameObject(), {0.0f, 0.5f}, {62, 0}, {110, 36}, "WRONG WAY", style::kSmall, "display");
-  d.wrongWay = &ui.Text("WrongWay", wrong.gameObject(), {1.0f, 0.5f}, {-36, 0}, {60, 36}, "0.0", style::kSmall, "bold");
+  auto& wrong =
+      ui.Plate("WrongWayBadge", root, {0.5f, 1.0f}, {110, -128}, {200, 44}, style::kDanger);
+  ui.Text("WrongWayCaption", wrong.gameObject(), {0.0f, 0.5f}, {62, 0}, {110, 36}, "WRONG WAY",
+          style::kSmall, "display");
+  d.wrongWay = &ui.Text("WrongWay", wrong.gameObject(), {1.0f, 0.5f}, {-36, 0}, {60, 36}, "0.0",
+                        style::kSmall, "bold");
   auto& wrongFade = ui.Fade(wrong.gameObject(), 0.2f, false);
   wrong.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
   d.wrongWayTween = &wrongFade;
 
   // Near misses, combo and the run's bonus coins.
   auto& right = ui.Plate("OvertakesPlate", root, {1.0f, 1.0f}, {-210, -62}, {220, 100});
-  ui.Text("OvertakesCaption", right.gameObject(), {0.5f, 1.0f}, {0, -18}, {200, 24}, "NEAR MISSES", style::kSmall)
+  ui.Text("OvertakesCaption", right.gameObject(), {0.5f, 1.0f}, {0, -18}, {200, 24}, "NEAR MISSES",
+          style::kSmall)
       .color = style::kTextDim;
-  d.overtakes = &ui.Text("Overtakes", right.gameObject(), {0.5f, 0.5f}, {-30, -4}, {100, 50}, "0", style::kTitle, "display");
-  d.overtakeCombo = &ui.Text("OvertakeCombo", right.gameObject(), {0.5f, 0.5f}, {50, -4}, {80, 50}, "", style::kTitle, "display");
+  d.overtakes = &ui.Text("Overtakes", right.gameObject(), {0.5f, 0.5f}, {-30, -4}, {100, 50}, "0",
+                         style::kTitle, "display");
+  d.overtakeCombo = &ui.Text("OvertakeCombo", right.gameObject(), {0.5f, 0.5f}, {50, -4}, {80, 50},
+                             "", style::kTitle, "display");
   d.overtakeCombo->color = style::kAccent;
-  auto& coin = ui.Plate("CoinIcon", right.gameObject(), {0.5f, 0.0f}, {-30, 18}, {24, 24}, style::kGold);
+  auto& coin =
+      ui.Plate("CoinIcon", right.gameObject(), {0.5f, 0.0f}, {-30, 18}, {24, 24}, style::kGold);
   coin.icon = engine::ui::Icon::Coin;
   coin.shadow.enabled = false;
-  d.bonusCoinsCountLabel = &ui.Text("BonusCoins", right.gameObject(), {0.5f, 0.0f}, {14, 18}, {60, 26}, "0", style::kSmall, "bold");
+  d.bonusCoinsCountLabel = &ui.Text("BonusCoins", right.gameObject(), {0.5f, 0.0f}, {14, 18},
+                                    {60, 26}, "0", style::kSmall, "bold");
   d.bonusCoinsCountLabel->color = style::kGold;
   auto& camera = ui.Button("cameraButton", root, {1.0f, 1.0f}, {-54, -62}, {72, 72}, "");
-  auto& gear = ui.Plate("CameraIcon", camera.gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40}, {0.1f, 0.08f, 0.05f, 1.0f});
+  auto& gear = ui.Plate("CameraIcon", camera.gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40},
+                        {0.1f, 0.08f, 0.05f, 1.0f});
   gear.icon = engine::ui::Icon::Gear;
   gear.shadow.enabled = false;
   camera.onClick.Add([&d] { d.CameraButton(); });
@@ -82,7 +99,8 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
   auto& popup = ui.Node("OvertakePopup", root, {0.5f, 0.5f}, {0, 120}, {400, 80});
   popup.alpha = 0.0f;
   d.overtake = &popup;
-  d.overtakeScore = &ui.Text("OvertakeScore", popup.gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 80}, "", style::kHeading, "display");
+  d.overtakeScore = &ui.Text("OvertakeScore", popup.gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 80},
+                             "", style::kHeading, "display");
   d.overtakeScore->color = style::kAccent;
   d.overtakeTweenP = &Slide(popup.gameObject(), {0, 120, 0}, {0, 190, 0}, 0.6f);
   auto& popFade = popup.gameObject().AddComponent<engine::ui::TweenAlpha>();
@@ -109,10 +127,12 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
   // The police meter slides in along the top: red from the left, blue from the right.
   auto& bar = ui.Node("PoliceBar", root, {0.5f, 1.0f}, {0, 40}, {600, 24});
   d.policeBar = &Slide(bar.gameObject(), {0, 40, 0}, {0, -190, 0}, 0.3f);
-  auto& red = ui.Plate("PoliceRed", bar.gameObject(), {0.0f, 0.5f}, {150, 0}, {300, 20}, {0.95f, 0.15f, 0.15f, 1.0f});
+  auto& red = ui.Plate("PoliceRed", bar.gameObject(), {0.0f, 0.5f}, {150, 0}, {300, 20},
+                       {0.95f, 0.15f, 0.15f, 1.0f});
   red.fillMethod = engine::ui::FillMethod::Horizontal;
   red.fillAmount = 0.0f;
-  auto& blue = ui.Plate("PoliceBlue", bar.gameObject(), {1.0f, 0.5f}, {-150, 0}, {300, 20}, {0.15f, 0.35f, 0.95f, 1.0f});
+  auto& blue = ui.Plate("PoliceBlue", bar.gameObject(), {1.0f, 0.5f}, {-150, 0}, {300, 20},
+                        {0.15f, 0.35f, 0.95f, 1.0f});
   blue.fillMethod = engine::ui::FillMethod::Horizontal;
   blue.fillOrigin = 1;
   blue.fillAmount = 0.0f;

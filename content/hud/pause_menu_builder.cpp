@@ -14,10 +14,11 @@ using engine::Vec2;
 using game::GUI_PauseMenu;
 
 // A row of toggles in one group; `handlers` run when their toggle is turned on.
-std::vector<engine::ui::Toggle*> ChoiceRow(ui::UiBuilder& ui, engine::Scene& scene, GameObject& parent,
-                                           const char* name, float y, const char* caption,
-                                           std::vector<std::pair<const char*, std::function<void()>>> choices) {
-  ui.Text(std::string(name) + "Caption", parent, {0.0f, 1.0f}, {120, y}, {200, 40}, caption, style::kBody)
+std::vector<engine::ui::Toggle*> ChoiceRow(
+    ui::UiBuilder& ui, engine::Scene& scene, GameObject& parent, const char* name, float y,
+    const char* caption, std::vector<std::pair<const char*, std::function<void()>>> choices) {
+  ui.Text(std::string(name) + "Caption", parent, {0.0f, 1.0f}, {120, y}, {200, 40}, caption,
+          style::kBody)
       .horizontalAlign = engine::ui::HorizontalAlign::Left;
   GameObject& groupObject = scene.CreateObject(std::string(name) + "Group", &parent.transform());
   auto& group = groupObject.AddComponent<engine::ui::ToggleGroup>();
@@ -37,8 +38,9 @@ std::vector<engine::ui::Toggle*> ChoiceRow(ui::UiBuilder& ui, engine::Scene& sce
 
 }  // namespace
 
-GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::GameplayHandler& gameplay,
-                              game::MyInputManager* inputs, engine::ui::TweenAlpha* controlsFade) {
+GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
+                              game::GameplayHandler& gameplay, game::MyInputManager* inputs,
+                              engine::ui::TweenAlpha* controlsFade) {
   ui::UiBuilder ui(scene);
   GameObject& holder = scene.CreateObject("PauseMenu", &canvas.transform());
   auto& menu = holder.AddComponent<GUI_PauseMenu>();
@@ -53,7 +55,8 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::Ga
 
   // The panel: a dark plate over the whole screen, faded in while paused.
   auto& cover = ui.Fill("PausePanel", canvas);
-  cover.depth = 120;  // over the start sequence's black cover: a run paused while it fades in still shows the menu
+  cover.depth = 120;  // over the start sequence's black cover: a run paused while it fades in still
+                      // shows the menu
   cover.raycastTarget = true;
   cover.alpha = 0.0f;
   auto& shade = cover.gameObject().AddComponent<engine::ui::Sprite>();
@@ -62,8 +65,8 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::Ga
 
   auto& buttonsPage = ui.Node("PauseButtons", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {600, 500});
   menu.pauseButtons = &buttonsPage.gameObject();
-  ui.Text("PausedTitle", buttonsPage.gameObject(), {0.5f, 1.0f}, {0, -40}, {600, 90}, "PAUSED", style::kHeading * 1.3f,
-          "display");
+  ui.Text("PausedTitle", buttonsPage.gameObject(), {0.5f, 1.0f}, {0, -40}, {600, 90}, "PAUSED",
+          style::kHeading * 1.3f, "display");
   struct Entry {
     const char* name;
     const char* caption;
@@ -76,17 +79,21 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::Ga
   };
   float y = 60.0f;
   for (auto& e : entries) {
-    ui.Button(e.name, buttonsPage.gameObject(), {0.5f, 0.5f}, {0, y}, {320, 68}, e.caption).onClick.Add(e.action);
+    ui.Button(e.name, buttonsPage.gameObject(), {0.5f, 0.5f}, {0, y}, {320, 68}, e.caption)
+        .onClick.Add(e.action);
     y -= 84.0f;
   }
 
   // The options page.
-  auto& options = ui.Plate("OptionsPanel", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {1100, 640}, style::kPlate);
+  auto& options = ui.Plate("OptionsPanel", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {1100, 640},
+                           style::kPlate);
   GameObject& page = options.gameObject();
   menu.optionsPanel = &page;
-  ui.Text("OptionsTitle", page, {0.5f, 1.0f}, {0, -40}, {600, 60}, "OPTIONS", style::kTitle, "display");
+  ui.Text("OptionsTitle", page, {0.5f, 1.0f}, {0, -40}, {600, 60}, "OPTIONS", style::kTitle,
+          "display");
   auto slider = [&](const char* name, const char* caption, float yy) {
-    ui.Text(std::string(name) + "Caption", page, {0.0f, 1.0f}, {120, yy}, {200, 40}, caption, style::kBody)
+    ui.Text(std::string(name) + "Caption", page, {0.0f, 1.0f}, {120, yy}, {200, 40}, caption,
+            style::kBody)
         .horizontalAlign = engine::ui::HorizontalAlign::Left;
     return &ui.Slider(name, page, {0.0f, 1.0f}, {520, yy}, 360);
   };
@@ -105,14 +112,14 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::Ga
                         {"MANUAL", [&menu] { menu.AccelerationManual(); }}});
   menu.accAuto = acc[0];
   menu.accManual = acc[1];
-  auto side = ChoiceRow(ui, scene, page, "Side", -405, "CONTROLS SIDE",
-                        {{"LEFT", [&menu] { menu.DriveModeLeft(); }},
-                         {"RIGHT", [&menu] { menu.DriveModeRight(); }}});
+  auto side = ChoiceRow(
+      ui, scene, page, "Side", -405, "CONTROLS SIDE",
+      {{"LEFT", [&menu] { menu.DriveModeLeft(); }}, {"RIGHT", [&menu] { menu.DriveModeRight(); }}});
   menu.controlsLeft = side[0];
   menu.controlsRight = side[1];
-  auto horizon = ChoiceRow(ui, scene, page, "Horizon", -465, "HORIZON TILT",
-                           {{"ON", [&menu] { menu.HorizonTiltOn(); }},
-                            {"OFF", [&menu] { menu.HorizonTiltOff(); }}});
+  auto horizon = ChoiceRow(
+      ui, scene, page, "Horizon", -465, "HORIZON TILT",
+      {{"ON", [&menu] { menu.HorizonTiltOn(); }}, {"OFF", [&menu] { menu.HorizonTiltOff(); }}});
   menu.horizonOn = horizon[0];
   menu.horizonOff = horizon[1];
   auto scheme = ChoiceRow(ui, scene, page, "Scheme", -525, "STEERING",
@@ -126,10 +133,11 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas, game::Ga
       .onClick.Add([&menu] { menu.OptionsBackButton(); });
   page.SetActive(false);
 
-  auto& notice = ui.Plate("QualityChange", canvas, {0.5f, 0.0f}, {0, 160}, {520, 60}, style::kPlateLight);
+  auto& notice =
+      ui.Plate("QualityChange", canvas, {0.5f, 0.0f}, {0, 160}, {520, 60}, style::kPlateLight);
   notice.gameObject().GetComponent<engine::ui::Widget>()->depth = 130;
-  ui.Text("QualityChangeText", notice.gameObject(), {0.5f, 0.5f}, {0, 0}, {500, 50}, "APPLYING GRAPHICS QUALITY",
-          style::kBody);
+  ui.Text("QualityChangeText", notice.gameObject(), {0.5f, 0.5f}, {0, 0}, {500, 50},
+          "APPLYING GRAPHICS QUALITY", style::kBody);
   menu.qualityChnage = &notice.gameObject();
   notice.gameObject().SetActive(false);
   return menu;

@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 
+#include "content/models/model_parts.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
-#include "content/models/model_parts.h"
 #include "engine/render/mesh_kit.h"
 
 namespace content {
@@ -19,39 +19,137 @@ using engine::render::SurfaceColour;
 using model_parts::Paint;
 using model_parts::Solid;
 
-
 std::vector<VehicleShape> MakeShapes() {
   return {
-      {"hatchback", {{-1.9f, 0.3f}, {1.9f, 0.3f}, {1.95f, 0.75f}, {1.1f, 0.85f}, {-1.9f, 0.95f}},
-       {{1.0f, 0.84f}, {0.3f, 1.4f}, {-1.75f, 1.4f}, {-1.9f, 0.94f}}, 1.72f, 1.2f, 0.31f},
-      {"sedan", {{-2.2f, 0.3f}, {2.2f, 0.3f}, {2.25f, 0.75f}, {1.2f, 0.85f}, {-1.6f, 0.9f}, {-2.25f, 0.8f}},
-       {{1.1f, 0.84f}, {0.3f, 1.35f}, {-1.0f, 1.35f}, {-1.6f, 0.88f}}, 1.8f, 1.35f, 0.33f},
-      {"estate", {{-2.35f, 0.3f}, {2.3f, 0.3f}, {2.35f, 0.75f}, {1.3f, 0.86f}, {-2.35f, 0.92f}},
-       {{1.2f, 0.85f}, {0.4f, 1.4f}, {-2.25f, 1.4f}, {-2.35f, 0.9f}}, 1.82f, 1.4f, 0.33f},
-      {"suv", {{-2.3f, 0.45f}, {2.3f, 0.45f}, {2.35f, 1.0f}, {1.4f, 1.15f}, {-2.3f, 1.2f}},
-       {{1.3f, 1.14f}, {0.6f, 1.8f}, {-2.15f, 1.8f}, {-2.3f, 1.18f}}, 1.95f, 1.42f, 0.4f},
-      {"pickup", {{-2.7f, 0.45f}, {2.6f, 0.45f}, {2.65f, 1.0f}, {1.6f, 1.1f}, {-2.7f, 1.1f}},
-       {{1.5f, 1.09f}, {0.9f, 1.8f}, {-0.4f, 1.8f}, {-0.5f, 1.09f}}, 1.95f, 1.75f, 0.4f, 0.12f, true},
-      {"van", {{-2.4f, 0.35f}, {2.4f, 0.35f}, {2.45f, 0.9f}, {2.0f, 1.1f}, {1.4f, 2.1f}, {-2.4f, 2.15f}},
-       {{1.85f, 1.2f}, {1.45f, 1.95f}, {0.6f, 1.95f}, {0.6f, 1.2f}}, 1.95f, 1.6f, 0.36f},
-      {"minibus", {{-2.9f, 0.4f}, {2.9f, 0.4f}, {2.95f, 1.0f}, {2.5f, 1.25f}, {2.1f, 2.35f}, {-2.9f, 2.4f}},
-       {{2.4f, 1.3f}, {2.05f, 2.2f}, {-2.7f, 2.2f}, {-2.7f, 1.35f}}, 2.0f, 2.0f, 0.38f},
-      {"bus", {{-5.5f, 0.45f}, {5.5f, 0.45f}, {5.6f, 2.9f}, {5.3f, 3.1f}, {-5.5f, 3.1f}},
-       {{5.45f, 1.4f}, {5.5f, 2.7f}, {-5.0f, 2.7f}, {-5.0f, 1.6f}}, 2.5f, 3.6f, 0.5f},
-      {"boxtruck", {{-3.6f, 0.5f}, {3.6f, 0.5f}, {3.65f, 1.3f}, {3.3f, 2.4f}, {2.0f, 2.45f}, {2.0f, 3.2f}, {-3.6f, 3.2f}},
-       {{3.55f, 1.45f}, {3.25f, 2.3f}, {2.6f, 2.3f}, {2.6f, 1.45f}}, 2.3f, 2.4f, 0.45f},
-      {"lorry", {{-6.2f, 0.55f}, {6.2f, 0.55f}, {6.25f, 1.4f}, {6.0f, 2.9f}, {4.6f, 2.95f}, {4.6f, 3.6f}, {-6.2f, 3.6f}},
-       {{6.15f, 1.55f}, {5.95f, 2.75f}, {5.3f, 2.75f}, {5.3f, 1.55f}}, 2.5f, 4.4f, 0.52f},
-      {"taxi", {{-2.25f, 0.3f}, {2.25f, 0.3f}, {2.3f, 0.78f}, {1.2f, 0.88f}, {-1.6f, 0.92f}, {-2.3f, 0.82f}},
-       {{1.1f, 0.87f}, {0.3f, 1.38f}, {-1.0f, 1.38f}, {-1.6f, 0.9f}}, 1.82f, 1.38f, 0.33f},
-      {"grand_tourer", {{-2.3f, 0.28f}, {2.35f, 0.28f}, {2.4f, 0.62f}, {0.9f, 0.82f}, {-1.8f, 0.9f}, {-2.35f, 0.75f}},
-       {{0.75f, 0.81f}, {-0.2f, 1.22f}, {-1.1f, 1.2f}, {-1.75f, 0.88f}}, 1.9f, 1.4f, 0.35f},
-      {"roadster", {{-2.0f, 0.26f}, {2.1f, 0.26f}, {2.15f, 0.58f}, {0.7f, 0.76f}, {-1.9f, 0.82f}, {-2.05f, 0.68f}},
-       {{0.6f, 0.75f}, {0.1f, 1.08f}, {-0.8f, 1.08f}, {-1.4f, 0.8f}}, 1.82f, 1.28f, 0.33f},
-      {"supercar", {{-2.2f, 0.24f}, {2.25f, 0.24f}, {2.3f, 0.5f}, {1.0f, 0.7f}, {-1.9f, 0.86f}, {-2.25f, 0.72f}},
-       {{0.9f, 0.69f}, {-0.1f, 1.12f}, {-1.0f, 1.1f}, {-1.85f, 0.84f}}, 1.96f, 1.35f, 0.34f},
-      {"muscle", {{-2.35f, 0.32f}, {2.4f, 0.32f}, {2.45f, 0.8f}, {1.0f, 0.9f}, {-1.7f, 0.92f}, {-2.4f, 0.86f}},
-       {{0.9f, 0.89f}, {0.0f, 1.3f}, {-1.1f, 1.28f}, {-1.7f, 0.9f}}, 1.9f, 1.45f, 0.36f},
+      {"hatchback",
+       {{-1.9f, 0.3f}, {1.9f, 0.3f}, {1.95f, 0.75f}, {1.1f, 0.85f}, {-1.9f, 0.95f}},
+       {{1.0f, 0.84f}, {0.3f, 1.4f}, {-1.75f, 1.4f}, {-1.9f, 0.94f}},
+       1.72f,
+       1.2f,
+       0.31f},
+      {"sedan",
+       {{-2.2f, 0.3f}, {2.2f, 0.3f}, {2.25f, 0.75f}, {1.2f, 0.85f}, {-1.6f, 0.9f}, {-2.25f, 0.8f}},
+       {{1.1f, 0.84f}, {0.3f, 1.35f}, {-1.0f, 1.35f}, {-1.6f, 0.88f}},
+       1.8f,
+       1.35f,
+       0.33f},
+      {"estate",
+       {{-2.35f, 0.3f}, {2.3f, 0.3f}, {2.35f, 0.75f}, {1.3f, 0.86f}, {-2.35f, 0.92f}},
+       {{1.2f, 0.85f}, {0.4f, 1.4f}, {-2.25f, 1.4f}, {-2.35f, 0.9f}},
+       1.82f,
+       1.4f,
+       0.33f},
+      {"suv",
+       {{-2.3f, 0.45f}, {2.3f, 0.45f}, {2.35f, 1.0f}, {1.4f, 1.15f}, {-2.3f, 1.2f}},
+       {{1.3f, 1.14f}, {0.6f, 1.8f}, {-2.15f, 1.8f}, {-2.3f, 1.18f}},
+       1.95f,
+       1.42f,
+       0.4f},
+      {"pickup",
+       {{-2.7f, 0.45f}, {2.6f, 0.45f}, {2.65f, 1.0f}, {1.6f, 1.1f}, {-2.7f, 1.1f}},
+       {{1.5f, 1.09f}, {0.9f, 1.8f}, {-0.4f, 1.8f}, {-0.5f, 1.09f}},
+       1.95f,
+       1.75f,
+       0.4f,
+       0.12f,
+       true},
+      {"van",
+       {{-2.4f, 0.35f}, {2.4f, 0.35f}, {2.45f, 0.9f}, {2.0f, 1.1f}, {1.4f, 2.1f}, {-2.4f, 2.15f}},
+       {{1.85f, 1.2f}, {1.45f, 1.95f}, {0.6f, 1.95f}, {0.6f, 1.2f}},
+       1.95f,
+       1.6f,
+       0.36f},
+      {"minibus",
+       {{-2.9f, 0.4f}, {2.9f, 0.4f}, {2.95f, 1.0f}, {2.5f, 1.25f}, {2.1f, 2.35f}, {-2.9f, 2.4f}},
+       {{2.4f, 1.3f}, {2.05f, 2.2f}, {-2.7f, 2.2f}, {-2.7f, 1.35f}},
+       2.0f,
+       2.0f,
+       0.38f},
+      {"bus",
+       {{-5.5f, 0.45f}, {5.5f, 0.45f}, {5.6f, 2.9f}, {5.3f, 3.1f}, {-5.5f, 3.1f}},
+       {{5.45f, 1.4f}, {5.5f, 2.7f}, {-5.0f, 2.7f}, {-5.0f, 1.6f}},
+       2.5f,
+       3.6f,
+       0.5f},
+      {"boxtruck",
+       {{-3.6f, 0.5f},
+        {3.6f, 0.5f},
+        {3.65f, 1.3f},
+        {3.3f, 2.4f},
+        {2.0f, 2.45f},
+        {2.0f, 3.2f},
+        {-3.6f, 3.2f}},
+       {{3.55f, 1.45f}, {3.25f, 2.3f}, {2.6f, 2.3f}, {2.6f, 1.45f}},
+       2.3f,
+       2.4f,
+       0.45f},
+      {"lorry",
+       {{-6.2f, 0.55f},
+        {6.2f, 0.55f},
+        {6.25f, 1.4f},
+        {6.0f, 2.9f},
+        {4.6f, 2.95f},
+        {4.6f, 3.6f},
+        {-6.2f, 3.6f}},
+       {{6.15f, 1.55f}, {5.95f, 2.75f}, {5.3f, 2.75f}, {5.3f, 1.55f}},
+       2.5f,
+       4.4f,
+       0.52f},
+      {"taxi",
+       {{-2.25f, 0.3f},
+        {2.25f, 0.3f},
+        {2.3f, 0.78f},
+        {1.2f, 0.88f},
+        {-1.6f, 0.92f},
+        {-2.3f, 0.82f}},
+       {{1.1f, 0.87f}, {0.3f, 1.38f}, {-1.0f, 1.38f}, {-1.6f, 0.9f}},
+       1.82f,
+       1.38f,
+       0.33f},
+      {"grand_tourer",
+       {{-2.3f, 0.28f},
+        {2.35f, 0.28f},
+        {2.4f, 0.62f},
+        {0.9f, 0.82f},
+        {-1.8f, 0.9f},
+        {-2.35f, 0.75f}},
+       {{0.75f, 0.81f}, {-0.2f, 1.22f}, {-1.1f, 1.2f}, {-1.75f, 0.88f}},
+       1.9f,
+       1.4f,
+       0.35f},
+      {"roadster",
+       {{-2.0f, 0.26f},
+        {2.1f, 0.26f},
+        {2.15f, 0.58f},
+        {0.7f, 0.76f},
+        {-1.9f, 0.82f},
+        {-2.05f, 0.68f}},
+       {{0.6f, 0.75f}, {0.1f, 1.08f}, {-0.8f, 1.08f}, {-1.4f, 0.8f}},
+       1.82f,
+       1.28f,
+       0.33f},
+      {"supercar",
+       {{-2.2f, 0.24f},
+        {2.25f, 0.24f},
+        {2.3f, 0.5f},
+        {1.0f, 0.7f},
+        {-1.9f, 0.86f},
+        {-2.25f, 0.72f}},
+       {{0.9f, 0.69f}, {-0.1f, 1.12f}, {-1.0f, 1.1f}, {-1.85f, 0.84f}},
+       1.96f,
+       1.35f,
+       0.34f},
+      {"muscle",
+       {{-2.35f, 0.32f},
+        {2.4f, 0.32f},
+        {2.45f, 0.8f},
+        {1.0f, 0.9f},
+        {-1.7f, 0.92f},
+        {-2.4f, 0.86f}},
+       {{0.9f, 0.89f}, {0.0f, 1.3f}, {-1.1f, 1.28f}, {-1.7f, 0.9f}},
+       1.9f,
+       1.45f,
+       0.36f},
   };
 }
 
@@ -62,17 +160,20 @@ const std::vector<VehicleShape>& Shapes() {
 
 MeshData BuildBody(const VehicleShape& s) {
   MeshData car;
-  car.Append(MeshKit::Extrusion({.outline = s.body, .width = s.width, .bevel = 0.06f, .sides = Paint(), .edges = {}}));
+  car.Append(MeshKit::Extrusion(
+      {.outline = s.body, .width = s.width, .bevel = 0.06f, .sides = Paint(), .edges = {}}));
   const SurfaceColour glass = Solid(0.12f, 0.16f, 0.22f);
-  ExtrusionDesc cabin{.outline = s.cabin, .width = s.width * 0.9f, .bevel = 0.05f, .sides = glass, .edges = {}};
+  ExtrusionDesc cabin{
+      .outline = s.cabin, .width = s.width * 0.9f, .bevel = 0.05f, .sides = glass, .edges = {}};
   cabin.edges = std::vector<SurfaceColour>(s.cabin.size(), glass);
   if (s.cabin.size() == 4) cabin.edges[1] = Paint();  // the roof
   car.Append(MeshKit::Extrusion(cabin));
   const float length = s.length();
   const float mid = 0.5f * (s.body[1].x + s.body[0].x);
   const float floorY = s.body[0].y;
-  car.Append(MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f, Solid(0.05f, 0.05f, 0.06f)),
-             glm::translate(glm::mat4(1.0f), {0.0f, floorY + 0.08f, mid}));
+  car.Append(
+      MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f, Solid(0.05f, 0.05f, 0.06f)),
+      glm::translate(glm::mat4(1.0f), {0.0f, floorY + 0.08f, mid}));
   for (float z : {s.body[0].x, s.body[1].x}) {
     car.Append(MeshKit::Box({s.width + 0.04f, 0.22f, 0.2f}, 0.05f, Solid(0.1f, 0.1f, 0.11f)),
                glm::translate(glm::mat4(1.0f), {0.0f, floorY + 0.12f, z}));
@@ -80,7 +181,8 @@ MeshData BuildBody(const VehicleShape& s) {
     for (float x : {-0.62f, 0.62f}) {
       car.Append(MeshKit::Box({0.3f, 0.12f, 0.06f}, 0.0f,
                               front ? Solid(1.0f, 0.97f, 0.85f) : Solid(0.8f, 0.05f, 0.05f)),
-                 glm::translate(glm::mat4(1.0f), {x * s.width * 0.5f, floorY + 0.35f, z + (front ? 0.08f : -0.08f)}));
+                 glm::translate(glm::mat4(1.0f), {x * s.width * 0.5f, floorY + 0.35f,
+                                                  z + (front ? 0.08f : -0.08f)}));
     }
   }
   if (s.pickupBed) {
@@ -141,7 +243,8 @@ const VehicleMeshes& VehicleMeshesFor(const std::string& shapeName) {
 engine::MeshAsset WheelMesh(int rimStyle) {
   static std::map<int, engine::MeshAsset> cache;
   int style = ((rimStyle % engine::render::RimPatterns::kStyleCount) +
-               engine::render::RimPatterns::kStyleCount) % engine::render::RimPatterns::kStyleCount;
+               engine::render::RimPatterns::kStyleCount) %
+              engine::render::RimPatterns::kStyleCount;
   auto& slot = cache[style];
   if (!slot) {
     engine::render::CylinderDesc d;

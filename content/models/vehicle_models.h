@@ -13,9 +13,9 @@ struct VehicleShape {
   std::vector<glm::vec2> body;   // (z, y) side profile of the painted shell, metres
   std::vector<glm::vec2> cabin;  // the glasshouse
   float width = 1.8f;
-  float wheelBase = 1.35f;       // half the distance between the axles
+  float wheelBase = 1.35f;  // half the distance between the axles
   float wheelRadius = 0.33f;
-  float trackInset = 0.12f;      // wheels sit this far inside the body's side
+  float trackInset = 0.12f;  // wheels sit this far inside the body's side
   bool pickupBed = false;
   float length() const { return body.empty() ? 0.0f : body[1].x - body[0].x; }
 };

@@ -13,9 +13,9 @@ using game::ChallengeRule;
 using Kind = ChallengeRule::Kind;
 
 constexpr engine::ValueRange<float> kGoal{0.001f, 1000000.0f};
-constexpr engine::ValueRange<float> kSpeed{1.0f, 500.0f};          // km/h
-constexpr engine::ValueRange<float> kCountdown{1.0f, 3600.0f};     // s
-constexpr engine::ValueRange<float> kWithin{0.01f, 1000.0f};       // km
+constexpr engine::ValueRange<float> kSpeed{1.0f, 500.0f};       // km/h
+constexpr engine::ValueRange<float> kCountdown{1.0f, 3600.0f};  // s
+constexpr engine::ValueRange<float> kWithin{0.01f, 1000.0f};    // km
 constexpr engine::ValueRange<int> kRows{game::Mode_Challenges::kChallenges,
                                         game::Mode_Challenges::kChallenges};
 
@@ -23,7 +23,8 @@ void ReadLimits(engine::ContentObject& limits, ChallengeRule& rule) {
   if (limits.Has("countdown")) {
     // The timed kinds keep their own clock in the same timer as a countdown would.
     if (rule.UsesClock() || rule.kind == Kind::LeftStretch)
-      limits.Fail("countdown", "expected no countdown on a task that keeps its own clock or stretch");
+      limits.Fail("countdown",
+                  "expected no countdown on a task that keeps its own clock or stretch");
     rule.countdown = limits.Float("countdown", kCountdown);
   }
   if (limits.Has("withinKm")) {
@@ -41,12 +42,14 @@ ChallengeRule ReadRule(engine::ContentObject& row) {
       row.Choice("kind", {"reach", "stars", "holdSpeed", "leftHalf", "leftStretch"}));
   const bool counts = rule.kind == Kind::Reach || rule.kind == Kind::Stars;
   if (rule.kind == Kind::Reach) {
-    rule.stat = static_cast<ChallengeRule::Stat>(row.Choice("stat", {"distance", "nearMisses", "score"}));
+    rule.stat =
+        static_cast<ChallengeRule::Stat>(row.Choice("stat", {"distance", "nearMisses", "score"}));
   } else if (row.Has("stat")) {
     row.Fail("stat", "expected a statistic only on a \"reach\" task");
   }
   rule.goal = row.Float("goal", kGoal);
-  if (row.Has("exactly") && !counts) row.Fail("exactly", "expected it only on a \"reach\" or \"stars\" task");
+  if (row.Has("exactly") && !counts)
+    row.Fail("exactly", "expected it only on a \"reach\" or \"stars\" task");
   rule.exactly = row.OptionalBool("exactly", false);
   if (rule.kind == Kind::HoldSpeed) {
     rule.speed = row.Float("speed", kSpeed);

@@ -15,8 +15,8 @@ class ChallengeTable {
  public:
   static constexpr const char* kFileName = "challenges.json";
 
-  std::vector<game::ChallengeRule> rules;   // challenge n at n - 1
-  std::vector<std::string> descriptions;    // the same order
+  std::vector<game::ChallengeRule> rules;  // challenge n at n - 1
+  std::vector<std::string> descriptions;   // the same order
 
   static const ChallengeTable& Instance();
   static ChallengeTable ReadFile(const std::filesystem::path& file);

@@ -1,8 +1,7 @@
 #include "content/modes/challenges_builder.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/game_layers.h"
 #include "content/models/scenery_models.h"
@@ -71,7 +70,8 @@ engine::Prefab StarTemplate() {
     GameObject& star = scene.CreateObject("Star");
     star.SetLayer(GameLayers::kPickup);
     // Wider than the model: driving through it should count even off its centre.
-    star.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(2.6f, 2.6f, 2.0f)).SetTrigger(true);
+    star.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(2.6f, 2.6f, 2.0f))
+        .SetTrigger(true);
     auto& chime = star.AddComponent<engine::AudioSource>("coin", false, 0.9f);
     star.AddComponent<game::StarScript>().starSound = &chime;
     GameObject& model = scene.CreateObject("Model", &star.transform());
@@ -95,23 +95,27 @@ game::Mode_Challenges& BuildChallenges(engine::Scene& scene, GameObject& canvas)
   // The task, under the score: what to do and how far it has come.
   auto& box = ui.Plate("ChallengeDescription", canvas, {0.0f, 1.0f}, {230, -190}, {420, 136});
   GameObject& boxObject = box.gameObject();
-  auto& caption =
-      ui.Text("ChallengeCaption", boxObject, {0.0f, 1.0f}, {103, -20}, {170, 24}, "CHALLENGE", style::kSmall, "display");
+  auto& caption = ui.Text("ChallengeCaption", boxObject, {0.0f, 1.0f}, {103, -20}, {170, 24},
+                          "CHALLENGE", style::kSmall, "display");
   caption.color = style::kAccent;
   caption.horizontalAlign = engine::ui::HorizontalAlign::Left;
   // Two lines hold the longest task.
-  auto& text = ui.Text("ChallengeDesText", boxObject, {0.5f, 0.5f}, {0, 4}, {396, 62}, "", 22.0f, "bold");
+  auto& text =
+      ui.Text("ChallengeDesText", boxObject, {0.5f, 0.5f}, {0, 4}, {396, 62}, "", 22.0f, "bold");
   text.wrap = true;
   text.lineSpacing = 0.95f;
-  auto& track = ui.Plate("ChallengeProgressTrack", boxObject, {0.0f, 0.0f}, {123, 20}, {210, 12}, style::kPlateLight);
+  auto& track = ui.Plate("ChallengeProgressTrack", boxObject, {0.0f, 0.0f}, {123, 20}, {210, 12},
+                         style::kPlateLight);
   track.shadow.enabled = false;
   track.cornerRadius = 6.0f;
-  auto& bar = ui.Plate("ChallengeProgressBar", track.gameObject(), {0.5f, 0.5f}, {0, 0}, {210, 12}, style::kAccent);
+  auto& bar = ui.Plate("ChallengeProgressBar", track.gameObject(), {0.5f, 0.5f}, {0, 0}, {210, 12},
+                       style::kAccent);
   bar.shadow.enabled = false;
   bar.cornerRadius = 6.0f;
   bar.fillMethod = engine::ui::FillMethod::Horizontal;
   bar.fillAmount = 0.0f;
-  auto& progress = ui.Text("ChallengeProgress", boxObject, {1.0f, 0.0f}, {-88, 20}, {160, 26}, "", style::kSmall, "bold");
+  auto& progress = ui.Text("ChallengeProgress", boxObject, {1.0f, 0.0f}, {-88, 20}, {160, 26}, "",
+                           style::kSmall, "bold");
   progress.horizontalAlign = engine::ui::HorizontalAlign::Right;
   boxObject.SetActive(false);
   mode.challengeDescriptionContainer = &boxObject;
@@ -121,15 +125,16 @@ game::Mode_Challenges& BuildChallenges(engine::Scene& scene, GameObject& canvas)
 
   // The clock of the timed tasks and the star counter, side by side under the task.
   auto& clock = ui.Plate("ChallengeClock", canvas, {0.0f, 1.0f}, {95, -300}, {150, 60});
-  mode.timerLabel = &ui.Text("ChallengeTimer", clock.gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 54}, "00:00",
-                             style::kTitle, "display");
+  mode.timerLabel = &ui.Text("ChallengeTimer", clock.gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 54},
+                             "00:00", style::kTitle, "display");
   clock.gameObject().SetActive(false);
   auto& stars = ui.Plate("ChallengeStars", canvas, {0.0f, 1.0f}, {250, -300}, {140, 60});
-  auto& icon = ui.Plate("ChallengeStarIcon", stars.gameObject(), {0.0f, 0.5f}, {34, 0}, {38, 38}, kStarGreen);
+  auto& icon = ui.Plate("ChallengeStarIcon", stars.gameObject(), {0.0f, 0.5f}, {34, 0}, {38, 38},
+                        kStarGreen);
   icon.icon = engine::ui::Icon::Star;
   icon.shadow.enabled = false;
-  auto& count = ui.Text("ChallengeStarCount", stars.gameObject(), {1.0f, 0.5f}, {-44, 0}, {80, 54}, "0", style::kTitle,
-                        "display");
+  auto& count = ui.Text("ChallengeStarCount", stars.gameObject(), {1.0f, 0.5f}, {-44, 0}, {80, 54},
+                        "0", style::kTitle, "display");
   count.color = kStarGreen;
   stars.gameObject().SetActive(false);
   mode.starsCollectedObject = &stars.gameObject();

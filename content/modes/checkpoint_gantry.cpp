@@ -37,7 +37,8 @@ MeshData Frame(GantryKind kind) {
   const SurfaceColour dark = Solid(0.12f, 0.13f, 0.15f);
   const float x = PillarX();
   for (float side : {-1.0f, 1.0f}) {
-    m.Append(MeshKit::Box({0.7f, kPillarHeight, 0.7f}, 0.06f, steel), At(side * x, kPillarHeight * 0.5f, 0));
+    m.Append(MeshKit::Box({0.7f, kPillarHeight, 0.7f}, 0.06f, steel),
+             At(side * x, kPillarHeight * 0.5f, 0));
     m.Append(MeshKit::Box({1.4f, 0.3f, 1.4f}, 0.04f, dark), At(side * x, 0.15f, 0));
   }
   const float span = 2.0f * x + 0.7f;
@@ -45,7 +46,8 @@ MeshData Frame(GantryKind kind) {
     m.Append(MeshKit::Box({span, 0.35f, 0.5f}, 0.05f, steel), At(0, kBeamY + 0.9f, 0));
     m.Append(MeshKit::Box({span, 0.35f, 0.5f}, 0.05f, steel), At(0, kBeamY - 0.7f, 0));
     // The sign board across the lanes: amber with a dark band where the lamps sit.
-    m.Append(MeshKit::Box({2.0f * HighwayLayout::HalfWidth(), 1.3f, 0.3f}, 0.05f, Solid(1.0f, 0.62f, 0.08f)),
+    m.Append(MeshKit::Box({2.0f * HighwayLayout::HalfWidth(), 1.3f, 0.3f}, 0.05f,
+                          Solid(1.0f, 0.62f, 0.08f)),
              At(0, kBeamY + 0.1f, -0.1f));
     m.Append(MeshKit::Box({2.0f * HighwayLayout::HalfWidth() - 1.0f, 0.35f, 0.32f}, 0.02f, dark),
              At(0, kBeamY + 0.1f, -0.12f));
@@ -59,8 +61,10 @@ MeshData Frame(GantryKind kind) {
     for (int i = 0; i < cells; ++i) {
       for (int row = 0; row < 2; ++row) {
         bool white = (i + row) % 2 == 0;
-        m.Append(MeshKit::Box({cell, cell, 0.32f}, 0.0f, white ? Solid(0.95f, 0.95f, 0.95f) : Solid(0.05f, 0.05f, 0.06f)),
-                 At(left + cell * static_cast<float>(i), kBeamY + 0.1f + (row == 0 ? 0.42f : -0.42f), 0));
+        m.Append(MeshKit::Box({cell, cell, 0.32f}, 0.0f,
+                              white ? Solid(0.95f, 0.95f, 0.95f) : Solid(0.05f, 0.05f, 0.06f)),
+                 At(left + cell * static_cast<float>(i),
+                    kBeamY + 0.1f + (row == 0 ? 0.42f : -0.42f), 0));
       }
     }
     const float road = 1.2f;
@@ -69,8 +73,10 @@ MeshData Frame(GantryKind kind) {
     for (int i = 0; i < roadCells; ++i) {
       for (int row = 0; row < 2; ++row) {
         bool white = (i + row) % 2 == 0;
-        m.Append(MeshKit::Box({road, 0.03f, road}, 0.0f, white ? Solid(0.92f, 0.92f, 0.92f) : Solid(0.04f, 0.04f, 0.05f)),
-                 At(roadLeft + road * static_cast<float>(i), 0.02f, (row == 0 ? -0.5f : 0.5f) * road));
+        m.Append(
+            MeshKit::Box({road, 0.03f, road}, 0.0f,
+                         white ? Solid(0.92f, 0.92f, 0.92f) : Solid(0.04f, 0.04f, 0.05f)),
+            At(roadLeft + road * static_cast<float>(i), 0.02f, (row == 0 ? -0.5f : 0.5f) * road));
       }
     }
   }
@@ -84,7 +90,8 @@ const engine::MeshAsset& FrameMesh(GantryKind kind) {
 }
 
 const engine::MeshAsset& LampMesh() {
-  static engine::MeshAsset lamp = std::make_shared<MeshData>(MeshKit::Box({0.7f, 0.28f, 0.12f}, 0.03f, Solid(1, 1, 1)));
+  static engine::MeshAsset lamp =
+      std::make_shared<MeshData>(MeshKit::Box({0.7f, 0.28f, 0.12f}, 0.03f, Solid(1, 1, 1)));
   return lamp;
 }
 
@@ -111,14 +118,16 @@ GameObject& BuildGantry(engine::Scene& scene, GantryKind kind, const std::string
   root.SetLayer(GameLayers::kMarker);
   // The trigger spans the road between the barriers, high enough for every car.
   auto& trigger = root.AddComponent<engine::BoxCollider>(
-      Vec3(0.0f, kTriggerHeight * 0.5f, 0.0f), Vec3(2.0f * HighwayLayout::HalfWidth(), kTriggerHeight, kTriggerDepth));
+      Vec3(0.0f, kTriggerHeight * 0.5f, 0.0f),
+      Vec3(2.0f * HighwayLayout::HalfWidth(), kTriggerHeight, kTriggerDepth));
   trigger.SetTrigger(true);
 
   GameObject& frame = scene.CreateObject(name + "Frame", &root.transform());
   frame.AddComponent<engine::MeshRenderer>(FrameMesh(kind), FrameMaterial());
 
   // Lamps along the beam: amber on the checkpoint, white strobes on the finish.
-  const Vec3 colour = kind == GantryKind::Checkpoint ? Vec3(1.0f, 0.85f, 0.45f) : Vec3(1.0f, 1.0f, 0.95f);
+  const Vec3 colour =
+      kind == GantryKind::Checkpoint ? Vec3(1.0f, 0.85f, 0.45f) : Vec3(1.0f, 1.0f, 0.95f);
   static engine::MaterialAsset amber = LampMaterial({1.0f, 0.85f, 0.45f});
   static engine::MaterialAsset white = LampMaterial({1.0f, 1.0f, 0.95f});
   const float width = 2.0f * HighwayLayout::HalfWidth() - 3.0f;
@@ -127,7 +136,8 @@ GameObject& BuildGantry(engine::Scene& scene, GantryKind kind, const std::string
     float x = -0.5f * width + width * static_cast<float>(i) / static_cast<float>(kLamps - 1);
     GameObject& lamp = scene.CreateObject(name + "Lamp", &root.transform());
     lamp.transform().SetLocalPosition({x, y, -0.3f});
-    lamp.AddComponent<engine::MeshRenderer>(LampMesh(), kind == GantryKind::Checkpoint ? amber : white);
+    lamp.AddComponent<engine::MeshRenderer>(LampMesh(),
+                                            kind == GantryKind::Checkpoint ? amber : white);
     auto& light = lamp.AddComponent<engine::Light>();
     light.color = colour;
     light.intensity = 0.8f;

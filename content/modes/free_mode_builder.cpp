@@ -13,7 +13,8 @@ game::Mode_Free& BuildFreeMode(engine::Scene& scene, engine::GameObject& canvas,
   // The clock's plate and its number share one object, so showing the label shows both.
   auto& plate = ui.Plate("freeModeTimer", canvas, {0.0f, 1.0f}, {150, -150}, {260, 60});
   engine::GameObject& clock = plate.gameObject();
-  auto& caption = ui.Text("freeModeTimerCaption", clock, {0.0f, 0.5f}, {50, 0}, {80, 30}, "TIME", style::kSmall);
+  auto& caption = ui.Text("freeModeTimerCaption", clock, {0.0f, 0.5f}, {50, 0}, {80, 30}, "TIME",
+                          style::kSmall);
   caption.color = style::kTextDim;
   auto& number = clock.AddComponent<engine::ui::Label>();
   number.font = "display";

@@ -15,7 +15,9 @@ FreeModeSettings Read(const engine::ContentFile& file) {
   FreeModeSettings s;
   file.Read([&](engine::ContentObject& root) {
     root.Ignore("_units");
-    root.Object("free", [&](engine::ContentObject& free) { s.freeModeLength = free.Float("freeModeLength", kLength); });
+    root.Object("free", [&](engine::ContentObject& free) {
+      s.freeModeLength = free.Float("freeModeLength", kLength);
+    });
   });
   return s;
 }

@@ -6,11 +6,10 @@
 // names another file); a bad file throws engine::ContentError naming the file and the field.
 #include <array>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace content {
 
@@ -18,8 +17,8 @@ struct RaceOpponent {
   std::string model;  // vehicle body, one of content::ShapeNames()
   glm::vec4 paint{1.0f};
   int rimStyle = 0;
-  float targetSpeed = 40.0f;         // units (m) per second along the road
-  std::array<float, 4> easing{};     // rates per second the driver picks one of at the start
+  float targetSpeed = 40.0f;      // units (m) per second along the road
+  std::array<float, 4> easing{};  // rates per second the driver picks one of at the start
 };
 
 struct RaceRecord {
@@ -33,8 +32,8 @@ class RaceSettings {
   static constexpr const char* kFileName = "races.json";
   static constexpr int kRaces = 10;
 
-  float timeTrialStartTime = 60.0f;  // seconds on the clock at the start
-  int timeTrialBaseGap = 1000;       // units from one checkpoint to the next, before growth
+  float timeTrialStartTime = 60.0f;      // seconds on the clock at the start
+  int timeTrialBaseGap = 1000;           // units from one checkpoint to the next, before growth
   std::vector<std::string> raceTraffic;  // traffic kind names (data/traffic.json)
   std::vector<RaceRecord> races;         // race n is races[n - 1]
 

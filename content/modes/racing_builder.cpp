@@ -47,7 +47,8 @@ BodyBox BoxOf(const std::string& model, float lift) {
   for (const auto& p : shape.body) top = std::max(top, p.y);
   for (const auto& p : shape.cabin) top = std::max(top, p.y);
   const float midZ = 0.5f * (shape.body[0].x + shape.body[1].x);
-  return {Vec3(0.0f, 0.5f * (bottom + top) + lift, midZ), Vec3(shape.width, top - bottom, shape.length())};
+  return {Vec3(0.0f, 0.5f * (bottom + top) + lift, midZ),
+          Vec3(shape.width, top - bottom, shape.length())};
 }
 
 void TailLamps(engine::Scene& scene, GameObject& model, const std::string& shape) {
@@ -90,12 +91,14 @@ engine::Prefab OpponentPrefab(const RaceOpponent& opponent, int race) {
     body.SetUseGravity(false);
     BodyBox box = BoxOf(opponent.model, 0.0f);
     car.AddComponent<engine::BoxCollider>(box.centre, box.size);
-    GameObject& model = BuildVehicle(scene, opponent.model, opponent.paint, opponent.rimStyle, &car.transform(), "Model");
+    GameObject& model = BuildVehicle(scene, opponent.model, opponent.paint, opponent.rimStyle,
+                                     &car.transform(), "Model");
     TailLamps(scene, model, opponent.model);
     auto& driver = car.AddComponent<game::EenemyCarScript>();
     driver.tyres = WheelPivots(scene, model);
     // Entries 1 to 4 are the ones the driver picks from.
-    driver.values = {opponent.easing[0], opponent.easing[0], opponent.easing[1], opponent.easing[2], opponent.easing[3]};
+    driver.values = {opponent.easing[0], opponent.easing[0], opponent.easing[1], opponent.easing[2],
+                     opponent.easing[3]};
     driver._speed = opponent.targetSpeed;
     car.SetActive(true);
     return car;
@@ -118,7 +121,8 @@ engine::Prefab RaceTrafficPrefab(const TrafficKind& kind) {
     BodyBox box = BoxOf(kind.shape, -kTrafficHeight);
     car.AddComponent<engine::BoxCollider>(box.centre, box.size);
     car.AddComponent<engine::BoxCollider>(box.centre, box.size).SetTrigger(true);
-    GameObject& model = BuildVehicle(scene, kind.shape, paint, kind.rimStyle, &car.transform(), "Model");
+    GameObject& model =
+        BuildVehicle(scene, kind.shape, paint, kind.rimStyle, &car.transform(), "Model");
     model.transform().SetLocalPosition({0.0f, -kTrafficHeight, 0.0f});
     TailLamps(scene, model, kind.shape);
     car.AddComponent<game::RacingModeTrafficCar>();
@@ -137,25 +141,29 @@ const TrafficKind& KindNamed(const std::string& name) {
 
 }  // namespace
 
-game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas, game::GameplayHandler& handler) {
+game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas,
+                               game::GameplayHandler& handler) {
   return BuildRacing(scene, canvas, handler, RaceSettings::Instance());
 }
 
-game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas, game::GameplayHandler& handler,
-                               const RaceSettings& settings) {
+game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas,
+                               game::GameplayHandler& handler, const RaceSettings& settings) {
   // The race runs from the start line at z 545, where both cars stand on the road.
   if (handler.racingSpawn) {
     Vec3 at = handler.racingSpawn->position();
-    handler.racingSpawn->SetPosition({HighwayLayout::LaneCentre(kPlayerLane), at.y, game::Mode_Racing::kStartZ});
+    handler.racingSpawn->SetPosition(
+        {HighwayLayout::LaneCentre(kPlayerLane), at.y, game::Mode_Racing::kStartZ});
   }
   GameObject& enemySpawn = scene.CreateObject("EnemySpawn");
-  enemySpawn.transform().SetPosition({HighwayLayout::LaneCentre(kEnemyLane), 0.0f, game::Mode_Racing::kStartZ});
+  enemySpawn.transform().SetPosition(
+      {HighwayLayout::LaneCentre(kEnemyLane), 0.0f, game::Mode_Racing::kStartZ});
 
   GameObject& markers = scene.CreateObject("RaceLaneMarkers");
   std::vector<engine::Transform*> lines;
   for (int lane = 0; lane < kLanes; ++lane) {
     if (lane == kEnemyLane) continue;
-    GameObject& marker = scene.CreateObject("RaceLane" + std::to_string(lane), &markers.transform());
+    GameObject& marker =
+        scene.CreateObject("RaceLane" + std::to_string(lane), &markers.transform());
     marker.transform().SetLocalPosition({HighwayLayout::LaneCentre(lane), 0.0f, 0.0f});
     lines.push_back(&marker.transform());
   }
@@ -171,14 +179,16 @@ game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas,
   racing.enemyCar = bar.enemy;
   racing.enemySpawnPosition = &enemySpawn.transform();
   racing.enemyCars.push_back(nullptr);  // no race 0
-  for (int n = 1; n <= RaceSettings::kRaces; ++n) racing.enemyCars.push_back(OpponentPrefab(settings.Race(n).opponent, n));
+  for (int n = 1; n <= RaceSettings::kRaces; ++n)
+    racing.enemyCars.push_back(OpponentPrefab(settings.Race(n).opponent, n));
   racing.checkPoint = [](engine::Scene& s) -> GameObject& {
     GameObject& gantry = BuildGantry(s, GantryKind::Finish, "FinishLine");
     auto& line = gantry.AddComponent<game::CheckPointRacing>();
     line.thisSound = &gantry.AddComponent<engine::AudioSource>("checkpoint", false, 0.9f);
     return gantry;
   };
-  for (const std::string& name : settings.raceTraffic) racing.trafficCars.push_back(RaceTrafficPrefab(KindNamed(name)));
+  for (const std::string& name : settings.raceTraffic)
+    racing.trafficCars.push_back(RaceTrafficPrefab(KindNamed(name)));
   racing.lines = lines;
   return racing;
 }

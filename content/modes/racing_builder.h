@@ -18,8 +18,9 @@ class RaceSettings;
 
 // Moves the gameplay controller's racing spawn onto the start line. Throws engine::ContentError
 // when data/races.json or data/traffic.json is bad.
-game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas, game::GameplayHandler& handler);
-game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas, game::GameplayHandler& handler,
-                               const RaceSettings& settings);
+game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas,
+                               game::GameplayHandler& handler);
+game::Mode_Racing& BuildRacing(engine::Scene& scene, engine::GameObject& canvas,
+                               game::GameplayHandler& handler, const RaceSettings& settings);
 
 }  // namespace content

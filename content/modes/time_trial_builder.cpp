@@ -28,17 +28,19 @@ game::Mode_TimeTrail& BuildTimeTrial(engine::Scene& scene, engine::GameObject& c
 
   // The clock sits under the score, where the eye already goes for numbers.
   auto& clock = ui.Plate("TimerDisplay", canvas, {0.0f, 1.0f}, {150, -166}, {260, 88});
-  ui.Text("TimerCaption", clock.gameObject(), {0.5f, 1.0f}, {0, -16}, {240, 24}, "TIME LEFT", style::kSmall)
+  ui.Text("TimerCaption", clock.gameObject(), {0.5f, 1.0f}, {0, -16}, {240, 24}, "TIME LEFT",
+          style::kSmall)
       .color = style::kTextDim;
   auto& label = ui.Text("TimerLabel", clock.gameObject(), {0.5f, 0.5f}, {0, -8}, {240, 60},
-                        game::Mode_TimeTrail::ClockText(settings.timeTrialStartTime), style::kHeading, "display");
+                        game::Mode_TimeTrail::ClockText(settings.timeTrialStartTime),
+                        style::kHeading, "display");
 
   // "+30" rises beside the clock, then fades.
   std::string caption = std::to_string(static_cast<int>(game::CheckPointScript::kTimeBonus));
   caption.insert(caption.begin(), '+');
   auto& bonus = ui.Node("TimeBonus", canvas, {0.0f, 1.0f}, {330, -166}, {140, 70});
-  auto& bonusText = ui.Text("TimeBonusText", bonus.gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 70}, caption,
-                            style::kHeading, "display");
+  auto& bonusText = ui.Text("TimeBonusText", bonus.gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 70},
+                            caption, style::kHeading, "display");
   bonusText.color = kBonusGreen;
   bonusText.effect = engine::ui::TextEffect::Shadow;
   bonus.alpha = 0.0f;

@@ -32,15 +32,16 @@ using engine::ui::Label;
 constexpr int kPanelDepth = 60;
 constexpr float kRowHeight = 46.0f;
 
-Label& Cell(ui::UiBuilder& ui, const std::string& name, GameObject& parent, float x, float y, float width,
-            const std::string& text, float size, HorizontalAlign align, const char* font = "body") {
+Label& Cell(ui::UiBuilder& ui, const std::string& name, GameObject& parent, float x, float y,
+            float width, const std::string& text, float size, HorizontalAlign align,
+            const char* font = "body") {
   Label& l = ui.Text(name, parent, {0.5f, 1.0f}, {x, y}, {width, kRowHeight}, text, size, font);
   l.horizontalAlign = align;
   return l;
 }
 
-engine::ui::Sprite& Icon(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 at,
-                         float size, engine::ui::Icon icon, Vec4 colour) {
+engine::ui::Sprite& Icon(ui::UiBuilder& ui, const std::string& name, GameObject& parent,
+                         Vec2 anchor, Vec2 at, float size, engine::ui::Icon icon, Vec4 colour) {
   auto& s = ui.Plate(name, parent, anchor, at, {size, size}, colour);
   s.icon = icon;
   s.shadow.enabled = false;
@@ -49,8 +50,8 @@ engine::ui::Sprite& Icon(ui::UiBuilder& ui, const std::string& name, GameObject&
   return s;
 }
 
-engine::ui::Sprite& Bar(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 at,
-                        Vec2 size, Vec4 colour) {
+engine::ui::Sprite& Bar(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Vec2 anchor,
+                        Vec2 at, Vec2 size, Vec4 colour) {
   auto& track = ui.Plate(name + "Track", parent, anchor, at, size, Vec4(0.25f, 0.28f, 0.36f, 1.0f));
   track.cornerRadius = size.y * 0.5f;
   track.shadow.enabled = false;
@@ -63,38 +64,48 @@ engine::ui::Sprite& Bar(ui::UiBuilder& ui, const std::string& name, GameObject& 
 }
 
 // Level, experience and fuel on the left, the two wallets on the right.
-void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel, game::GUI_GameOver& results) {
-  auto& bar = ui.Plate("ResultsTopBar", panel, {0.5f, 1.0f}, {0, -46}, {1240, 76}, style::kPlateLight);
+void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel,
+                  game::GUI_GameOver& results) {
+  auto& bar =
+      ui.Plate("ResultsTopBar", panel, {0.5f, 1.0f}, {0, -46}, {1240, 76}, style::kPlateLight);
   bar.cornerRadius = 20.0f;
   GameObject& top = bar.gameObject();
 
-  auto& star = Icon(ui, "LevelStar", top, {0.0f, 0.5f}, {44, 0}, 52, engine::ui::Icon::Star, style::kAccent);
-  results.playerLevel = &ui.Text("PlayerLevel", star.gameObject(), {0.5f, 0.5f}, {0, -2}, {52, 40}, "0", 26, "display");
+  auto& star =
+      Icon(ui, "LevelStar", top, {0.0f, 0.5f}, {44, 0}, 52, engine::ui::Icon::Star, style::kAccent);
+  results.playerLevel = &ui.Text("PlayerLevel", star.gameObject(), {0.5f, 0.5f}, {0, -2}, {52, 40},
+                                 "0", 26, "display");
   results.playerLevel->color = {0.1f, 0.08f, 0.05f, 1.0f};
   results.playerLevel->effect = engine::ui::TextEffect::None;
   ui.Text("LevelCaption", top, {0.0f, 0.5f}, {150, 14}, {130, 30}, "LEVEL", style::kSmall, "bold")
       .horizontalAlign = HorizontalAlign::Left;
-  results.xpFillBar = &Bar(ui, "XpFillBar", top, {0.0f, 0.5f}, {200, -14}, {230, 14}, style::kAccent);
-  results.experiencePoints = &ui.Text("ExperiencePoints", top, {0.0f, 0.5f}, {386, -12}, {110, 30}, "0", style::kSmall, "bold");
+  results.xpFillBar =
+      &Bar(ui, "XpFillBar", top, {0.0f, 0.5f}, {200, -14}, {230, 14}, style::kAccent);
+  results.experiencePoints = &ui.Text("ExperiencePoints", top, {0.0f, 0.5f}, {386, -12}, {110, 30},
+                                      "0", style::kSmall, "bold");
   results.experiencePoints->horizontalAlign = HorizontalAlign::Left;
   ui.Text("XpCaption", top, {0.0f, 0.5f}, {386, 14}, {110, 30}, "XP", style::kSmall, "bold")
       .horizontalAlign = HorizontalAlign::Left;
 
   Icon(ui, "FuelIcon", top, {0.0f, 0.5f}, {500, 0}, 44, engine::ui::Icon::FuelCan, style::kDanger);
-  results.fuelFillBar = &Bar(ui, "FuelFillBar", top, {0.0f, 0.5f}, {615, -14}, {150, 14}, Vec4(0.3f, 0.85f, 0.45f, 1.0f));
-  results.fuelText = &ui.Text("FuelText", top, {0.0f, 0.5f}, {600, 12}, {110, 30}, "0/10", style::kBody, "display");
+  results.fuelFillBar = &Bar(ui, "FuelFillBar", top, {0.0f, 0.5f}, {615, -14}, {150, 14},
+                             Vec4(0.3f, 0.85f, 0.45f, 1.0f));
+  results.fuelText = &ui.Text("FuelText", top, {0.0f, 0.5f}, {600, 12}, {110, 30}, "0/10",
+                              style::kBody, "display");
   results.fuelText->horizontalAlign = HorizontalAlign::Left;
 
   // The wallets: the flying coins land on these labels.
   auto wallet = [&](const char* name, float x, Vec4 colour, auto& manager) -> Label& {
-    Icon(ui, std::string(name) + "Icon", top, {1.0f, 0.5f}, {x, 0}, 44, engine::ui::Icon::Coin, colour);
+    Icon(ui, std::string(name) + "Icon", top, {1.0f, 0.5f}, {x, 0}, 44, engine::ui::Icon::Coin,
+         colour);
     // A little air between the coin and its balance.
-    Label& l = ui.Text(std::string(name) + "Coins", top, {1.0f, 0.5f}, {x + 112, 0}, {160, 44}, "0", style::kTitle,
-                       "display");
+    Label& l = ui.Text(std::string(name) + "Coins", top, {1.0f, 0.5f}, {x + 112, 0}, {160, 44}, "0",
+                       style::kTitle, "display");
     l.horizontalAlign = HorizontalAlign::Left;
     l.color = colour;
     manager.coinsLabel = &l;
-    manager.countingAudioSource = &l.gameObject().AddComponent<engine::AudioSource>("tick", true, 0.6f);
+    manager.countingAudioSource =
+        &l.gameObject().AddComponent<engine::AudioSource>("tick", true, 0.6f);
     return l;
   };
   GameObject& wallets = scene.CreateObject("ResultsWallets", &top.transform());
@@ -107,17 +118,21 @@ void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel, ga
 }
 
 // The table: each statistic with its value and the coins it earned.
-void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results, game::DoubleMoney& offer) {
+void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results,
+                    game::DoubleMoney& offer) {
   // Nearly opaque: the mode's task plate and clock sit right behind the table's top rows.
   const Vec4 kSolidPlate(style::kPlate.x, style::kPlate.y, style::kPlate.z, 0.96f);
   auto& plate = ui.Plate("StatsScreen", panel, {0.5f, 0.5f}, {-170, -10}, {760, 470}, kSolidPlate);
   GameObject& page = plate.gameObject();
   results.statsScreen = &page;
 
-  ui.Text("ScoreCaption", page, {0.5f, 1.0f}, {-250, -44}, {200, 40}, "SCORE", style::kTitle, "display")
+  ui.Text("ScoreCaption", page, {0.5f, 1.0f}, {-250, -44}, {200, 40}, "SCORE", style::kTitle,
+          "display")
       .color = style::kTextDim;
-  results.totalScore = &ui.Text("TotalScore", page, {0.5f, 1.0f}, {60, -46}, {420, 70}, "0", style::kHeading, "display");
-  results.doubledScore = &ui.Text("DoubledScore", page, {0.5f, 1.0f}, {60, -46}, {420, 70}, "0", style::kHeading, "display");
+  results.totalScore = &ui.Text("TotalScore", page, {0.5f, 1.0f}, {60, -46}, {420, 70}, "0",
+                                style::kHeading, "display");
+  results.doubledScore = &ui.Text("DoubledScore", page, {0.5f, 1.0f}, {60, -46}, {420, 70}, "0",
+                                  style::kHeading, "display");
   results.doubledScore->color = style::kAccent;
   results.doubledScore->gameObject().SetActive(false);
   offer.score = &results.totalScore->gameObject();
@@ -125,10 +140,17 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
 
   const float cStat = -220, cValue = 90, cCoins = 285;
   float y = -112;
-  Cell(ui, "HeaderStatistic", page, cStat, y, 300, "STATISTIC", style::kSmall, HorizontalAlign::Left, "bold").color = style::kTextDim;
-  Cell(ui, "HeaderValue", page, cValue, y, 180, "VALUE", style::kSmall, HorizontalAlign::Right, "bold").color = style::kTextDim;
-  Cell(ui, "HeaderCoins", page, cCoins, y, 150, "COINS", style::kSmall, HorizontalAlign::Right, "bold").color = style::kTextDim;
-  auto& rule = ui.Plate("HeaderRule", page, {0.5f, 1.0f}, {0, y - 24}, {700, 2}, Vec4(1.0f, 1.0f, 1.0f, 0.25f));
+  Cell(ui, "HeaderStatistic", page, cStat, y, 300, "STATISTIC", style::kSmall,
+       HorizontalAlign::Left, "bold")
+      .color = style::kTextDim;
+  Cell(ui, "HeaderValue", page, cValue, y, 180, "VALUE", style::kSmall, HorizontalAlign::Right,
+       "bold")
+      .color = style::kTextDim;
+  Cell(ui, "HeaderCoins", page, cCoins, y, 150, "COINS", style::kSmall, HorizontalAlign::Right,
+       "bold")
+      .color = style::kTextDim;
+  auto& rule = ui.Plate("HeaderRule", page, {0.5f, 1.0f}, {0, y - 24}, {700, 2},
+                        Vec4(1.0f, 1.0f, 1.0f, 0.25f));
   rule.shadow.enabled = false;
   rule.cornerRadius = 0.0f;
 
@@ -139,9 +161,11 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
     Label** coins;
     Vec4 coinColour;
   } rows[] = {
-      {"Distance", "Distance", &results.distanceCovered, &results.distanceCoveredBonus, style::kGold},
+      {"Distance", "Distance", &results.distanceCovered, &results.distanceCoveredBonus,
+       style::kGold},
       {"NearMisses", "Near misses", &results.nearMisses, &results.nearMissesBonus, style::kGold},
-      {"Overspeed", "High speed", &results.overspeedTime, &results.overspeedTimeBonus, style::kGold},
+      {"Overspeed", "High speed", &results.overspeedTime, &results.overspeedTimeBonus,
+       style::kGold},
       {"Wrongway", "Wrong way", &results.wrongwayTime, &results.wrongwayTimeBonus, style::kGold},
       {"MagicCard", "Bonus coins", nullptr, &results.magicCardBonus, style::kSilver},
   };
@@ -149,21 +173,28 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
   for (const Row& r : rows) {
     std::string n = r.name;
     Cell(ui, n + "Caption", page, cStat, y, 300, r.caption, style::kBody, HorizontalAlign::Left);
-    if (r.value) *r.value = &Cell(ui, n + "Value", page, cValue, y, 180, "0", style::kBody, HorizontalAlign::Right, "bold");
-    Label& coins = Cell(ui, n + "Coins", page, cCoins, y, 150, "0", style::kTitle * 0.8f, HorizontalAlign::Right, "display");
+    if (r.value)
+      *r.value = &Cell(ui, n + "Value", page, cValue, y, 180, "0", style::kBody,
+                       HorizontalAlign::Right, "bold");
+    Label& coins = Cell(ui, n + "Coins", page, cCoins, y, 150, "0", style::kTitle * 0.8f,
+                        HorizontalAlign::Right, "display");
     coins.color = r.coinColour;
     *r.coins = &coins;
-    Icon(ui, n + "CoinIcon", page, {0.5f, 1.0f}, {cCoins + 95, y}, 26, engine::ui::Icon::Coin, r.coinColour);
+    Icon(ui, n + "CoinIcon", page, {0.5f, 1.0f}, {cCoins + 95, y}, 26, engine::ui::Icon::Coin,
+         r.coinColour);
     y -= kRowHeight;
   }
-  auto& totalRule = ui.Plate("TotalRule", page, {0.5f, 1.0f}, {0, y + 20}, {700, 2}, Vec4(1.0f, 1.0f, 1.0f, 0.25f));
+  auto& totalRule = ui.Plate("TotalRule", page, {0.5f, 1.0f}, {0, y + 20}, {700, 2},
+                             Vec4(1.0f, 1.0f, 1.0f, 0.25f));
   totalRule.shadow.enabled = false;
   totalRule.cornerRadius = 0.0f;
-  Cell(ui, "TotalCaption", page, cStat, y - 8, 300, "TOTAL", style::kTitle, HorizontalAlign::Left, "display");
-  results.totalMoneyBonus = &Cell(ui, "TotalMoneyBonus", page, cCoins, y - 8, 150, "0", style::kHeading * 0.8f,
-                                  HorizontalAlign::Right, "display");
+  Cell(ui, "TotalCaption", page, cStat, y - 8, 300, "TOTAL", style::kTitle, HorizontalAlign::Left,
+       "display");
+  results.totalMoneyBonus = &Cell(ui, "TotalMoneyBonus", page, cCoins, y - 8, 150, "0",
+                                  style::kHeading * 0.8f, HorizontalAlign::Right, "display");
   results.totalMoneyBonus->color = style::kGold;
-  Icon(ui, "TotalCoinIcon", page, {0.5f, 1.0f}, {cCoins + 95, y - 8}, 32, engine::ui::Icon::Coin, style::kGold);
+  Icon(ui, "TotalCoinIcon", page, {0.5f, 1.0f}, {cCoins + 95, y - 8}, 32, engine::ui::Icon::Coin,
+       style::kGold);
 
   // The page rises into place as it appears.
   auto& animation = page.AddComponent<engine::Animation>();
@@ -180,17 +211,23 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
 }
 
 // The right-hand column: the reward box and the double-score offer with its notices.
-void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results, game::DoubleMoney& offer) {
+void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& results,
+                      game::DoubleMoney& offer) {
   auto& box = ui.Plate("RewardBox", panel, {0.5f, 0.5f}, {400, 120}, {320, 190},
                        Vec4(style::kPlate.x, style::kPlate.y, style::kPlate.z, 0.96f));
   GameObject& rewards = box.gameObject();
-  ui.Text("RewardCaption", rewards, {0.5f, 1.0f}, {0, -34}, {300, 44}, "REWARD", style::kTitle, "display")
+  ui.Text("RewardCaption", rewards, {0.5f, 1.0f}, {0, -34}, {300, 44}, "REWARD", style::kTitle,
+          "display")
       .color = style::kAccent;
-  Icon(ui, "RewardGoldIcon", rewards, {0.5f, 1.0f}, {-110, -90}, 36, engine::ui::Icon::Coin, style::kGold);
-  results.rewards_gold = &ui.Text("RewardsGold", rewards, {0.5f, 1.0f}, {20, -90}, {200, 44}, "0", style::kTitle, "display");
+  Icon(ui, "RewardGoldIcon", rewards, {0.5f, 1.0f}, {-110, -90}, 36, engine::ui::Icon::Coin,
+       style::kGold);
+  results.rewards_gold = &ui.Text("RewardsGold", rewards, {0.5f, 1.0f}, {20, -90}, {200, 44}, "0",
+                                  style::kTitle, "display");
   results.rewards_gold->color = style::kGold;
-  Icon(ui, "RewardSilverIcon", rewards, {0.5f, 1.0f}, {-110, -142}, 36, engine::ui::Icon::Coin, style::kSilver);
-  results.rewards_silver = &ui.Text("RewardsSilver", rewards, {0.5f, 1.0f}, {20, -142}, {200, 44}, "0", style::kTitle, "display");
+  Icon(ui, "RewardSilverIcon", rewards, {0.5f, 1.0f}, {-110, -142}, 36, engine::ui::Icon::Coin,
+       style::kSilver);
+  results.rewards_silver = &ui.Text("RewardsSilver", rewards, {0.5f, 1.0f}, {20, -142}, {200, 44},
+                                    "0", style::kTitle, "display");
   results.rewards_silver->color = style::kSilver;
   results.rewards = &rewards;
   rewards.SetActive(false);
@@ -198,11 +235,12 @@ void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& 
   auto& button = ui.Button("DoubleScoreButton", panel, {0.5f, 0.5f}, {400, -60}, {320, 110}, "");
   GameObject& b = button.gameObject();
   // Dark ink on the amber face: a drop shadow under it would only smear the letters.
-  auto& offerCaption =
-      ui.Text("DoubleScoreCaption", b, {0.5f, 0.5f}, {0, 22}, {300, 40}, "WATCH A VIDEO TO DOUBLE", style::kSmall, "bold");
+  auto& offerCaption = ui.Text("DoubleScoreCaption", b, {0.5f, 0.5f}, {0, 22}, {300, 40},
+                               "WATCH A VIDEO TO DOUBLE", style::kSmall, "bold");
   offerCaption.color = {0.1f, 0.08f, 0.05f, 1.0f};
   offerCaption.effect = engine::ui::TextEffect::None;
-  results.doubledScore02 = &ui.Text("DoubledScore02", b, {0.5f, 0.5f}, {0, -18}, {300, 50}, "0", style::kHeading * 0.75f, "display");
+  results.doubledScore02 = &ui.Text("DoubledScore02", b, {0.5f, 0.5f}, {0, -18}, {300, 50}, "0",
+                                    style::kHeading * 0.75f, "display");
   results.doubledScore02->color = {0.1f, 0.08f, 0.05f, 1.0f};
   results.doubledScore02->effect = engine::ui::TextEffect::None;
   button.onClick.Add([&offer] { offer.WatchVideoAD(); });
@@ -211,7 +249,8 @@ void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& 
 }
 
 void BuildNotices(ui::UiBuilder& ui, GameObject& canvas, game::DoubleMoney& offer) {
-  auto& plate = ui.Plate("DoubleNotificationPanel", canvas, {0.5f, 0.5f}, {0, 0}, {560, 240}, style::kPlateLight);
+  auto& plate = ui.Plate("DoubleNotificationPanel", canvas, {0.5f, 0.5f}, {0, 0}, {560, 240},
+                         style::kPlateLight);
   auto& widget = *plate.gameObject().GetComponent<engine::ui::Widget>();
   widget.depth = kPanelDepth + 5;
   widget.raycastTarget = true;
@@ -219,19 +258,23 @@ void BuildNotices(ui::UiBuilder& ui, GameObject& canvas, game::DoubleMoney& offe
   GameObject& notices = plate.gameObject();
   offer.notificationPanel = &ui.Fade(notices);
   auto notice = [&](const char* name, const char* text) {
-    Label& l = ui.Text(name, notices, {0.5f, 1.0f}, {0, -80}, {500, 110}, text, style::kBody, "bold");
+    Label& l =
+        ui.Text(name, notices, {0.5f, 1.0f}, {0, -80}, {500, 110}, text, style::kBody, "bold");
     l.wrap = true;
     auto* w = l.gameObject().GetComponent<engine::ui::Widget>();
     w->alpha = 0.0f;
     return w;
   };
-  offer.adNotAvailable = notice("AdNotAvailable", "No video is ready right now. Please try again in a moment.");
-  offer.doubleScoreNotification = notice("DoubleScoreNotification", "Score doubled! Your experience is granted again.");
-  ui.Button("NoticeOkButton", notices, {0.5f, 0.0f}, {0, 50}, {180, 56}, "OK").onClick.Add([&offer] {
-    offer.notificationPanel->PlayReverse();
-    offer.adNotAvailable->alpha = 0.0f;
-    offer.doubleScoreNotification->alpha = 0.0f;
-  });
+  offer.adNotAvailable =
+      notice("AdNotAvailable", "No video is ready right now. Please try again in a moment.");
+  offer.doubleScoreNotification =
+      notice("DoubleScoreNotification", "Score doubled! Your experience is granted again.");
+  ui.Button("NoticeOkButton", notices, {0.5f, 0.0f}, {0, 50}, {180, 56}, "OK")
+      .onClick.Add([&offer] {
+        offer.notificationPanel->PlayReverse();
+        offer.adNotAvailable->alpha = 0.0f;
+        offer.doubleScoreNotification->alpha = 0.0f;
+      });
 }
 
 // At the end of a police chase the road gives way to flashing lights.
@@ -293,15 +336,16 @@ game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsScenePa
   results.endScene = &BuildEndScene(ui, parts.canvas);
   results.levelUpSound = &panel.AddComponent<engine::AudioSource>("level_up", false, 0.9f);
   // The counting labels look for their sound on the object named after the clip.
-  GameObject& counting = scene.CreateObject(game::GameTuning::Instance().countingPointsAudioClip, &panel.transform());
+  GameObject& counting =
+      scene.CreateObject(game::GameTuning::Instance().countingPointsAudioClip, &panel.transform());
   counting.AddComponent<engine::AudioSource>("tick", true, 0.6f);
 
   BuildTopArea(ui, scene, panel, results);
 
   // The first page: the heading alone, growing in.
   auto& first = ui.Node("FinishedScreen", panel, {0.5f, 0.5f}, {0, 20}, {1000, 200});
-  results.headingText = &ui.Text("HeadingText", first.gameObject(), {0.5f, 0.5f}, {0, 0}, {1000, 200}, "Time Up", 150.0f,
-                                 "display");
+  results.headingText = &ui.Text("HeadingText", first.gameObject(), {0.5f, 0.5f}, {0, 0},
+                                 {1000, 200}, "Time Up", 150.0f, "display");
   results.headingText->effect = engine::ui::TextEffect::Outline;
   results.headingText->effectColor = {0.0f, 0.0f, 0.0f, 0.6f};
   results.headingText->effectDistance = {3.0f, 3.0f};
@@ -320,18 +364,26 @@ game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsScenePa
   BuildOfferColumn(ui, panel, results, offer);
   BuildNotices(ui, parts.canvas, offer);
 
-  auto& again = ui.Button("PlayAgainButton", panel, {0.5f, 0.0f}, {-340, 56}, {300, 68}, "Play Again");
+  auto& again =
+      ui.Button("PlayAgainButton", panel, {0.5f, 0.0f}, {-340, 56}, {300, 68}, "Play Again");
   again.onClick.Add([&results] { results.PlayAgainButton(); });
-  results.playAgain = again.gameObject().transform().Find("PlayAgainButtonLabel")->gameObject().GetComponent<Label>();
+  results.playAgain = again.gameObject()
+                          .transform()
+                          .Find("PlayAgainButtonLabel")
+                          ->gameObject()
+                          .GetComponent<Label>();
   ui.Button("MainMenuButton", panel, {0.5f, 0.0f}, {0, 56}, {300, 68}, "Main Menu")
       .onClick.Add([&results] { results.MainMenuButton(); });
 
   // The crash picture shows as soon as the car is wrecked, above the still hidden results.
   // It takes the reward box's place, which a crashed run never shows.
-  auto& badge = ui.Plate("CollisionImage", parts.canvas, {0.5f, 0.5f}, {400, 130}, {220, 150}, style::kDanger);
+  auto& badge = ui.Plate("CollisionImage", parts.canvas, {0.5f, 0.5f}, {400, 130}, {220, 150},
+                         style::kDanger);
   badge.gameObject().GetComponent<engine::ui::Widget>()->depth = kPanelDepth + 1;
-  ui.Text("CollisionMark", badge.gameObject(), {0.5f, 0.5f}, {0, 18}, {200, 90}, "!", 84.0f, "display");
-  ui.Text("CollisionCaption", badge.gameObject(), {0.5f, 0.0f}, {0, 30}, {200, 40}, "CRASH", style::kTitle, "display");
+  ui.Text("CollisionMark", badge.gameObject(), {0.5f, 0.5f}, {0, 18}, {200, 90}, "!", 84.0f,
+          "display");
+  ui.Text("CollisionCaption", badge.gameObject(), {0.5f, 0.0f}, {0, 30}, {200, 40}, "CRASH",
+          style::kTitle, "display");
   results.collisionImage = &badge.gameObject();
   badge.gameObject().SetActive(false);
 

@@ -20,12 +20,12 @@ class GUI_GameOver;
 namespace content {
 
 struct ResultsSceneParts {
-  engine::GameObject& canvas;              // the gameplay canvas
+  engine::GameObject& canvas;  // the gameplay canvas
   game::GameplayHandler& gameplay;
-  engine::ui::TweenAlpha* controlsFade;    // the driving controls' fade
-  engine::AudioSource* music;              // the driving music
-  engine::GameObject& cameraLens;          // the object with the main camera
-  engine::Vec3 policeChaseEnd;             // where the car stands when the police have it
+  engine::ui::TweenAlpha* controlsFade;  // the driving controls' fade
+  engine::AudioSource* music;            // the driving music
+  engine::GameObject& cameraLens;        // the object with the main camera
+  engine::Vec3 policeChaseEnd;           // where the car stands when the police have it
 };
 
 game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsSceneParts& parts);

@@ -16,7 +16,8 @@ game::TrafficPooling& AddTraffic(engine::Scene& scene, game::DayOrNight time,
   engine::GameObject& markers = scene.CreateObject("LaneMarkers");
   auto& pool = scene.CreateObject("TrafficPooling").AddComponent<game::TrafficPooling>();
   for (int lane = 0; lane < 2 * HighwayLayout::kLanesPerDirection; ++lane) {
-    engine::GameObject& marker = scene.CreateObject("Lane" + std::to_string(lane), &markers.transform());
+    engine::GameObject& marker =
+        scene.CreateObject("Lane" + std::to_string(lane), &markers.transform());
     marker.transform().SetLocalPosition({HighwayLayout::LaneCentre(lane), 0.0f, 0.0f});
     pool.lines.push_back(&marker.transform());
   }

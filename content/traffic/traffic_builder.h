@@ -15,7 +15,8 @@ namespace content {
 
 // Adds the objects "LaneMarkers" (one child per lane, left to right) and "TrafficPooling".
 // Throws engine::ContentError when the traffic file is bad.
-game::TrafficPooling& AddTraffic(engine::Scene& scene, game::DayOrNight time = game::DayOrNight::Day,
+game::TrafficPooling& AddTraffic(engine::Scene& scene,
+                                 game::DayOrNight time = game::DayOrNight::Day,
                                  const TrafficKinds& kinds = TrafficKinds::Instance());
 
 }  // namespace content

@@ -46,8 +46,8 @@ float TopOf(const VehicleShape& shape) {
 
 }  // namespace
 
-GameObject& BuildTrafficCar(engine::Scene& scene, const TrafficKind& kind, const TrafficKinds& table,
-                            int copy, game::DayOrNight time) {
+GameObject& BuildTrafficCar(engine::Scene& scene, const TrafficKind& kind,
+                            const TrafficKinds& table, int copy, game::DayOrNight time) {
   const VehicleShape& shape = Shape(kind.shape);
   const VehicleMeshes& meshes = VehicleMeshesFor(kind.shape);
   const glm::vec4 paint = kind.paints[static_cast<size_t>(copy) % kind.paints.size()];
@@ -87,21 +87,24 @@ GameObject& BuildTrafficCar(engine::Scene& scene, const TrafficKind& kind, const
   traffic.engineSound = table.engineSound;
   traffic.hornSound = table.hornSound;
   for (const Vec3& at : meshes.tailLights)
-    traffic.brakeLights.push_back(&Lamp(scene, "BrakeLight", car.transform(), at, kBrakeRed, 0.3f, 0.35f));
+    traffic.brakeLights.push_back(
+        &Lamp(scene, "BrakeLight", car.transform(), at, kBrakeRed, 0.3f, 0.35f));
   const float lampY = meshes.tailLights[0].y;
   const float side = 0.5f * shape.width - 0.06f;
   for (float z : {shape.body[1].x + 0.05f, shape.body[0].x - 0.05f}) {
     for (float x : {-side, side}) {
-      traffic.signalLights.push_back(
-          &Lamp(scene, "SignalLight", car.transform(), {x, lampY + 0.12f, z}, kSignalAmber, 0.0f, 0.3f));
+      traffic.signalLights.push_back(&Lamp(scene, "SignalLight", car.transform(),
+                                           {x, lampY + 0.12f, z}, kSignalAmber, 0.0f, 0.3f));
     }
   }
   GameObject& flash = scene.CreateObject("Headlights", &car.transform());
-  for (const Vec3& at : meshes.headlights) Lamp(scene, "FlashLamp", flash.transform(), at, kLampWhite, 1.6f, 0.8f);
+  for (const Vec3& at : meshes.headlights)
+    Lamp(scene, "FlashLamp", flash.transform(), at, kLampWhite, 1.6f, 0.8f);
   flash.SetActive(false);
   traffic.headlights = &flash;
   if (time == game::DayOrNight::Night || time == game::DayOrNight::Rainy) {
-    for (const Vec3& at : meshes.headlights) Lamp(scene, "HeadLamp", car.transform(), at, kLampWhite, 0.7f, 0.45f);
+    for (const Vec3& at : meshes.headlights)
+      Lamp(scene, "HeadLamp", car.transform(), at, kLampWhite, 0.7f, 0.45f);
   }
   // Kept for the racing traffic, which re-places its cars ahead of the player.
   car.AddComponent<game::TrafficCarInner>();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <string_view>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "content/models/vehicle_models.h"
@@ -59,7 +59,8 @@ TrafficKinds Read(const engine::ContentFile& file) {
           kind.rimStyle = k.Int("rimStyle", kRimStyle);
           for (const std::string& text : k.Strings("paints", engine::ValueRange<int>::AtLeast(1))) {
             std::optional<glm::vec4> paint = ParsePaint(text);
-            if (!paint) k.Fail("paints", "expected colours written \"#RRGGBB\", found \"" + text + "\"");
+            if (!paint)
+              k.Fail("paints", "expected colours written \"#RRGGBB\", found \"" + text + "\"");
             kind.paints.push_back(*paint);
           }
           table.kinds.push_back(std::move(kind));

@@ -4,11 +4,10 @@
 // on first use (the built-in data folder unless LoadFrom names another file); a bad file throws
 // engine::ContentError naming the file and the field.
 #include <filesystem>
-#include <string_view>
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace content {
 

@@ -20,8 +20,8 @@ void ToastOverlay::Show(const std::string& text) {
     UiBuilder ui(persistent);
     engine::GameObject& canvas = ui.Canvas("ToastCanvas", 100);
     auto& plate = ui.Plate("Toast", canvas, {0.5f, 0.0f}, {0, 90}, {560, 64}, style::kPlate);
-    auto& label = ui.Text("ToastText", plate.gameObject(), {0.5f, 0.5f}, {0, 0}, {540, 56}, "",
-                          style::kBody);
+    auto& label =
+        ui.Text("ToastText", plate.gameObject(), {0.5f, 0.5f}, {0, 0}, {540, 56}, "", style::kBody);
     auto& overlay = canvas.AddComponent<ToastOverlay>();
     overlay.plate = plate.gameObject().GetComponent<engine::ui::Widget>();
     overlay.label = &label;

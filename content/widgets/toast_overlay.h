@@ -8,7 +8,7 @@
 namespace engine::ui {
 class Label;
 class Widget;
-}
+}  // namespace engine::ui
 
 namespace content::ui {
 

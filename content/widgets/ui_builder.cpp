@@ -1,8 +1,8 @@
 #include "content/widgets/ui_builder.h"
 
-#include "content/widgets/ui_style.h"
-
 #include <algorithm>
+
+#include "content/widgets/ui_style.h"
 
 namespace content::ui {
 
@@ -42,7 +42,8 @@ Sprite& UiBuilder::Plate(const std::string& name, GameObject& parent, Vec2 ancho
 }
 
 Label& UiBuilder::Text(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                       Vec2 size, const std::string& text, float fontSize, const std::string& font) {
+                       Vec2 size, const std::string& text, float fontSize,
+                       const std::string& font) {
   Widget& w = Node(name, parent, anchor, position, size);
   auto& l = w.gameObject().AddComponent<Label>();
   l.text = text;
@@ -78,7 +79,8 @@ Slider& UiBuilder::Slider(const std::string& name, GameObject& parent, Vec2 anch
                       Vec4(0.36f, 0.4f, 0.48f, 1.0f));
   track.cornerRadius = 6.0f;
   track.shadow.enabled = false;
-  auto& fill = Plate(name + "Fill", w.gameObject(), {0.5f, 0.5f}, {0, 0}, {width, 12.0f}, style::kAccent);
+  auto& fill =
+      Plate(name + "Fill", w.gameObject(), {0.5f, 0.5f}, {0, 0}, {width, 12.0f}, style::kAccent);
   fill.cornerRadius = 6.0f;
   fill.shadow.enabled = false;
   fill.fillMethod = FillMethod::Horizontal;
@@ -97,9 +99,11 @@ Toggle& UiBuilder::Toggle(const std::string& name, GameObject& parent, Vec2 anch
                           const std::string& caption) {
   Widget& w = Node(name, parent, anchor, position, {200.0f, 48.0f});
   w.raycastTarget = true;
-  auto& box = Plate(name + "Box", w.gameObject(), {0.0f, 0.5f}, {24, 0}, {40, 40}, style::kPlateLight);
+  auto& box =
+      Plate(name + "Box", w.gameObject(), {0.0f, 0.5f}, {24, 0}, {40, 40}, style::kPlateLight);
   box.cornerRadius = 10.0f;
-  auto& check = Plate(name + "Check", box.gameObject(), {0.5f, 0.5f}, {0, 0}, {24, 24}, style::kAccent);
+  auto& check =
+      Plate(name + "Check", box.gameObject(), {0.5f, 0.5f}, {0, 0}, {24, 24}, style::kAccent);
   check.cornerRadius = 6.0f;
   check.shadow.enabled = false;
   Text(name + "Label", w.gameObject(), {0.0f, 0.5f}, {130, 0}, {140, 40}, caption, style::kBody)

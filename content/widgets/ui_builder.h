@@ -34,12 +34,12 @@ class UiBuilder {
   engine::ui::Label& Text(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
                           Vec2 size, const std::string& text, float fontSize,
                           const std::string& font = "body");
-  engine::ui::Button& Button(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                             Vec2 size, const std::string& caption);
-  engine::ui::Slider& Slider(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                             float width);
-  engine::ui::Toggle& Toggle(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 position,
-                             const std::string& caption);
+  engine::ui::Button& Button(const std::string& name, GameObject& parent, Vec2 anchor,
+                             Vec2 position, Vec2 size, const std::string& caption);
+  engine::ui::Slider& Slider(const std::string& name, GameObject& parent, Vec2 anchor,
+                             Vec2 position, float width);
+  engine::ui::Toggle& Toggle(const std::string& name, GameObject& parent, Vec2 anchor,
+                             Vec2 position, const std::string& caption);
   // Fade tween on an object's widget: forward shows it, reverse hides it.
   engine::ui::TweenAlpha& Fade(GameObject& object, float duration = 0.25f, bool realTime = true);
 

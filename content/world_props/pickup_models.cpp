@@ -13,8 +13,8 @@ using engine::render::CylinderDesc;
 using engine::render::MeshData;
 using engine::render::MeshKit;
 using engine::render::SurfaceColour;
-using model_parts::Solid;
 using model_parts::At;
+using model_parts::Solid;
 
 // Turns a cylinder about x (a wheel) into one about y (a can) or about z (a clock face).
 const glm::mat4 kUpright = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), {0.0f, 0.0f, 1.0f});
@@ -62,20 +62,26 @@ MeshData Clock() {
 
 MeshData Shield() {
   MeshData shield;
-  shield.Append(MeshKit::Box({0.9f, 0.8f, 0.14f}, 0.06f, Solid(0.2f, 0.9f, 0.45f)), At(0.0f, 0.1f, 0.0f));
+  shield.Append(MeshKit::Box({0.9f, 0.8f, 0.14f}, 0.06f, Solid(0.2f, 0.9f, 0.45f)),
+                At(0.0f, 0.1f, 0.0f));
   shield.Append(MeshKit::Box({0.5f, 0.5f, 0.16f}, 0.08f, Solid(0.2f, 0.9f, 0.45f)),
                 At(0.0f, -0.35f, 0.0f) *
                     glm::rotate(glm::mat4(1.0f), glm::radians(45.0f), {0.0f, 0.0f, 1.0f}));
-  shield.Append(MeshKit::Box({0.16f, 0.5f, 0.18f}, 0.0f, Solid(0.95f, 1.0f, 0.95f)), At(0.0f, 0.05f, 0.0f));
+  shield.Append(MeshKit::Box({0.16f, 0.5f, 0.18f}, 0.0f, Solid(0.95f, 1.0f, 0.95f)),
+                At(0.0f, 0.05f, 0.0f));
   return shield;
 }
 
 glm::vec4 Glow(game::ObjectType type) {
   switch (type) {
-    case game::ObjectType::coin: return {0.6f, 0.45f, 0.05f, 1.0f};
-    case game::ObjectType::nos: return {0.05f, 0.3f, 0.7f, 1.0f};
-    case game::ObjectType::slowmo: return {0.4f, 0.15f, 0.7f, 1.0f};
-    case game::ObjectType::sheild: return {0.1f, 0.5f, 0.25f, 1.0f};
+    case game::ObjectType::coin:
+      return {0.6f, 0.45f, 0.05f, 1.0f};
+    case game::ObjectType::nos:
+      return {0.05f, 0.3f, 0.7f, 1.0f};
+    case game::ObjectType::slowmo:
+      return {0.4f, 0.15f, 0.7f, 1.0f};
+    case game::ObjectType::sheild:
+      return {0.1f, 0.5f, 0.25f, 1.0f};
   }
   return glm::vec4(0.0f);
 }
@@ -87,10 +93,18 @@ engine::MeshAsset PickupMesh(game::ObjectType type) {
   engine::MeshAsset& slot = cache[type];
   if (slot) return slot;
   switch (type) {
-    case game::ObjectType::coin: slot = std::make_shared<MeshData>(Coin()); break;
-    case game::ObjectType::nos: slot = std::make_shared<MeshData>(BoostCan()); break;
-    case game::ObjectType::slowmo: slot = std::make_shared<MeshData>(Clock()); break;
-    case game::ObjectType::sheild: slot = std::make_shared<MeshData>(Shield()); break;
+    case game::ObjectType::coin:
+      slot = std::make_shared<MeshData>(Coin());
+      break;
+    case game::ObjectType::nos:
+      slot = std::make_shared<MeshData>(BoostCan());
+      break;
+    case game::ObjectType::slowmo:
+      slot = std::make_shared<MeshData>(Clock());
+      break;
+    case game::ObjectType::sheild:
+      slot = std::make_shared<MeshData>(Shield());
+      break;
   }
   return slot;
 }

@@ -57,8 +57,8 @@ void AddPickups(engine::Scene& scene) {
       pickup.PickUpSound = &sound;
       // The model spins on a child so the trigger stays square to the road.
       engine::GameObject& model = scene.CreateObject("Model", &o.transform());
-      auto& renderer =
-          model.AddComponent<engine::MeshRenderer>(PickupMesh(kind.type), PickupMaterial(kind.type));
+      auto& renderer = model.AddComponent<engine::MeshRenderer>(PickupMesh(kind.type),
+                                                                PickupMaterial(kind.type));
       renderer.maxDistance = 400.0f;
       model.AddComponent<game::RotationScript>().speed = 3.0f;
     }

@@ -71,7 +71,8 @@ engine::GameObject& BuildPoliceCar(engine::Scene& scene, engine::Transform& pare
   panel.castShadows = false;
 
   GameObject& bar = Part(scene, "LightBar", car, {0.0f, RoofHeight() + 0.03f, -0.1f});
-  bar.AddComponent<engine::MeshRenderer>(BarMesh(), engine::MeshRenderer::MakeMaterial({1, 1, 1, 1}));
+  bar.AddComponent<engine::MeshRenderer>(BarMesh(),
+                                         engine::MeshRenderer::MakeMaterial({1, 1, 1, 1}));
   auto& lights = car.AddComponent<game::PoliceLights>();
   struct Side {
     const char* light;
@@ -86,7 +87,8 @@ engine::GameObject& BuildPoliceCar(engine::Scene& scene, engine::Transform& pare
   };
   for (const Side& side : sides) {
     GameObject& lamp = Part(scene, side.light, bar, {side.x, kBarHeight * 0.5f + 0.03f, 0.0f});
-    auto& lens = lamp.AddComponent<engine::MeshRenderer>(LensMesh(), LensMaterial({side.colour, 1.0f}));
+    auto& lens =
+        lamp.AddComponent<engine::MeshRenderer>(LensMesh(), LensMaterial({side.colour, 1.0f}));
     lens.castShadows = false;
     Glow(lamp, side.colour, 2.5f, 0.5f);
     GameObject& halo = Part(scene, side.halo, bar, {side.x, kBarHeight + 0.1f, 0.0f});

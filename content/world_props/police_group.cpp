@@ -7,9 +7,9 @@
 #include "engine/sound/audio_source.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
+#include "game/hud/gui_dashboard_display.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/police_animation.h"
-#include "game/hud/gui_dashboard_display.h"
 #include "game/world/police_sound.h"
 
 namespace content {
@@ -39,10 +39,9 @@ void AddClips(engine::Animation& anim) {
   anim.AddClip(Clip("Right", {{0.0f, {0, 0, 0}}, {1.5f, {2.2f, 0, 1.0f}}, {3.0f, {0, 0, 0}}}));
   anim.AddClip(Clip("CloseIn", {{0.0f, {0, 0, -6.0f}}, {2.0f, {0, 0, 2.0f}}, {3.0f, {0, 0, 0}}}));
   anim.AddClip(Clip("DropBack", {{0.0f, {0, 0, 0}}, {1.5f, {0, 0, -5.0f}}, {3.0f, {0, 0, 0}}}));
-  anim.AddClip(Clip("Weave", {{0.0f, {0, 0, 0}},
-                              {0.75f, {-1.5f, 0, 0}},
-                              {2.25f, {1.5f, 0, 0}},
-                              {3.0f, {0, 0, 0}}}));
+  anim.AddClip(
+      Clip("Weave",
+           {{0.0f, {0, 0, 0}}, {0.75f, {-1.5f, 0, 0}}, {2.25f, {1.5f, 0, 0}}, {3.0f, {0, 0, 0}}}));
 }
 
 }  // namespace
@@ -53,7 +52,8 @@ GameObject& BuildPoliceGroup(engine::Scene& scene, engine::Transform& playerCar)
   group.transform().SetLocalPosition(kHome);
   // Two cars, one in each lane behind the player.
   for (int i = 0; i < 2; ++i) {
-    GameObject& car = BuildPoliceCar(scene, group.transform(), i == 0 ? "PoliceCarLeft" : "PoliceCarRight");
+    GameObject& car =
+        BuildPoliceCar(scene, group.transform(), i == 0 ? "PoliceCarLeft" : "PoliceCarRight");
     car.transform().SetLocalPosition({i == 0 ? -1.9f : 1.9f, 0.0f, i == 0 ? 0.0f : -3.5f});
   }
   auto& anim = group.AddComponent<engine::Animation>();

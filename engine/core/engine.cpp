@@ -51,8 +51,8 @@ void Engine::ForEachScene(F&& f) {
 }
 
 void Engine::Frame(float realDelta) {
-  FrameTiming t = ComputeFrameTiming(accumulator_, realDelta, Time::timeScale,
-                                     Time::fixedDeltaTime, Time::maximumDeltaTime);
+  FrameTiming t = ComputeFrameTiming(accumulator_, realDelta, Time::timeScale, Time::fixedDeltaTime,
+                                     Time::maximumDeltaTime);
   accumulator_ = t.accumulator;
   ++Time::frameCount;
   Time::unscaledDeltaTime = t.unscaledDelta;
@@ -84,8 +84,9 @@ void Engine::Frame(float realDelta) {
   for (auto& d : delayedDestroys_) {
     if (!d.token.expired() && now + 1e-6 >= d.due) GameObject::Destroy(d.object);
   }
-  std::erase_if(delayedDestroys_,
-                [now](const DelayedDestroy& d) { return d.token.expired() || now + 1e-6 >= d.due; });
+  std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) {
+    return d.token.expired() || now + 1e-6 >= d.due;
+  });
   ForEachScene([](Scene& s) { s.CollectDestroyed(); });
 
   interpolation_ = t.interpolation;
@@ -139,9 +140,8 @@ void Engine::Quit(int exitCode) {
 void Engine::SendApplicationQuit() {
   if (quitSent_) return;
   quitSent_ = true;
-  ForEachScene([](Scene& s) {
-    s.ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); });
-  });
+  ForEachScene(
+      [](Scene& s) { s.ForEachActiveComponent([](Component& c) { c.OnApplicationQuit(); }); });
   for (EngineSystem* sys : systems_) sys->OnApplicationQuit();
 }
 

@@ -19,11 +19,17 @@ class Log {
   static void Write(LogLevel level, std::string_view message);
 
   template <class... Args>
-  static void Info(const Args&... args) { Write(LogLevel::Info, Join(args...)); }
+  static void Info(const Args&... args) {
+    Write(LogLevel::Info, Join(args...));
+  }
   template <class... Args>
-  static void Warn(const Args&... args) { Write(LogLevel::Warning, Join(args...)); }
+  static void Warn(const Args&... args) {
+    Write(LogLevel::Warning, Join(args...));
+  }
   template <class... Args>
-  static void Error(const Args&... args) { Write(LogLevel::Error, Join(args...)); }
+  static void Error(const Args&... args) {
+    Write(LogLevel::Error, Join(args...));
+  }
 
  private:
   template <class... Args>

@@ -38,14 +38,17 @@ RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
 bool RoutineScheduler::Ready(const Entry& e) const {
   using Kind = RoutineState::Kind;
   switch (e.state.kind) {
-    case Kind::None: return true;
-    case Kind::NextFrame: return Time::frameCount > e.state.frame;
+    case Kind::None:
+      return true;
+    case Kind::NextFrame:
+      return Time::frameCount > e.state.frame;
     case Kind::GameTime:
       return Time::frameCount > e.state.frame && Time::time + kTimeTolerance >= e.state.until;
     case Kind::RealTime:
       return Time::frameCount > e.state.frame &&
              Time::unscaledTime + kTimeTolerance >= e.state.until;
-    case Kind::Until: return !e.state.predicate || e.state.predicate();
+    case Kind::Until:
+      return !e.state.predicate || e.state.predicate();
   }
   return true;
 }

@@ -66,10 +66,9 @@ std::vector<GameObject*> Scene::roots() const {
 void Scene::Register(Component* c) {
   int order = c->ExecutionOrder();
   // Later components of the same order go after earlier ones: creation order is kept.
-  auto it = std::upper_bound(components_.begin(), components_.end(), c,
-                             [order](Component* x, Component* y) {
-                               return RunsBefore(x, order, y);
-                             });
+  auto it =
+      std::upper_bound(components_.begin(), components_.end(), c,
+                       [order](Component* x, Component* y) { return RunsBefore(x, order, y); });
   components_.insert(it, c);
 }
 
@@ -191,8 +190,9 @@ int Scene::CollectDestroyed() {
       for (auto& c : o->components_) Unregister(c.get());
       o->lifetime_.reset();
     }
-    auto end = std::remove_if(objects_.begin(), objects_.end(),
-                              [&](const std::unique_ptr<GameObject>& o) { return set.count(o.get()); });
+    auto end =
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [&](const std::unique_ptr<GameObject>& o) { return set.count(o.get()); });
     freed += static_cast<int>(objects_.end() - end);
     objects_.erase(end, objects_.end());
   }

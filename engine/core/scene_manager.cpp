@@ -1,8 +1,8 @@
 #include "engine/core/scene_manager.h"
 
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene.h"
 
 namespace engine {
@@ -60,8 +60,12 @@ bool SceneManager::RequestLoad(std::string_view name, std::shared_ptr<AsyncOpera
   return true;
 }
 
-void SceneManager::LoadScene(int buildIndex) { Engine::Get().scenes().RequestLoad(buildIndex, nullptr); }
-void SceneManager::LoadScene(std::string_view name) { Engine::Get().scenes().RequestLoad(name, nullptr); }
+void SceneManager::LoadScene(int buildIndex) {
+  Engine::Get().scenes().RequestLoad(buildIndex, nullptr);
+}
+void SceneManager::LoadScene(std::string_view name) {
+  Engine::Get().scenes().RequestLoad(name, nullptr);
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   auto op = std::make_shared<AsyncOperation>();

@@ -1,11 +1,11 @@
 #pragma once
 // Scene builders by build index and by name; loads happen at the end of the frame.
 #include <functional>
-#include <optional>
-#include <vector>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 

@@ -47,8 +47,8 @@ void Transform::SetPosition(const Vec3& p) {
 }
 
 void Transform::SetRotation(const Quat& q) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q)
-                           : glm::normalize(q);
+  localRotation_ =
+      parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
 }
 
 Vec3 Transform::eulerAngles() const { return Quaternion::ToEuler(rotation()); }

@@ -29,10 +29,14 @@ namespace {
 
 render::ClearMode ToClear(CameraClearFlags f) {
   switch (f) {
-    case CameraClearFlags::Skybox: return render::ClearMode::Sky;
-    case CameraClearFlags::SolidColor: return render::ClearMode::SolidColour;
-    case CameraClearFlags::Depth: return render::ClearMode::DepthOnly;
-    case CameraClearFlags::Nothing: return render::ClearMode::Nothing;
+    case CameraClearFlags::Skybox:
+      return render::ClearMode::Sky;
+    case CameraClearFlags::SolidColor:
+      return render::ClearMode::SolidColour;
+    case CameraClearFlags::Depth:
+      return render::ClearMode::DepthOnly;
+    case CameraClearFlags::Nothing:
+      return render::ClearMode::Nothing;
   }
   return render::ClearMode::Sky;
 }

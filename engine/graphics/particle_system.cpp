@@ -1,8 +1,8 @@
 #include "engine/graphics/particle_system.h"
 
 #include "engine/core/screen.h"
-#include "engine/render/quality_settings.h"
 #include "engine/core/time.h"
+#include "engine/render/quality_settings.h"
 
 namespace engine {
 

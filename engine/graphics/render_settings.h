@@ -1,9 +1,9 @@
 #pragma once
 // The look of a scene: sun, ambient light, sky, fog. One per scene; without one the renderer's
 // defaults (a clear day) apply.
-#include "engine/core/component.h"
 #include <memory>
 
+#include "engine/core/component.h"
 #include "engine/render/color_lookup.h"
 #include "engine/render/frame_desc.h"
 

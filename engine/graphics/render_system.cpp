@@ -43,7 +43,8 @@ render::MaterialHandle RenderSystem::Material(const MaterialAsset& material) {
   return h;
 }
 
-render::LookupHandle RenderSystem::Lookup(const std::shared_ptr<const render::ColorLookup>& lookup) {
+render::LookupHandle RenderSystem::Lookup(
+    const std::shared_ptr<const render::ColorLookup>& lookup) {
   auto it = lookups_.find(lookup.get());
   if (it != lookups_.end() && it->second.asset.lock() == lookup) return it->second.handle;
   if (it != lookups_.end()) renderer_.DestroyColorLookup(it->second.handle);

@@ -17,9 +17,13 @@ class RenderSystem : public EngineSystem, private GpuResources {
   explicit RenderSystem(render::Renderer& renderer);
   ~RenderSystem() override;
 
-  void SetPoseOverride(FrameBuilder::PoseOverride pose) { builder_.SetPoseOverride(std::move(pose)); }
+  void SetPoseOverride(FrameBuilder::PoseOverride pose) {
+    builder_.SetPoseOverride(std::move(pose));
+  }
   // Drawn after the scene, in the same frame (the UI).
-  void SetOverlay(std::function<void(int width, int height)> overlay) { overlay_ = std::move(overlay); }
+  void SetOverlay(std::function<void(int width, int height)> overlay) {
+    overlay_ = std::move(overlay);
+  }
   void SetViewportSize(int width, int height);
 
   void Render(float interpolation) override;

@@ -11,7 +11,8 @@ void TrailRenderer::LateUpdate() {
   if (emitting) {
     Vec3 here = transform().position();
     bool gap = !wasEmitting_;
-    if (gap || points_.empty() || glm::length(here - points_.back().position) >= minVertexDistance) {
+    if (gap || points_.empty() ||
+        glm::length(here - points_.back().position) >= minVertexDistance) {
       points_.push_back({here, 0.0f, gap});
       while (static_cast<int>(points_.size()) > maxPoints) points_.pop_front();
     }

@@ -17,7 +17,7 @@ class TrailRenderer : public Component {
   };
 
   bool emitting = false;
-  float time = 8.0f;              // seconds a point stays
+  float time = 8.0f;  // seconds a point stays
   float width = 0.25f;
   float minVertexDistance = 0.5f;
   Vec4 color{0.05f, 0.05f, 0.05f, 0.7f};

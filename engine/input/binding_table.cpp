@@ -49,9 +49,11 @@ bool BindingTable::LoadJson(std::string_view text, std::string* error) {
                                    : Binding::Source::PadAxis;
     if (b.source == Binding::Source::PadAxis) {
       bool above = e.contains("above"), below = e.contains("below");
-      if (above == below) return fail(where + ": an axis needs exactly one of \"above\", \"below\"");
+      if (above == below)
+        return fail(where + ": an axis needs exactly one of \"above\", \"below\"");
       const nlohmann::json& t = e[above ? "above" : "below"];
-      if (!t.is_number()) return fail(where + (above ? ".above" : ".below") + ": expected a number");
+      if (!t.is_number())
+        return fail(where + (above ? ".above" : ".below") + ": expected a number");
       b.threshold = t.get<float>();
       b.below = below;
     }

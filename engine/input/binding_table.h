@@ -20,7 +20,7 @@ struct Binding {
   std::string name;       // key, pad button or pad axis, lower case
   float threshold = 0.5;  // axis: pressed while value >= threshold (or <= it when `below`)
   bool below = false;
-  std::string button;     // the control's object name
+  std::string button;  // the control's object name
 };
 
 class BindingTable {

@@ -101,16 +101,20 @@ Vec3 Input::acceleration() {
   const State& s = state();
   TiltSource source = s.tiltSource;
   if (source == TiltSource::Auto) {
-    source = s.sensorSeen ? TiltSource::Device
+    source = s.sensorSeen     ? TiltSource::Device
              : s.padConnected ? TiltSource::Gamepad
                               : TiltSource::Mouse;
   }
   switch (source) {
-    case TiltSource::Device: return s.deviceAcceleration;
-    case TiltSource::Gamepad: return StandIn(GetPadAxis("leftx"));
-    case TiltSource::Mouse: return StandIn(s.mouse.x / std::max(s.screen.x, 1.0f) * 2.0f - 1.0f);
+    case TiltSource::Device:
+      return s.deviceAcceleration;
+    case TiltSource::Gamepad:
+      return StandIn(GetPadAxis("leftx"));
+    case TiltSource::Mouse:
+      return StandIn(s.mouse.x / std::max(s.screen.x, 1.0f) * 2.0f - 1.0f);
     case TiltSource::None:
-    case TiltSource::Auto: break;
+    case TiltSource::Auto:
+      break;
   }
   return StandIn(0.0f);
 }
@@ -154,17 +158,23 @@ void Input::Apply(const InputEvent& e) {
       }
       break;
     }
-    case InputEvent::Type::PadAxis: s.axes[KeyName(e.name)] = Mathf::Clamp(e.value, -1.0f, 1.0f); break;
+    case InputEvent::Type::PadAxis:
+      s.axes[KeyName(e.name)] = Mathf::Clamp(e.value, -1.0f, 1.0f);
+      break;
     case InputEvent::Type::PadConnection:
       s.padConnected = e.pressed;
       if (!e.pressed) s.axes.clear();
       break;
-    case InputEvent::Type::Pointer: SetPointer(e); break;
+    case InputEvent::Type::Pointer:
+      SetPointer(e);
+      break;
     case InputEvent::Type::Acceleration:
       s.deviceAcceleration = e.acceleration;
       s.sensorSeen = true;
       break;
-    case InputEvent::Type::Resize: s.screen = glm::max(e.position, Vec2(1.0f)); break;
+    case InputEvent::Type::Resize:
+      s.screen = glm::max(e.position, Vec2(1.0f));
+      break;
   }
 }
 

@@ -15,12 +15,12 @@ enum class PointerPhase { Down, Move, Up, Cancel };
 struct InputEvent {
   enum class Type { Key, Pointer, PadButton, PadAxis, PadConnection, Acceleration, Resize };
   Type type = Type::Key;
-  std::string name;        // key, pad button or pad axis
-  bool pressed = false;    // key and pad button: down; pad connection: connected
+  std::string name;      // key, pad button or pad axis
+  bool pressed = false;  // key and pad button: down; pad connection: connected
   int pointerId = 0;
   PointerPhase phase = PointerPhase::Down;
-  Vec2 position{0.0f};     // pointer position, or the new screen size
-  float value = 0.0f;      // pad axis
+  Vec2 position{0.0f};  // pointer position, or the new screen size
+  float value = 0.0f;   // pad axis
   Vec3 acceleration{0.0f};
 
   static InputEvent Key(std::string name, bool pressed);

@@ -50,16 +50,27 @@ void InputSystem::Route(const InputEvent& e) {
   switch (e.type) {
     case Type::Pointer:
       switch (e.phase) {
-        case PointerPhase::Down: ui::EventSystem::PointerDown(e.pointerId, e.position.x, e.position.y); break;
-        case PointerPhase::Move: ui::EventSystem::PointerMove(e.pointerId, e.position.x, e.position.y); break;
-        case PointerPhase::Up: ui::EventSystem::PointerUp(e.pointerId, e.position.x, e.position.y); break;
-        case PointerPhase::Cancel: ui::EventSystem::PointerCancel(e.pointerId); break;
+        case PointerPhase::Down:
+          ui::EventSystem::PointerDown(e.pointerId, e.position.x, e.position.y);
+          break;
+        case PointerPhase::Move:
+          ui::EventSystem::PointerMove(e.pointerId, e.position.x, e.position.y);
+          break;
+        case PointerPhase::Up:
+          ui::EventSystem::PointerUp(e.pointerId, e.position.x, e.position.y);
+          break;
+        case PointerPhase::Cancel:
+          ui::EventSystem::PointerCancel(e.pointerId);
+          break;
       }
       break;
-    case Type::Resize: ui::Canvas::SetScreenSize(e.position); break;
+    case Type::Resize:
+      ui::Canvas::SetScreenSize(e.position);
+      break;
     case Type::Key:
     case Type::PadButton: {
-      Binding::Source source = e.type == Type::Key ? Binding::Source::Key : Binding::Source::PadButton;
+      Binding::Source source =
+          e.type == Type::Key ? Binding::Source::Key : Binding::Source::PadButton;
       std::string name = KeyName(e.name);
       const auto& list = bindings_.bindings();
       for (size_t i = 0; i < list.size(); ++i) {
@@ -80,11 +91,13 @@ void InputSystem::Route(const InputEvent& e) {
     case Type::PadConnection:
       if (!e.pressed) {
         for (size_t i = 0; i < active_.size(); ++i) {
-          if (bindings_.bindings()[i].source != Binding::Source::Key) SetBindingState(i, false, false);
+          if (bindings_.bindings()[i].source != Binding::Source::Key)
+            SetBindingState(i, false, false);
         }
       }
       break;
-    case Type::Acceleration: break;
+    case Type::Acceleration:
+      break;
   }
 }
 

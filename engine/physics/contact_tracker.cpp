@@ -14,7 +14,6 @@ namespace {
 // between touching and apart from one step to the next.
 constexpr float kSolidContactSlop = 0.005f;
 
-
 Vec3 PointVelocity(const ColliderEntry& c, const Vec3& point) {
   const BodyEntry* b = c.body;
   if (!b) return Vec3(0.0f);
@@ -153,10 +152,16 @@ void ContactTracker::Deliver(const Event& e, ColliderEntry& entryA, ColliderEntr
       Collision forA = MakeCollision(b, e.touch.relativeVelocity, e.touch.contacts, false);
       Collision forB = MakeCollision(a, -e.touch.relativeVelocity, e.touch.contacts, true);
       ForEachTarget(a, [&](Component& c) {
-        if (enter) c.OnCollisionEnter(forA); else c.OnCollisionExit(forA);
+        if (enter)
+          c.OnCollisionEnter(forA);
+        else
+          c.OnCollisionExit(forA);
       });
       ForEachTarget(b, [&](Component& c) {
-        if (enter) c.OnCollisionEnter(forB); else c.OnCollisionExit(forB);
+        if (enter)
+          c.OnCollisionEnter(forB);
+        else
+          c.OnCollisionExit(forB);
       });
       break;
     }
@@ -164,8 +169,9 @@ void ContactTracker::Deliver(const Event& e, ColliderEntry& entryA, ColliderEntr
 }
 
 void ContactTracker::Forget(long serial) {
-  std::erase_if(touching_,
-                [serial](const auto& kv) { return kv.first.first == serial || kv.first.second == serial; });
+  std::erase_if(touching_, [serial](const auto& kv) {
+    return kv.first.first == serial || kv.first.second == serial;
+  });
 }
 
 void ContactTracker::Clear() {

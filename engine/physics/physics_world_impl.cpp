@@ -275,8 +275,8 @@ void WorldImpl::RebuildBody(BodyEntry& b) {
     if (!b.placeholder) b.placeholder = std::make_unique<btSphereShape>(0.05f);
     shape = b.placeholder.get();
   } else {
-    b.compound = std::make_unique<btCompoundShape>(b.solids.size() > 8,
-                                                   static_cast<int>(b.solids.size()));
+    b.compound =
+        std::make_unique<btCompoundShape>(b.solids.size() > 8, static_cast<int>(b.solids.size()));
     for (size_t i = 0; i < b.solids.size(); ++i) {
       b.compound->addChildShape(ToBt(children[i].position - b.com, children[i].rotation),
                                 b.solids[i]->shape.get());

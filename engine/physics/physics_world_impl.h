@@ -37,8 +37,7 @@ struct WorldImpl {
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                RaycastHit* hit, const Rigidbody* ignore);
   std::vector<Collider*> OverlapBox(const Vec3& center, const Vec3& halfExtents,
-                                    const Quat& rotation, uint32_t layerMask,
-                                    bool includeTriggers);
+                                    const Quat& rotation, uint32_t layerMask, bool includeTriggers);
 
   void RebuildBody(BodyEntry& b);
   void RebuildOwnObject(ColliderEntry& c);

@@ -14,7 +14,6 @@ namespace engine::physics_internal {
 
 namespace {
 
-
 // Bullet's ray test against convex shapes iterates towards the surface and strays by
 // centimetres on long boxes (a 500 m road segment), which a wheel's suspension feels. Every
 // collider here is a box, so the broadphase picks the candidates and an exact slab test
@@ -96,7 +95,8 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
                            const btCollisionObjectWrapper* w1, int, int index1) override {
     if (cp.getDistance() > 0.0f) return 0;
     bool queryFirst = w0->getCollisionObject() == query;
-    const btCollisionObject* other = queryFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+    const btCollisionObject* other =
+        queryFirst ? w1->getCollisionObject() : w0->getCollisionObject();
     ColliderEntry* c = ColliderOf(other, queryFirst ? index1 : index0);
     if (!c || (mask & (1u << c->layer)) == 0) return 0;
     if (std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);

@@ -30,7 +30,8 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     auto* tag = static_cast<ObjectTag*>(object->getUserPointer());
     return tag && TagsInteract(*meTag, *tag);
   }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r,
+                           bool normalInWorldSpace) override {
     int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
     ColliderEntry* c = ColliderOf(r.m_hitCollisionObject, child);
     if (c && (meTag->collidesWith & (1u << c->layer)) == 0) return 1.0f;
@@ -110,7 +111,8 @@ void WorldImpl::PushState(float dt) {
       rb.hasPose_ = false;
     }
     Vec3 v = rb.velocity_ / (1.0f + rb.drag_ * dt);
-    Vec3 w = LimitLength(rb.angularVelocity_ / (1.0f + rb.angularDrag_ * dt), rb.maxAngularVelocity_);
+    Vec3 w =
+        LimitLength(rb.angularVelocity_ / (1.0f + rb.angularDrag_ * dt), rb.maxAngularVelocity_);
     v *= rb.LinearFactor();
     w *= rb.AngularFactor();
     body->setLinearVelocity(ToBt(v));

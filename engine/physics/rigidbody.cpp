@@ -35,12 +35,14 @@ void Rigidbody::SetMass(float kg) {
 }
 
 Vec3 Rigidbody::LinearFactor() const {
-  return {constraints_ & FreezePositionX ? 0.0f : 1.0f, constraints_ & FreezePositionY ? 0.0f : 1.0f,
+  return {constraints_ & FreezePositionX ? 0.0f : 1.0f,
+          constraints_ & FreezePositionY ? 0.0f : 1.0f,
           constraints_ & FreezePositionZ ? 0.0f : 1.0f};
 }
 
 Vec3 Rigidbody::AngularFactor() const {
-  return {constraints_ & FreezeRotationX ? 0.0f : 1.0f, constraints_ & FreezeRotationY ? 0.0f : 1.0f,
+  return {constraints_ & FreezeRotationX ? 0.0f : 1.0f,
+          constraints_ & FreezeRotationY ? 0.0f : 1.0f,
           constraints_ & FreezeRotationZ ? 0.0f : 1.0f};
 }
 
@@ -79,10 +81,18 @@ Vec3 Rigidbody::ApplyInverseInertia(const Vec3& angularImpulse) const {
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   if (isKinematic_) return;
   switch (mode) {
-    case ForceMode::Force: force_ += force; break;
-    case ForceMode::Acceleration: force_ += force * mass_; break;
-    case ForceMode::Impulse: velocity_ += force / mass_ * LinearFactor(); break;
-    case ForceMode::VelocityChange: velocity_ += force * LinearFactor(); break;
+    case ForceMode::Force:
+      force_ += force;
+      break;
+    case ForceMode::Acceleration:
+      force_ += force * mass_;
+      break;
+    case ForceMode::Impulse:
+      velocity_ += force / mass_ * LinearFactor();
+      break;
+    case ForceMode::VelocityChange:
+      velocity_ += force * LinearFactor();
+      break;
   }
 }
 
@@ -116,13 +126,19 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
   if (isKinematic_) return;
   switch (mode) {
-    case ForceMode::Force: torque_ += torque; break;
+    case ForceMode::Force:
+      torque_ += torque;
+      break;
     // Spin gained whatever the inertia: an angular acceleration over one step.
     case ForceMode::Acceleration:
       angularVelocity_ += torque * Time::fixedDeltaTime * AngularFactor();
       break;
-    case ForceMode::Impulse: angularVelocity_ += ApplyInverseInertia(torque); break;
-    case ForceMode::VelocityChange: angularVelocity_ += torque * AngularFactor(); break;
+    case ForceMode::Impulse:
+      angularVelocity_ += ApplyInverseInertia(torque);
+      break;
+    case ForceMode::VelocityChange:
+      angularVelocity_ += torque * AngularFactor();
+      break;
   }
 }
 

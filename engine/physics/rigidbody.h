@@ -116,7 +116,7 @@ class Rigidbody : public Component {
   float maxAngularVelocity_ = 7.0f;
   uint32_t constraints_ = None;
 
-  Vec3 force_{0.0f};   // accumulated for the next step
+  Vec3 force_{0.0f};  // accumulated for the next step
   Vec3 torque_{0.0f};
   bool hasMovePosition_ = false, hasMoveRotation_ = false;
   Vec3 movePosition_{0.0f};

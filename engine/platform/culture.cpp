@@ -1,11 +1,11 @@
 #include "engine/platform/culture.h"
 
-#include "engine/platform/text_spaces.h"
-
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "engine/platform/text_spaces.h"
 
 namespace engine {
 namespace {

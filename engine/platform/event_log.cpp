@@ -64,7 +64,8 @@ void EventLog::Run() {
     bool failed = false;
     if (std::FILE* out = std::fopen(file_.c_str(), "ab")) {
       for (const std::string& line : batch) {
-        if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fputc('\n', out) == EOF) {
+        if (std::fwrite(line.data(), 1, line.size(), out) != line.size() ||
+            std::fputc('\n', out) == EOF) {
           failed = true;
           break;
         }

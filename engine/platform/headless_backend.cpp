@@ -28,11 +28,21 @@ void HeadlessBackend::PumpEvents(Engine& engine) {
   std::erase_if(queue_, [next](const Queued& q) { return q.frame <= next; });
   for (auto& q : due) {
     switch (q.event) {
-      case Event::FocusLost: engine.SendApplicationFocus(false); break;
-      case Event::FocusGained: engine.SendApplicationFocus(true); break;
-      case Event::Paused: engine.SendApplicationPause(true); break;
-      case Event::Resumed: engine.SendApplicationPause(false); break;
-      case Event::Quit: engine.Quit(0); break;
+      case Event::FocusLost:
+        engine.SendApplicationFocus(false);
+        break;
+      case Event::FocusGained:
+        engine.SendApplicationFocus(true);
+        break;
+      case Event::Paused:
+        engine.SendApplicationPause(true);
+        break;
+      case Event::Resumed:
+        engine.SendApplicationPause(false);
+        break;
+      case Event::Quit:
+        engine.Quit(0);
+        break;
     }
   }
 }

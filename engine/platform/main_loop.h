@@ -8,8 +8,8 @@ class Engine;
 class PlatformBackend;
 
 struct LoopLimits {
-  std::optional<long> frames;     // stop after this many frames
-  std::optional<double> seconds;  // stop once this much real (unscaled) time has run
+  std::optional<long> frames;      // stop after this many frames
+  std::optional<double> seconds;   // stop once this much real (unscaled) time has run
   std::function<bool()> stopWhen;  // tested after every frame
 };
 

@@ -49,7 +49,8 @@ std::size_t NativeMessages::DeliverPending() {
   for (const Message& message : batch) {
     GameObject* target = GameObject::Find(message.objectName);
     if (!target) {
-      Log::Warn("native message ", message.method, " for missing object ", message.objectName, " dropped");
+      Log::Warn("native message ", message.method, " for missing object ", message.objectName,
+                " dropped");
       continue;
     }
     for (Component* component : target->GetComponents<Component>()) {

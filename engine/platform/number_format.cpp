@@ -1,12 +1,12 @@
 #include "engine/platform/number_format.h"
 
-#include "engine/platform/text_spaces.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <system_error>
+
+#include "engine/platform/text_spaces.h"
 
 namespace engine {
 namespace {

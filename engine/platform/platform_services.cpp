@@ -43,10 +43,14 @@ PlatformServices::Mode PlatformServices::mode() { return S().mode; }
 
 bool PlatformServices::IsOpenableUrl(std::string_view url) {
   std::string_view rest;
-  if (StartsWithNoCase(url, "https://")) rest = url.substr(8);
-  else if (StartsWithNoCase(url, "http://")) rest = url.substr(7);
-  else if (StartsWithNoCase(url, "market://")) rest = url.substr(9);
-  else return false;
+  if (StartsWithNoCase(url, "https://"))
+    rest = url.substr(8);
+  else if (StartsWithNoCase(url, "http://"))
+    rest = url.substr(7);
+  else if (StartsWithNoCase(url, "market://"))
+    rest = url.substr(9);
+  else
+    return false;
   if (rest.empty()) return false;
   // No spaces or control characters: such an address was built from something it should not
   // have been, and an opener might read parts of it as options.

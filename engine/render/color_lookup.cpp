@@ -16,7 +16,8 @@ ColorLookup ColorLookup::FromFunction(int size, const Grade& grade) {
       for (int r = 0; r < n; ++r) {
         const glm::vec3 in(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b));
         const glm::vec3 out = glm::clamp(grade(in / static_cast<float>(n - 1)), 0.0f, 1.0f);
-        for (int c = 0; c < 3; ++c) lut.rgb_[k++] = static_cast<uint8_t>(std::lround(out[c] * 255.0f));
+        for (int c = 0; c < 3; ++c)
+          lut.rgb_[k++] = static_cast<uint8_t>(std::lround(out[c] * 255.0f));
       }
     }
   }
@@ -40,7 +41,8 @@ glm::vec3 ColorLookup::Apply(const glm::vec3& colour) const {
   const glm::ivec3 i0 = glm::min(glm::ivec3(glm::floor(p)), glm::ivec3(n - 2));
   const glm::vec3 f = p - glm::vec3(i0);
   auto at = [&](int r, int g, int b) {
-    const size_t k = (static_cast<size_t>(b) * n * n + static_cast<size_t>(g) * n + static_cast<size_t>(r)) * 3;
+    const size_t k =
+        (static_cast<size_t>(b) * n * n + static_cast<size_t>(g) * n + static_cast<size_t>(r)) * 3;
     return glm::vec3(rgb_[k], rgb_[k + 1], rgb_[k + 2]) / 255.0f;
   };
   glm::vec3 out(0.0f);

@@ -2,9 +2,8 @@
 // A 3D colour lookup table (size^3 RGB entries, red varying fastest) for full-screen grading.
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine::render {
 

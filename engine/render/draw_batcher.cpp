@@ -25,8 +25,8 @@ std::array<glm::vec4, 6> DrawBatcher::FrustumPlanes(const glm::mat4& m) {
   return planes;
 }
 
-void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& options, const MeshBounds& bounds,
-                        const MaterialOf& materials) {
+void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& options,
+                        const MeshBounds& bounds, const MaterialOf& materials) {
   entries_.clear();
   batches_.clear();
   instances_.clear();
@@ -36,7 +36,8 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
     const Material* material = materials(item.material);
     glm::vec4 sphere;
     if (!material || !bounds(item.mesh, sphere)) continue;
-    if (options.shadowCastersOnly && (!item.castsShadows || !material->castsShadows || material->transparent)) {
+    if (options.shadowCastersOnly &&
+        (!item.castsShadows || !material->castsShadows || material->transparent)) {
       continue;
     }
     glm::mat4 model = item.model;
@@ -73,7 +74,8 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
   // transparent after, farthest first so blending composes correctly.
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.transparent != b.transparent) return !a.transparent;
-    if (!a.transparent) return Key(a.item->mesh, a.item->material) < Key(b.item->mesh, b.item->material);
+    if (!a.transparent)
+      return Key(a.item->mesh, a.item->material) < Key(b.item->mesh, b.item->material);
     return a.distance > b.distance;
   });
   instances_.reserve(entries_.size());
@@ -84,8 +86,8 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
     if (extend) {
       ++batches_.back().instanceCount;
     } else {
-      batches_.push_back({e.item->mesh, e.item->material, static_cast<uint32_t>(instances_.size()), 1,
-                          e.transparent});
+      batches_.push_back({e.item->mesh, e.item->material, static_cast<uint32_t>(instances_.size()),
+                          1, e.transparent});
     }
     InstanceData inst{e.model, e.item->paint, {}};
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(e.model)));

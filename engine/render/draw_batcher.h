@@ -6,9 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/render/frame_desc.h"
 #include "engine/render/material.h"
@@ -38,11 +37,11 @@ class DrawBatcher {
   using MaterialOf = std::function<const Material*(MaterialHandle)>;
 
   struct Options {
-    glm::vec3 origin{0.0f};              // the eye, subtracted from every position
+    glm::vec3 origin{0.0f};  // the eye, subtracted from every position
     uint32_t layerMask = 0xFFFFFFFFu;
     const std::array<glm::vec4, 6>* planes = nullptr;  // camera-relative; null keeps everything
-    bool shadowCastersOnly = false;      // the shadow pass: casters only, transparent skipped
-    float cullDistance = 0.0f;           // items wholly beyond this are dropped (0 = none); fog end
+    bool shadowCastersOnly = false;  // the shadow pass: casters only, transparent skipped
+    float cullDistance = 0.0f;       // items wholly beyond this are dropped (0 = none); fog end
   };
 
   void Build(const std::vector<DrawItem>& items, const Options& options, const MeshBounds& bounds,

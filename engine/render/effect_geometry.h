@@ -2,9 +2,8 @@
 // CPU geometry of the frame's effects, rebuilt every frame in camera-relative coordinates:
 // trail ribbons, particle sprites and light halos. No GPU here, so it is tested directly.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/render/frame_desc.h"
 
@@ -16,7 +15,7 @@ struct TrailVertex {
 };
 
 struct Sprite {
-  glm::vec4 centre{0.0f};    // xyz camera-relative, w size
+  glm::vec4 centre{0.0f};  // xyz camera-relative, w size
   glm::vec4 colour{1.0f};
   glm::vec4 velocity{0.0f};  // xyz, w = stretch seconds
 };
@@ -24,11 +23,11 @@ struct Sprite {
 class EffectGeometry {
  public:
   // Appends a ribbon of two vertices per point and two triangles per pair of points.
-  static void AppendTrail(const Trail& trail, const glm::vec3& origin, std::vector<TrailVertex>& vertices,
-                          std::vector<uint32_t>& indices);
+  static void AppendTrail(const Trail& trail, const glm::vec3& origin,
+                          std::vector<TrailVertex>& vertices, std::vector<uint32_t>& indices);
   // Appends the live particles of an emitter; fog fades them out instead of tinting them.
-  static void AppendParticles(const ParticleEmitter& emitter, const glm::vec3& origin, const Fog& fog,
-                              std::vector<Sprite>& sprites);
+  static void AppendParticles(const ParticleEmitter& emitter, const glm::vec3& origin,
+                              const Fog& fog, std::vector<Sprite>& sprites);
   // Halos of glow-only lights and of lights that ask for one.
   static void AppendHalos(const std::vector<Light>& lights, const glm::vec3& origin, const Fog& fog,
                           std::vector<Sprite>& sprites);

@@ -13,7 +13,8 @@ DrawItem DrawItem::At(MeshHandle mesh, MaterialHandle material, const glm::vec3&
   return item;
 }
 
-void DrawItem::SetTransform(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& scale) {
+void DrawItem::SetTransform(const glm::vec3& position, const glm::quat& rotation,
+                            const glm::vec3& scale) {
   model = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation) *
           glm::scale(glm::mat4(1.0f), scale);
 }

@@ -3,10 +3,9 @@
 // Positions are world positions (x right, y up, z forward, left-handed); rotations follow the
 // world's convention (+90 degrees about y turns +z toward +x).
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "engine/render/handles.h"
 #include "engine/render/particle_emitter.h"
@@ -52,7 +51,7 @@ struct Camera {
   glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, w, h as fractions, origin bottom-left
   ClearMode clear = ClearMode::Sky;
   glm::vec4 clearColour{0.0f, 0.0f, 0.0f, 1.0f};
-  uint32_t cullingMask = 0xFFFFFFFFu;          // draws items whose layer bit is set
+  uint32_t cullingMask = 0xFFFFFFFFu;  // draws items whose layer bit is set
 };
 
 struct DrawItem {
@@ -61,7 +60,7 @@ struct DrawItem {
   glm::mat4 model{1.0f};
   // Paint colour; alpha is its strength, times each vertex's paint weight (0 = unpainted).
   glm::vec4 paint{1.0f, 1.0f, 1.0f, 0.0f};
-  int layer = 0;          // 0..31, tested against the camera's culling mask
+  int layer = 0;  // 0..31, tested against the camera's culling mask
   bool castsShadows = true;
   // Not drawn when farther than this from the camera (0 = no limit): small parts such as wheels
   // and lamps vanish where they would be a pixel or two anyway.
@@ -85,8 +84,8 @@ struct Light {
   float spotAngle = 45.0f;  // full cone angle, degrees
   // Glow-only lights (brake and signal lamps) light nothing; they show as a halo of `haloSize`.
   bool glowOnly = false;
-  bool halo = false;        // a lighting light may show a halo too (street lamps, headlights)
-  float haloSize = 0.6f;    // halo diameter in metres
+  bool halo = false;      // a lighting light may show a halo too (street lamps, headlights)
+  float haloSize = 0.6f;  // halo diameter in metres
 };
 
 struct TrailPoint {
@@ -102,7 +101,7 @@ struct Trail {
   glm::vec4 colour{0.05f, 0.05f, 0.05f, 0.7f};
   TrailAlignment alignment = TrailAlignment::Ground;
   glm::vec3 up{0.0f, 1.0f, 0.0f};  // ground trails lie across this normal
-  float lift = 0.02f;               // raised along `up` so the road does not hide them
+  float lift = 0.02f;              // raised along `up` so the road does not hide them
 };
 
 struct ParticleBatch {

@@ -43,8 +43,8 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
-GLuint CompileAndLink(std::string_view name, const std::string& vertexText, const std::string& fragmentText,
-                      std::string* error) {
+GLuint CompileAndLink(std::string_view name, const std::string& vertexText,
+                      const std::string& fragmentText, std::string* error) {
   const std::string what(name);
   GLuint vs = Compile(GL_VERTEX_SHADER, vertexText, error, what + " vertex");
   if (!vs) return 0;

@@ -1,11 +1,11 @@
 #pragma once
 // A linked GLSL program with cached uniform locations. Needs a current GL context.
+#include <epoxy/gl.h>
+
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include <epoxy/gl.h>
-#include <glm/glm.hpp>
 
 #include "engine/render/shader_library.h"
 
@@ -13,8 +13,8 @@ namespace engine::render {
 
 // Compiles both stages and links them; 0 on failure with the driver's log in `error`, which
 // names the program and the stage. The caller owns the program.
-GLuint CompileAndLink(std::string_view name, const std::string& vertexText, const std::string& fragmentText,
-                      std::string* error);
+GLuint CompileAndLink(std::string_view name, const std::string& vertexText,
+                      const std::string& fragmentText, std::string* error);
 
 class GlProgram {
  public:
@@ -36,7 +36,9 @@ class GlProgram {
   void Set(const char* name, const glm::vec2& v) { glUniform2fv(Location(name), 1, &v[0]); }
   void Set(const char* name, const glm::vec3& v) { glUniform3fv(Location(name), 1, &v[0]); }
   void Set(const char* name, const glm::vec4& v) { glUniform4fv(Location(name), 1, &v[0]); }
-  void Set(const char* name, const glm::mat4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, &m[0][0]); }
+  void Set(const char* name, const glm::mat4& m) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, &m[0][0]);
+  }
 
  private:
   GLuint program_ = 0;

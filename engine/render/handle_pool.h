@@ -37,7 +37,8 @@ class HandlePool {
   }
   template <class F>
   void ForEach(F&& f) {
-    for (auto& s : slots_) if (s.value) f(*s.value);
+    for (auto& s : slots_)
+      if (s.value) f(*s.value);
   }
 
  private:

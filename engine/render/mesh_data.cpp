@@ -14,7 +14,8 @@ glm::vec3 FaceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
 // Newell's method: robust for slightly non-planar or nearly degenerate outlines.
 glm::vec3 NewellNormal(const std::vector<glm::vec3>& points) {
   glm::vec3 n(0.0f);
-  for (size_t i = 0; i < points.size(); ++i) n += glm::cross(points[i], points[(i + 1) % points.size()]);
+  for (size_t i = 0; i < points.size(); ++i)
+    n += glm::cross(points[i], points[(i + 1) % points.size()]);
   return n;
 }
 
@@ -25,8 +26,8 @@ void MeshData::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::ve
   AddFan({a, b, c}, FaceNormal(a, b, c), false, colour, paint);
 }
 
-void MeshData::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-                       const glm::vec4& colour, float paint) {
+void MeshData::AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                       const glm::vec3& d, const glm::vec4& colour, float paint) {
   const glm::vec3 n = NewellNormal({a, b, c, d});
   if (glm::length(n) < 1e-12f) return;
   AddFan({a, b, c, d}, glm::normalize(n), false, colour, paint);
@@ -52,8 +53,8 @@ void MeshData::AddFan(const std::vector<glm::vec3>& points, const glm::vec3& n, 
   const glm::vec3 an = glm::abs(n);
   for (const auto& p : points) {
     const glm::vec2 uv = an.y >= an.x && an.y >= an.z ? glm::vec2(p.x, p.z)
-                         : an.x >= an.z              ? glm::vec2(p.z, p.y)
-                                                     : glm::vec2(p.x, p.y);
+                         : an.x >= an.z               ? glm::vec2(p.z, p.y)
+                                                      : glm::vec2(p.x, p.y);
     vertices.push_back({p, n, colour, uv, paint});
   }
   const auto count = static_cast<uint32_t>(points.size());

@@ -1,9 +1,8 @@
 #pragma once
 // CPU-side triangle mesh: what the procedural builders produce and what the renderer uploads.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine::render {
 
@@ -32,13 +31,14 @@ class MeshData {
   std::vector<uint32_t> indices;
 
   // Flat-shaded polygon (convex, points in order); the normal comes from the winding.
-  void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& colour,
-                   float paint = 0.0f);
+  void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,
+                   const glm::vec4& colour, float paint = 0.0f);
   void AddQuad(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                const glm::vec4& colour, float paint = 0.0f);
-  // Adds a convex face wound so that its normal points away from `inside`, whatever the order given.
-  void AddConvexFace(const std::vector<glm::vec3>& points, const glm::vec3& inside, const glm::vec4& colour,
-                     float paint = 0.0f);
+  // Adds a convex face wound so that its normal points away from `inside`, whatever the order
+  // given.
+  void AddConvexFace(const std::vector<glm::vec3>& points, const glm::vec3& inside,
+                     const glm::vec4& colour, float paint = 0.0f);
 
   // Appends another mesh moved by a transform (normals follow the inverse transpose).
   void Append(const MeshData& other, const glm::mat4& transform = glm::mat4(1.0f));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/polygon_triangulator.h"
@@ -102,15 +101,16 @@ MeshData MeshKit::Box(const glm::vec3& size, float bevel, const SurfaceColour& c
   for (int sx = -1; sx <= 1; sx += 2) {
     for (int sy = -1; sy <= 1; sy += 2) {
       for (int sz = -1; sz <= 1; sz += 2) {
-        mesh.AddConvexFace({corner(sx, sy, sz, 0), corner(sx, sy, sz, 1), corner(sx, sy, sz, 2)}, centre,
-                           c, p);
+        mesh.AddConvexFace({corner(sx, sy, sz, 0), corner(sx, sy, sz, 1), corner(sx, sy, sz, 2)},
+                           centre, c, p);
       }
     }
   }
   return mesh;
 }
 
-MeshData MeshKit::Plane(float width, float length, const SurfaceColour& colour, int cellsX, int cellsZ) {
+MeshData MeshKit::Plane(float width, float length, const SurfaceColour& colour, int cellsX,
+                        int cellsZ) {
   MeshData mesh;
   cellsX = std::max(cellsX, 1);
   cellsZ = std::max(cellsZ, 1);
@@ -157,8 +157,9 @@ MeshData MeshKit::Cylinder(const CylinderDesc& desc) {
     std::vector<glm::vec3> disc;
     for (int i = 0; i < n; ++i) {
       const glm::vec2 p = ring[static_cast<size_t>(i)], q = ring[static_cast<size_t>((i + 1) % n)];
-      mesh.AddConvexFace({{x, p.x, p.y}, {x, q.x, q.y}, {x, q.x * k, q.y * k}, {x, p.x * k, p.y * k}}, inside,
-                         desc.sidewall.colour, desc.sidewall.paint);
+      mesh.AddConvexFace(
+          {{x, p.x, p.y}, {x, q.x, q.y}, {x, q.x * k, q.y * k}, {x, p.x * k, p.y * k}}, inside,
+          desc.sidewall.colour, desc.sidewall.paint);
       disc.push_back({x, p.x * k, p.y * k});
     }
     mesh.AddConvexFace(disc, inside, desc.rim.colour);
@@ -179,7 +180,8 @@ MeshData MeshKit::Cylinder(const CylinderDesc& desc) {
 MeshData MeshKit::Extrusion(const ExtrusionDesc& desc) {
   MeshData mesh;
   // A flat (zero-area) outline would give walls without sides; build nothing instead.
-  if (desc.outline.size() < 3 || std::fabs(PolygonTriangulator::SignedArea(desc.outline)) < 1e-9f) return mesh;
+  if (desc.outline.size() < 3 || std::fabs(PolygonTriangulator::SignedArea(desc.outline)) < 1e-9f)
+    return mesh;
   std::vector<glm::vec2> outline = desc.outline;
   std::vector<SurfaceColour> edges(outline.size(), desc.sides);
   for (size_t i = 0; i < outline.size() && i < desc.edges.size(); ++i) edges[i] = desc.edges[i];
@@ -200,7 +202,8 @@ MeshData MeshKit::Extrusion(const ExtrusionDesc& desc) {
   for (int side = -1; side <= 1; side += 2) {
     const float x = hw * static_cast<float>(side);
     for (const auto& t : triangles) {
-      const glm::vec3 a = At(x, cap[static_cast<size_t>(t[0])]), b = At(x, cap[static_cast<size_t>(t[1])]),
+      const glm::vec3 a = At(x, cap[static_cast<size_t>(t[0])]),
+                      b = At(x, cap[static_cast<size_t>(t[1])]),
                       c = At(x, cap[static_cast<size_t>(t[2])]);
       mesh.AddConvexFace({a, b, c}, (a + b + c) / 3.0f - glm::vec3(static_cast<float>(side), 0, 0),
                          desc.sides.colour, desc.sides.paint);
@@ -218,12 +221,14 @@ MeshData MeshKit::Extrusion(const ExtrusionDesc& desc) {
       for (const auto& q : quad) mid += q;
       mesh.AddConvexFace(quad, mid / 4.0f - dir, edges[i].colour, edges[i].paint);
     };
-    addStrip({At(-inner, outline[i]), At(inner, outline[i]), At(inner, outline[j]), At(-inner, outline[j])},
+    addStrip({At(-inner, outline[i]), At(inner, outline[i]), At(inner, outline[j]),
+              At(-inner, outline[j])},
              outward);
     if (bevel > 0.0f) {
       for (int side = -1; side <= 1; side += 2) {
         const float s = static_cast<float>(side);
-        addStrip({At(inner * s, outline[i]), At(hw * s, cap[i]), At(hw * s, cap[j]), At(inner * s, outline[j])},
+        addStrip({At(inner * s, outline[i]), At(hw * s, cap[i]), At(hw * s, cap[j]),
+                  At(inner * s, outline[j])},
                  glm::normalize(outward + glm::vec3(s, 0.0f, 0.0f)));
       }
     }
@@ -242,8 +247,8 @@ MeshData MeshKit::Cone(float radius, float height, int segments, const SurfaceCo
   }
   const glm::vec3 inside(0.0f, height * 0.25f, 0.0f);
   for (int i = 0; i < n; ++i) {
-    mesh.AddConvexFace({base[static_cast<size_t>(i)], base[static_cast<size_t>((i + 1) % n)], apex}, inside,
-                       colour.colour, colour.paint);
+    mesh.AddConvexFace({base[static_cast<size_t>(i)], base[static_cast<size_t>((i + 1) % n)], apex},
+                       inside, colour.colour, colour.paint);
   }
   mesh.AddConvexFace(base, inside, colour.colour, colour.paint);
   return mesh;

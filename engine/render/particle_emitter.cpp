@@ -25,13 +25,15 @@ void ParticleEmitter::Spawn() {
                         (Random01() - 0.5f) * s.spawnBox.z);
   p.position = position_ + rotation_ * local;
   // A direction inside the cone: tilt the axis by up to `spread`, at a random turn around it.
-  glm::vec3 axis = glm::length(s.direction) > 1e-6f ? glm::normalize(s.direction) : glm::vec3(0, 1, 0);
+  glm::vec3 axis =
+      glm::length(s.direction) > 1e-6f ? glm::normalize(s.direction) : glm::vec3(0, 1, 0);
   const glm::vec3 helper = std::fabs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
   const glm::vec3 u = glm::normalize(glm::cross(axis, helper));
   const glm::vec3 v = glm::cross(axis, u);
   const float tilt = glm::radians(s.spread) * std::sqrt(Random01());
   const float turn = 6.28318530718f * Random01();
-  const glm::vec3 dir = axis * std::cos(tilt) + (u * std::cos(turn) + v * std::sin(turn)) * std::sin(tilt);
+  const glm::vec3 dir =
+      axis * std::cos(tilt) + (u * std::cos(turn) + v * std::sin(turn)) * std::sin(tilt);
   const float speed = s.speed * (1.0f + s.speedJitter * (2.0f * Random01() - 1.0f));
   p.velocity = rotation_ * dir * speed;
   p.lifetime = std::max(0.01f, s.lifetime * (1.0f + s.lifetimeJitter * (2.0f * Random01() - 1.0f)));
@@ -45,7 +47,8 @@ void ParticleEmitter::Emit(int count) {
 void ParticleEmitter::Simulate(float dt, float rateScale) {
   if (!(dt > 0.0f)) return;  // also rejects NaN
   rateScale = std::clamp(rateScale, 0.0f, 1.0f);
-  cap_ = std::max(0, static_cast<int>(std::lround(static_cast<float>(settings_.maxParticles) * rateScale)));
+  cap_ = std::max(
+      0, static_cast<int>(std::lround(static_cast<float>(settings_.maxParticles) * rateScale)));
   for (auto& p : particles_) {
     p.age += dt;
     p.velocity += settings_.gravity * dt;

@@ -1,28 +1,27 @@
 #pragma once
 // CPU particle simulation for billboard effects (boost flame, speed streaks, rain, snow).
 // The game simulates, the renderer draws what is alive; nothing here touches the GPU.
-#include <random>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <random>
+#include <vector>
 
 namespace engine::render {
 
 struct ParticleSettings {
-  float rate = 50.0f;            // particles per second while emitting
-  float lifetime = 1.0f;         // seconds
-  float lifetimeJitter = 0.2f;   // +/- fraction
+  float rate = 50.0f;                     // particles per second while emitting
+  float lifetime = 1.0f;                  // seconds
+  float lifetimeJitter = 0.2f;            // +/- fraction
   glm::vec3 direction{0.0f, 1.0f, 0.0f};  // in the emitter's frame
-  float spread = 15.0f;          // cone half-angle, degrees
-  float speed = 5.0f;            // m/s
-  float speedJitter = 0.2f;      // +/- fraction
-  glm::vec3 gravity{0.0f};       // m/s^2, world frame
-  glm::vec3 spawnBox{0.0f};      // full size of the spawn volume, emitter frame (rain: a wide slab)
+  float spread = 15.0f;                   // cone half-angle, degrees
+  float speed = 5.0f;                     // m/s
+  float speedJitter = 0.2f;               // +/- fraction
+  glm::vec3 gravity{0.0f};                // m/s^2, world frame
+  glm::vec3 spawnBox{0.0f};  // full size of the spawn volume, emitter frame (rain: a wide slab)
   float startSize = 0.3f, endSize = 0.1f;  // metres
   glm::vec4 startColour{1.0f}, endColour{1.0f, 1.0f, 1.0f, 0.0f};
-  float stretch = 0.0f;          // seconds of velocity added to the length (streaks, rain)
-  bool additive = false;         // glowing effects add light instead of covering
+  float stretch = 0.0f;   // seconds of velocity added to the length (streaks, rain)
+  bool additive = false;  // glowing effects add light instead of covering
   int maxParticles = 1000;
 };
 

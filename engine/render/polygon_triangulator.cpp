@@ -10,7 +10,8 @@ float Cross(const glm::vec2& o, const glm::vec2& a, const glm::vec2& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-bool InsideTriangle(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b, const glm::vec2& c) {
+bool InsideTriangle(const glm::vec2& p, const glm::vec2& a, const glm::vec2& b,
+                    const glm::vec2& c) {
   return Cross(a, b, p) >= 0.0f && Cross(b, c, p) >= 0.0f && Cross(c, a, p) >= 0.0f;
 }
 
@@ -26,7 +27,8 @@ float PolygonTriangulator::SignedArea(const std::vector<glm::vec2>& outline) {
   return area * 0.5f;
 }
 
-std::vector<std::array<int, 3>> PolygonTriangulator::Triangulate(const std::vector<glm::vec2>& outline) {
+std::vector<std::array<int, 3>> PolygonTriangulator::Triangulate(
+    const std::vector<glm::vec2>& outline) {
   std::vector<std::array<int, 3>> triangles;
   const float area = SignedArea(outline);
   if (outline.size() < 3 || std::fabs(area) < 1e-9f) return triangles;

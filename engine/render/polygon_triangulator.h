@@ -1,9 +1,8 @@
 #pragma once
 // Ear-clipping triangulation of a simple 2D polygon (car side profiles are often concave).
 #include <array>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace engine::render {
 

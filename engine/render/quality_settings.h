@@ -1,14 +1,14 @@
 #pragma once
 // The three quality levels, switchable between frames:
-//   0 low    no shadows, no anti-aliasing, 4 per-pixel lights, particles at a quarter of their rate;
-//   1 medium no shadows, FXAA in the post pass, 8 lights, particles at half rate;
-//   2 high   a 1024 sun shadow map over the 80 m in front of the camera, FXAA, 16 lights,
+//   0 low    no shadows, no anti-aliasing, 4 per-pixel lights, particles at a quarter of their
+//   rate; 1 medium no shadows, FXAA in the post pass, 8 lights, particles at half rate; 2 high   a
+//   1024 sun shadow map over the 80 m in front of the camera, FXAA, 16 lights,
 //            full particles.
 // Medium and high use FXAA rather than multisampling: one cheap full-screen pass costs far less
 // than MSAA on software rasterisers and tilers alike (4x MSAA halved the frame rate under Mesa's
-// llvmpipe), and the shadow map is 1024 square for the same reason. Lights beyond the level's count are
-// the farthest from the camera; halos of glow-only lights show at every level.
-// Particle emitters read `particleScale` (see ParticleEmitter::Simulate); the renderer does the rest.
+// llvmpipe), and the shadow map is 1024 square for the same reason. Lights beyond the level's count
+// are the farthest from the camera; halos of glow-only lights show at every level. Particle
+// emitters read `particleScale` (see ParticleEmitter::Simulate); the renderer does the rest.
 namespace engine::render {
 
 struct QualitySettings {

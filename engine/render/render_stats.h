@@ -7,8 +7,8 @@ namespace engine::render {
 struct RenderStats {
   int drawCalls = 0;
   int64_t triangles = 0;
-  int instances = 0;    // mesh instances drawn, summed over cameras and passes
-  int culled = 0;       // draw items outside a camera's view
+  int instances = 0;  // mesh instances drawn, summed over cameras and passes
+  int culled = 0;     // draw items outside a camera's view
   int particles = 0;
 };
 

@@ -14,8 +14,10 @@ RenderTargets::~RenderTargets() {
 void RenderTargets::ReleaseScene() {
   const GLuint fbos[] = {msaaFbo_, resolveFbo_};
   const GLuint rbs[] = {msaaColour_, msaaDepth_, resolveDepth_};
-  for (GLuint f : fbos) if (f) glDeleteFramebuffers(1, &f);
-  for (GLuint r : rbs) if (r) glDeleteRenderbuffers(1, &r);
+  for (GLuint f : fbos)
+    if (f) glDeleteFramebuffers(1, &f);
+  for (GLuint r : rbs)
+    if (r) glDeleteRenderbuffers(1, &r);
   if (resolveColour_) glDeleteTextures(1, &resolveColour_);
   msaaFbo_ = msaaColour_ = msaaDepth_ = resolveFbo_ = resolveColour_ = resolveDepth_ = 0;
 }
@@ -92,7 +94,8 @@ void RenderTargets::EnsureShadow(int size) {
   shadowSize_ = size;
   glGenTextures(1, &shadowDepth_);
   glBindTexture(GL_TEXTURE_2D, shadowDepth_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -1,10 +1,10 @@
 #include "engine/render/renderer.h"
 
+#include <epoxy/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-
-#include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/log.h"
@@ -58,15 +58,17 @@ void SetInstanceAttributes(GLuint instanceVbo, size_t firstInstance) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
   const size_t base = firstInstance * sizeof(InstanceData);
   for (int i = 0; i < 4; ++i) {
-    glVertexAttribPointer(5 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          reinterpret_cast<const void*>(base + sizeof(glm::vec4) * static_cast<size_t>(i)));
+    glVertexAttribPointer(
+        5 + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+        reinterpret_cast<const void*>(base + sizeof(glm::vec4) * static_cast<size_t>(i)));
   }
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                         reinterpret_cast<const void*>(base + offsetof(InstanceData, paint)));
   for (int i = 0; i < 3; ++i) {
-    glVertexAttribPointer(10 + i, 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-                          reinterpret_cast<const void*>(base + offsetof(InstanceData, normal) +
-                                                        sizeof(glm::vec4) * static_cast<size_t>(i)));
+    glVertexAttribPointer(
+        10 + i, 3, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+        reinterpret_cast<const void*>(base + offsetof(InstanceData, normal) +
+                                      sizeof(glm::vec4) * static_cast<size_t>(i)));
   }
 }
 
@@ -122,8 +124,9 @@ struct Renderer::Impl {
     glBindBuffer(GL_ARRAY_BUFFER, spriteVbo);
     for (int i = 0; i < 3; ++i) {
       glEnableVertexAttribArray(i);
-      glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Sprite),
-                            reinterpret_cast<const void*>(sizeof(glm::vec4) * static_cast<size_t>(i)));
+      glVertexAttribPointer(
+          i, 4, GL_FLOAT, GL_FALSE, sizeof(Sprite),
+          reinterpret_cast<const void*>(sizeof(glm::vec4) * static_cast<size_t>(i)));
       glVertexAttribDivisor(i, 1);
     }
     glGenVertexArrays(1, &trailVao);
@@ -149,7 +152,8 @@ struct Renderer::Impl {
     const unsigned int one = 0xFFFFFFFFu;
     glGenTextures(1, &dummyShadow);
     glBindTexture(GL_TEXTURE_2D, dummyShadow);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &one);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, &one);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -163,7 +167,8 @@ struct Renderer::Impl {
     glBindTexture(GL_TEXTURE_3D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int n = lookup.Size();
-    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGB8, n, n, n, 0, GL_RGB, GL_UNSIGNED_BYTE, lookup.Rgb().data());
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGB8, n, n, n, 0, GL_RGB, GL_UNSIGNED_BYTE,
+                 lookup.Rgb().data());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -179,11 +184,13 @@ struct Renderer::Impl {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(Vertex)),
                  mesh.vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     auto attrib = [](GLuint index, GLint size, size_t offset) {
       glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                            reinterpret_cast<const void*>(offset));
     };
     attrib(0, 3, offsetof(Vertex, position));
     attrib(1, 3, offsetof(Vertex, normal));
@@ -207,16 +214,19 @@ struct Renderer::Impl {
       if (!l.glowOnly && l.range > 0.0f && l.intensity > 0.0f) chosen.push_back(&l);
     }
     auto reach = [&](const Light* l) { return glm::length(l->position - origin) - l->range; };
-    std::sort(chosen.begin(), chosen.end(), [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
+    std::sort(chosen.begin(), chosen.end(),
+              [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
     const size_t limit = static_cast<size_t>(std::clamp(maxLights, 0, kMaxLights));
     if (chosen.size() > limit) chosen.resize(limit);
     glm::vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
     for (size_t i = 0; i < chosen.size(); ++i) {
       const Light& l = *chosen[i];
       pos[i] = glm::vec4(l.position - origin, l.range);
-      const glm::vec3 d = glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
+      const glm::vec3 d =
+          glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
       dir[i] = glm::vec4(d, l.type == LightType::Spot ? 1.0f : 0.0f);
-      col[i] = glm::vec4(l.colour * l.intensity, std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f)));
+      col[i] = glm::vec4(l.colour * l.intensity,
+                         std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f)));
     }
     const auto count = static_cast<GLsizei>(chosen.size());
     lit.Set("u_lightCount", static_cast<int>(count));
@@ -268,7 +278,8 @@ struct Renderer::Impl {
         },
         [this](MaterialHandle h) -> const Material* { return materials.Get(h); });
     const auto& inst = batcher.Instances();
-    if (!inst.empty()) Upload(instanceVbo, GL_ARRAY_BUFFER, inst.data(), inst.size() * sizeof(InstanceData));
+    if (!inst.empty())
+      Upload(instanceVbo, GL_ARRAY_BUFFER, inst.data(), inst.size() * sizeof(InstanceData));
   }
 
   // Renders the sun's depth from above the part of the road in front of the camera and returns
@@ -276,8 +287,9 @@ struct Renderer::Impl {
   glm::mat4 ShadowPass(const FrameDesc& frame, const Camera& cam, const QualitySettings& q) {
     targets.EnsureShadow(q.shadowMapSize);
     const float extent = q.shadowDistance;
-    const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f ? glm::normalize(frame.sun.direction)
-                                                                        : glm::vec3(0, -1, 0);
+    const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f
+                                 ? glm::normalize(frame.sun.direction)
+                                 : glm::vec3(0, -1, 0);
     const glm::vec3 up = std::fabs(sunDir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
     const glm::mat4 lightRot = glm::lookAt(glm::vec3(0.0f), sunDir, up);
     const glm::vec3 forward = glm::normalize(cam.rotation * glm::vec3(0, 0, 1));
@@ -291,7 +303,8 @@ struct Renderer::Impl {
     ls.y = std::floor(ls.y / texel) * texel;
     const glm::vec3 focus = glm::vec3(glm::transpose(rot) * ls - glm::dvec3(cam.position));
     const glm::mat4 lightView = lightRot * glm::translate(glm::mat4(1.0f), -focus);
-    const glm::mat4 lightProj = glm::ortho(-extent, extent, -extent, extent, -extent * 2.0f, extent * 2.0f);
+    const glm::mat4 lightProj =
+        glm::ortho(-extent, extent, -extent, extent, -extent * 2.0f, extent * 2.0f);
     const glm::mat4 lightViewProj = lightProj * lightView;
 
     DrawBatcher::Options options;
@@ -315,7 +328,8 @@ struct Renderer::Impl {
     depth.Set("u_lightViewProjection", lightViewProj);
     DrawBatches(false, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                           glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     return bias * lightViewProj;
   }
 
@@ -346,18 +360,22 @@ struct Renderer::Impl {
   void DrawTrails(const FrameDesc& frame, const glm::vec3& origin, const glm::mat4& viewProj) {
     trailVertices.clear();
     trailIndices.clear();
-    for (const Trail& t : frame.trails) EffectGeometry::AppendTrail(t, origin, trailVertices, trailIndices);
+    for (const Trail& t : frame.trails)
+      EffectGeometry::AppendTrail(t, origin, trailVertices, trailIndices);
     if (trailIndices.empty()) return;
     trail.Use();
     trail.Set("u_viewProjection", viewProj);
     SetFog(trail, frame.fog);
     glBindVertexArray(trailVao);
-    Upload(trailVbo, GL_ARRAY_BUFFER, trailVertices.data(), trailVertices.size() * sizeof(TrailVertex));
-    Upload(trailEbo, GL_ELEMENT_ARRAY_BUFFER, trailIndices.data(), trailIndices.size() * sizeof(uint32_t));
+    Upload(trailVbo, GL_ARRAY_BUFFER, trailVertices.data(),
+           trailVertices.size() * sizeof(TrailVertex));
+    Upload(trailEbo, GL_ELEMENT_ARRAY_BUFFER, trailIndices.data(),
+           trailIndices.size() * sizeof(uint32_t));
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -2.0f);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(trailIndices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(trailIndices.size()), GL_UNSIGNED_INT,
+                   nullptr);
     glDisable(GL_POLYGON_OFFSET_FILL);
     ++stats->drawCalls;
     stats->triangles += static_cast<int64_t>(trailIndices.size() / 3);
@@ -375,7 +393,8 @@ struct Renderer::Impl {
     glBindVertexArray(0);
   }
 
-  void DrawEffects(const FrameDesc& frame, const glm::vec3& origin, const glm::mat4& view, const glm::mat4& proj) {
+  void DrawEffects(const FrameDesc& frame, const glm::vec3& origin, const glm::mat4& view,
+                   const glm::mat4& proj) {
     sprites.clear();
     glowSprites.clear();
     for (const ParticleBatch& p : frame.particles) {
@@ -396,15 +415,17 @@ struct Renderer::Impl {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
 
-  void DrawCamera(const FrameDesc& frame, const Camera& cam, const QualitySettings& q, GLuint target, int width,
-                  int height) {
+  void DrawCamera(const FrameDesc& frame, const Camera& cam, const QualitySettings& q,
+                  GLuint target, int width, int height) {
     const glm::mat4 shadowMatrix = q.shadows ? ShadowPass(frame, cam, q) : glm::mat4(1.0f);
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     const glm::vec4 vp = glm::clamp(cam.viewport, 0.0f, 1.0f);
     const int x = static_cast<int>(std::lround(vp.x * static_cast<float>(width)));
     const int y = static_cast<int>(std::lround(vp.y * static_cast<float>(height)));
-    const int w = std::min(static_cast<int>(std::lround(vp.z * static_cast<float>(width))), width - x);
-    const int h = std::min(static_cast<int>(std::lround(vp.w * static_cast<float>(height))), height - y);
+    const int w =
+        std::min(static_cast<int>(std::lround(vp.z * static_cast<float>(width))), width - x);
+    const int h =
+        std::min(static_cast<int>(std::lround(vp.w * static_cast<float>(height))), height - y);
     if (w <= 0 || h <= 0) return;
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
@@ -425,8 +446,9 @@ struct Renderer::Impl {
     const float nearClip = std::max(cam.nearClip, 1e-3f);
     const float farClip = std::max(cam.farClip, nearClip * 1.01f);
     const glm::mat4 view = ViewRotation(cam.rotation);
-    const glm::mat4 proj = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)),
-                                            static_cast<float>(w) / static_cast<float>(h), nearClip, farClip);
+    const glm::mat4 proj =
+        glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)),
+                         static_cast<float>(w) / static_cast<float>(h), nearClip, farClip);
     const glm::mat4 viewProj = proj * view;
     if (cam.clear == ClearMode::Sky) DrawSky(frame, viewProj);
 
@@ -450,8 +472,9 @@ struct Renderer::Impl {
     lit.Use();
     lit.Set("u_viewProjection", viewProj);
     lit.Set("u_shadowMatrix", shadowMatrix);
-    const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f ? glm::normalize(frame.sun.direction)
-                                                                        : glm::vec3(0, -1, 0);
+    const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f
+                                 ? glm::normalize(frame.sun.direction)
+                                 : glm::vec3(0, -1, 0);
     lit.Set("u_sunDirection", -sunDir);
     lit.Set("u_sunColour", frame.sun.colour * std::max(frame.sun.intensity, 0.0f));
     lit.Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
@@ -495,7 +518,8 @@ struct Renderer::Impl {
     post.Set("u_strength", lookup ? std::clamp(effect.strength, 0.0f, 1.0f) : 0.0f);
     post.Set("u_lookupSize", static_cast<float>(lookup ? lookup->size : 2));
     post.Set("u_fxaa", fxaa ? 1 : 0);
-    post.Set("u_texel", glm::vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)));
+    post.Set("u_texel",
+             glm::vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_3D, lookup ? lookup->id : identityLookup);
     glActiveTexture(GL_TEXTURE0);
@@ -508,7 +532,8 @@ struct Renderer::Impl {
   }
 };
 
-Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), quality_(QualitySettings::ForLevel(1)) {}
+Renderer::Renderer(std::unique_ptr<Impl> impl)
+    : impl_(std::move(impl)), quality_(QualitySettings::ForLevel(1)) {}
 
 Renderer::~Renderer() = default;
 
@@ -516,16 +541,19 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   const bool desktop = epoxy_is_desktop_gl();
   const int version = epoxy_gl_version();
   if ((desktop && version < 33) || (!desktop && version < 30)) {
-    if (error) *error = "OpenGL 3.3 or GLES 3.0 is needed, the context offers " + std::to_string(version);
+    if (error)
+      *error = "OpenGL 3.3 or GLES 3.0 is needed, the context offers " + std::to_string(version);
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
   const ShaderDialect dialect = desktop ? ShaderDialect::Glsl330 : ShaderDialect::Gles300;
   std::string why;
-  if (!impl->lit.Build(ShaderLibrary::Lit(), dialect, &why) || !impl->depth.Build(ShaderLibrary::Depth(), dialect, &why) ||
+  if (!impl->lit.Build(ShaderLibrary::Lit(), dialect, &why) ||
+      !impl->depth.Build(ShaderLibrary::Depth(), dialect, &why) ||
       !impl->sky.Build(ShaderLibrary::Sky(), dialect, &why) ||
       !impl->billboard.Build(ShaderLibrary::Billboard(), dialect, &why) ||
-      !impl->trail.Build(ShaderLibrary::Trail(), dialect, &why) || !impl->post.Build(ShaderLibrary::Post(), dialect, &why)) {
+      !impl->trail.Build(ShaderLibrary::Trail(), dialect, &why) ||
+      !impl->post.Build(ShaderLibrary::Post(), dialect, &why)) {
     Log::Error("render: ", why);
     if (error) *error = why;
     return nullptr;
@@ -559,7 +587,9 @@ void Renderer::DestroyMesh(MeshHandle handle) {
   }
 }
 
-MaterialHandle Renderer::CreateMaterial(const Material& material) { return impl_->materials.Add(material); }
+MaterialHandle Renderer::CreateMaterial(const Material& material) {
+  return impl_->materials.Add(material);
+}
 Material* Renderer::GetMaterial(MaterialHandle handle) { return impl_->materials.Get(handle); }
 void Renderer::DestroyMaterial(MaterialHandle handle) { impl_->materials.Remove(handle); }
 
@@ -572,9 +602,11 @@ TextureHandle Renderer::CreateTexture(const TextureDesc& desc) {
   std::vector<unsigned char> flipped(static_cast<size_t>(desc.width) * desc.height * 4);
   const size_t row = static_cast<size_t>(desc.width) * 4;
   for (int y = 0; y < desc.height; ++y) {
-    std::copy_n(desc.rgba + row * static_cast<size_t>(desc.height - 1 - y), row, flipped.data() + row * y);
+    std::copy_n(desc.rgba + row * static_cast<size_t>(desc.height - 1 - y), row,
+                flipped.data() + row * y);
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, desc.width, desc.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               flipped.data());
   const GLint wrap = desc.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -625,7 +657,8 @@ void Renderer::Render(const FrameDesc& frame, int width, int height) {
   }
   std::vector<const Camera*> cameras;
   for (const Camera& c : frame.cameras) cameras.push_back(&c);
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* cam : cameras) r.DrawCamera(frame, *cam, quality_, target, width, height);
   if (offscreen) r.PostPass(frame.post, quality_.fxaa, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,7 +1,6 @@
 #include "engine/render/rim_pattern.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/mesh_kit.h"
@@ -34,7 +33,8 @@ void AddHub(MeshData& mesh, const RimFace& face) {
   mesh.Append(cap, glm::translate(glm::mat4(1.0f), glm::vec3(face.depth * 0.8f, 0.0f, 0.0f)));
 }
 
-void AddBars(MeshData& mesh, const RimFace& face, int count, float width, float phase, float inner) {
+void AddBars(MeshData& mesh, const RimFace& face, int count, float width, float phase,
+             float inner) {
   const float length = face.radius * (1.0f - inner);
   const MeshData bar = MeshKit::Box(glm::vec3(face.depth, width, length), 0.0f, {face.colour});
   for (int i = 0; i < count; ++i) {
@@ -81,22 +81,38 @@ RimPattern RimPatterns::Mesh(int bars) {
 RimPattern RimPatterns::Style(int index) {
   const int style = ((index % kStyleCount) + kStyleCount) % kStyleCount;
   switch (style) {
-    case 0: return Spokes(5);
-    case 1: return Spokes(6, 0.12f);
-    case 2: return Spokes(3, 0.3f);
-    case 3: return Spokes(8, 0.1f);
-    case 4: return Spokes(4, 0.25f);
-    case 5: return Spokes(10, 0.07f);
-    case 6: return Disc(0);
-    case 7: return Disc(4);
-    case 8: return Disc(5);
-    case 9: return Disc(6);
-    case 10: return Disc(8);
-    case 11: return Mesh(6);
-    case 12: return Mesh(8);
-    case 13: return Mesh(12);
-    case 14: return Spokes(7, 0.15f);
-    default: return Mesh(16);
+    case 0:
+      return Spokes(5);
+    case 1:
+      return Spokes(6, 0.12f);
+    case 2:
+      return Spokes(3, 0.3f);
+    case 3:
+      return Spokes(8, 0.1f);
+    case 4:
+      return Spokes(4, 0.25f);
+    case 5:
+      return Spokes(10, 0.07f);
+    case 6:
+      return Disc(0);
+    case 7:
+      return Disc(4);
+    case 8:
+      return Disc(5);
+    case 9:
+      return Disc(6);
+    case 10:
+      return Disc(8);
+    case 11:
+      return Mesh(6);
+    case 12:
+      return Mesh(8);
+    case 13:
+      return Mesh(12);
+    case 14:
+      return Spokes(7, 0.15f);
+    default:
+      return Mesh(16);
   }
 }
 

@@ -8,7 +8,8 @@ namespace {
 
 // Deterministic per-cell variation, so the same segment always looks the same.
 float Hash01(unsigned seed, int band, int cell) {
-  unsigned h = seed * 0x9E3779B1u ^ static_cast<unsigned>(band) * 0x85EBCA77u ^ static_cast<unsigned>(cell) * 0xC2B2AE3Du;
+  unsigned h = seed * 0x9E3779B1u ^ static_cast<unsigned>(band) * 0x85EBCA77u ^
+               static_cast<unsigned>(cell) * 0xC2B2AE3Du;
   h ^= h >> 15;
   h *= 0x2C1B3C6Du;
   h ^= h >> 12;
@@ -19,7 +20,8 @@ float Hash01(unsigned seed, int band, int cell) {
 
 glm::vec4 Vary(const glm::vec4& c, float amount, float r) {
   const float k = 1.0f + amount * (2.0f * r - 1.0f);
-  return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f), c.a};
+  return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f),
+          std::clamp(c.b * k, 0.0f, 1.0f), c.a};
 }
 
 struct Span {
@@ -39,7 +41,8 @@ std::vector<Span> Spans(const RoadBand& band, float length, float cellLength) {
     }
   }
   std::sort(cuts.begin(), cuts.end());
-  cuts.erase(std::unique(cuts.begin(), cuts.end(), [](float a, float b) { return std::fabs(a - b) < 1e-4f; }),
+  cuts.erase(std::unique(cuts.begin(), cuts.end(),
+                         [](float a, float b) { return std::fabs(a - b) < 1e-4f; }),
              cuts.end());
   std::vector<Span> spans;
   for (size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -84,7 +87,11 @@ MeshData RoadMesh::Strip(const RoadStripDesc& desc) {
 std::vector<RoadBand> RoadMesh::HighwayBands(const HighwayDesc& d) {
   RoadBand asphalt{.width = d.laneWidth, .colour = d.asphalt, .noise = 0.06f};
   RoadBand solid{.width = d.lineWidth, .colour = d.marking};
-  RoadBand dashed{.width = d.lineWidth, .colour = d.asphalt, .dashed = true, .dashColour = d.marking, .noise = 0.06f};
+  RoadBand dashed{.width = d.lineWidth,
+                  .colour = d.asphalt,
+                  .dashed = true,
+                  .dashColour = d.marking,
+                  .noise = 0.06f};
   RoadBand shoulder = asphalt;
   shoulder.width = d.shoulderWidth;
   RoadBand kerb{.width = d.kerbWidth, .colour = d.kerb, .height = d.kerbHeight};

@@ -326,7 +326,9 @@ const ShaderSource& ShaderLibrary::Billboard() { return kBillboard; }
 const ShaderSource& ShaderLibrary::Trail() { return kTrail; }
 const ShaderSource& ShaderLibrary::Post() { return kPost; }
 
-std::vector<ShaderSource> ShaderLibrary::All() { return {kLit, kDepth, kSky, kBillboard, kTrail, kPost}; }
+std::vector<ShaderSource> ShaderLibrary::All() {
+  return {kLit, kDepth, kSky, kBillboard, kTrail, kPost};
+}
 
 std::string ShaderLibrary::Header(ShaderDialect dialect) {
   if (dialect == ShaderDialect::Gles300) {

@@ -14,7 +14,8 @@ SoundSystem::SoundSystem(const audio::AudioDeviceOptions& options, bool warmUp) 
   if (!g_current) g_current = this;
   if (!warmUp) return;
   for (const std::string& name : audio::Synth::Names())
-    making_.emplace(name, std::async(std::launch::async, [name] { return audio::Synth::Make(name); }));
+    making_.emplace(name,
+                    std::async(std::launch::async, [name] { return audio::Synth::Make(name); }));
 }
 
 SoundSystem::~SoundSystem() {
@@ -25,7 +26,8 @@ SoundSystem& SoundSystem::Get() {
   if (!g_current) {
     // Lives for the rest of the process, so sources made from it never dangle. It is never
     // destroyed, so it makes clips only when asked: a background maker could outlive main().
-    static SoundSystem* fallback = new SoundSystem(audio::AudioDeviceOptions{true, 32}, /*warmUp=*/false);
+    static SoundSystem* fallback =
+        new SoundSystem(audio::AudioDeviceOptions{true, 32}, /*warmUp=*/false);
     g_current = fallback;
   }
   return *g_current;
@@ -48,8 +50,10 @@ audio::ClipPtr SoundSystem::Clip(const std::string& name) {
 void SoundSystem::AfterLateUpdate() {
   // The listener stands where the player's eye is.
   Transform* ear = nullptr;
-  if (AudioListener* l = AudioListener::Active()) ear = &l->transform();
-  else if (Camera* c = Camera::main()) ear = &c->transform();
+  if (AudioListener* l = AudioListener::Active())
+    ear = &l->transform();
+  else if (Camera* c = Camera::main())
+    ear = &c->transform();
   if (ear) {
     device_.listener().SetPosition(ear->position());
     device_.listener().SetOrientation(ear->forward(), ear->up());

@@ -84,7 +84,8 @@ void EventSystem::PointerDown(int id, float x, float y) {
 void EventSystem::PointerMove(int id, float x, float y) {
   auto it = pointers().find(id);
   if (it == pointers().end()) return;
-  if (Selectable* s = it->second.target.get()) s->PointerDrag(Event(id, {x, y}, it->second.pressPosition));
+  if (Selectable* s = it->second.target.get())
+    s->PointerDrag(Event(id, {x, y}, it->second.pressPosition));
 }
 
 void EventSystem::PointerUp(int id, float x, float y) {
@@ -152,7 +153,8 @@ void EventSystem::ReleaseVirtual(int source) {
   if (it == pointers().end()) return;
   PointerState state = it->second;
   pointers().erase(it);
-  if (Selectable* s = state.target.get()) s->PointerUp(Event(id, state.pressPosition, state.pressPosition), true);
+  if (Selectable* s = state.target.get())
+    s->PointerUp(Event(id, state.pressPosition, state.pressPosition), true);
 }
 
 void EventSystem::CancelVirtual(int source) { PointerCancel(kVirtualBase + source); }

@@ -62,7 +62,8 @@ std::vector<Vec2> FillTriangles(const Rect& rect, const FillSettings& fill) {
   Vec2 c = rect.center();
 
   std::vector<float> offsets;  // of the corners, measured along the sweep from its start
-  for (Vec2 corner : {rect.min(), Vec2(rect.xMax(), rect.y), rect.max(), Vec2(rect.x, rect.yMax())}) {
+  for (Vec2 corner :
+       {rect.min(), Vec2(rect.xMax(), rect.y), rect.max(), Vec2(rect.x, rect.yMax())}) {
     float a = std::atan2(corner.y - c.y, corner.x - c.x);
     float off = std::fmod(sign * (a - start), kTau);
     if (off < 0.0f) off += kTau;

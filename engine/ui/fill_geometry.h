@@ -16,9 +16,9 @@ enum class RadialOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
 
 struct FillSettings {
   FillMethod method = FillMethod::None;
-  int origin = 0;          // a FillOrigin or RadialOrigin value
-  bool clockwise = true;   // radial sweeps only
-  float amount = 1.0f;     // 0..1, clamped
+  int origin = 0;         // a FillOrigin or RadialOrigin value
+  bool clockwise = true;  // radial sweeps only
+  float amount = 1.0f;    // 0..1, clamped
 };
 
 // Three points per triangle; empty when nothing is visible.

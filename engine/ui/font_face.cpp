@@ -28,7 +28,9 @@ int FontFace::GlyphIndex(char32_t codepoint) const {
   return stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint));
 }
 
-float FontFace::Scale(float size) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), size); }
+float FontFace::Scale(float size) const {
+  return stbtt_ScaleForMappingEmToPixels(info_.get(), size);
+}
 
 float FontFace::Advance(int glyph, float size) const {
   int advance = 0, bearing = 0;

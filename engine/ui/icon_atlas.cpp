@@ -76,7 +76,8 @@ Paint Lock(Vec2 p) {
   }
   float r = glm::length(p - Vec2(0.0f, 0.25f));
   if (p.y >= 0.25f && r > 0.3f && r < 0.48f) return {1.0f, 1.0f};
-  if (p.y < 0.25f && p.y > 0.0f && std::abs(p.x) > 0.3f && std::abs(p.x) < 0.48f) return {1.0f, 1.0f};
+  if (p.y < 0.25f && p.y > 0.0f && std::abs(p.x) > 0.3f && std::abs(p.x) < 0.48f)
+    return {1.0f, 1.0f};
   return {};
 }
 
@@ -107,14 +108,22 @@ Paint Pedal(Vec2 p) {
 
 Paint Draw(Icon icon, Vec2 p) {
   switch (icon) {
-    case Icon::Coin: return Coin(p);
-    case Icon::FuelCan: return FuelCan(p);
-    case Icon::Star: return Star(p);
-    case Icon::Lock: return Lock(p);
-    case Icon::Gear: return Gear(p);
-    case Icon::Arrow: return Arrow(p);
-    case Icon::Pedal: return Pedal(p);
-    case Icon::None: break;
+    case Icon::Coin:
+      return Coin(p);
+    case Icon::FuelCan:
+      return FuelCan(p);
+    case Icon::Star:
+      return Star(p);
+    case Icon::Lock:
+      return Lock(p);
+    case Icon::Gear:
+      return Gear(p);
+    case Icon::Arrow:
+      return Arrow(p);
+    case Icon::Pedal:
+      return Pedal(p);
+    case Icon::None:
+      break;
   }
   return {};
 }
@@ -164,8 +173,8 @@ Rect IconAtlas::uvRect(Icon icon) const {
   int cell = icon == Icon::None ? kWhiteCell : CellOf(icon);
   float w = static_cast<float>(image_->width()), h = static_cast<float>(image_->height());
   // One texel in from each edge, so filtering never reaches into the neighbouring cell.
-  return {((cell % kColumns) * kCell + 1) / w, ((cell / kColumns) * kCell + 1) / h,
-          (kCell - 2) / w, (kCell - 2) / h};
+  return {((cell % kColumns) * kCell + 1) / w, ((cell / kColumns) * kCell + 1) / h, (kCell - 2) / w,
+          (kCell - 2) / h};
 }
 
 Vec2 IconAtlas::whiteUv() const {

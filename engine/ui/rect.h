@@ -17,7 +17,9 @@ struct Rect {
   Vec2 size() const { return {width, height}; }
   Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   // Edges count as inside so that a tap exactly on a border still lands.
-  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool Contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
 
   static Rect FromMinMax(Vec2 lo, Vec2 hi) { return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}; }
   static Rect Intersect(const Rect& a, const Rect& b) {

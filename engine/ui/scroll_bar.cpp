@@ -51,8 +51,8 @@ void ScrollBar::UpdateVisuals() {
   if (!h) return;
   float s = Mathf::Clamp01(size);
   float lo = value_ * (1.0f - s), hi = lo + s;
-  bool reversed = direction == SliderDirection::RightToLeft ||
-                  direction == SliderDirection::TopToBottom;
+  bool reversed =
+      direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
   if (reversed) {
     float mirroredLo = 1.0f - hi;
     hi = 1.0f - lo;

@@ -44,8 +44,8 @@ float Slider::PointerTrackPosition(Vec2 screen) const {
 void Slider::OnPressed(const PointerEvent& e) {
   float t = PointerTrackPosition(e.position);
   grabOffset_ = 0.0f;
-  if (Widget* h = handle.get(); h && h->gameObject().activeInHierarchy() &&
-                                h->ContainsScreenPoint(e.position)) {
+  if (Widget* h = handle.get();
+      h && h->gameObject().activeInHierarchy() && h->ContainsScreenPoint(e.position)) {
     grabOffset_ = t - normalizedValue();
   }
   SetNormalizedValue(t - grabOffset_);
@@ -60,15 +60,15 @@ void Slider::UpdateVisuals() {
   if (Sprite* s = fill.get()) {
     if (s->fillMethod == FillMethod::None) {
       s->fillMethod = IsHorizontal(direction) ? FillMethod::Horizontal : FillMethod::Vertical;
-      bool reversed = direction == SliderDirection::RightToLeft ||
-                      direction == SliderDirection::TopToBottom;
+      bool reversed =
+          direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
       s->fillOrigin = reversed ? 1 : 0;
     }
     s->fillAmount = n;
   }
   if (Widget* h = handle.get()) {
-    bool reversed = direction == SliderDirection::RightToLeft ||
-                    direction == SliderDirection::TopToBottom;
+    bool reversed =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
     float at = reversed ? 1.0f - n : n;
     if (IsHorizontal(direction)) {
       h->anchorMin.x = h->anchorMax.x = at;

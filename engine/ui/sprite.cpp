@@ -8,11 +8,11 @@ namespace {
 
 struct Mapping {
   const LayoutFrame& frame;
-  Rect shape;      // the shape's rect in widget space
-  Rect uv;         // picture region, v down
-  Vec2 pixels;     // pixels per unit
+  Rect shape;   // the shape's rect in widget space
+  Rect uv;      // picture region, v down
+  Vec2 pixels;  // pixels per unit
   Vec4 color;
-  Vec4 mask;       // half size, radius, softness in pixels (x < 0: none)
+  Vec4 mask;  // half size, radius, softness in pixels (x < 0: none)
   float mode;
 
   UiVertex At(Vec2 local) const {
@@ -76,18 +76,27 @@ void Sprite::Draw(DrawList& list, const LayoutFrame& frame) {
            shape.width + 2.0f * grow, shape.height + 2.0f * grow};
     Vec2 w = IconAtlas::Get().whiteUv();
     Rect sShape{shape.x + shadow.offset.x, shape.y + shadow.offset.y, shape.width, shape.height};
-    Mapping m{frame, sShape, {w.x, w.y, 0.0f, 0.0f}, px, shadowColor,
-              {(shape.width * 0.5f + shadow.spread) * px.x,
-               (shape.height * 0.5f + shadow.spread) * px.y, (radius + shadow.spread) * pxMin,
-               shadow.softness * pxMin},
-              static_cast<float>(DrawMode::Image)};
+    Mapping m{
+        frame,
+        sShape,
+        {w.x, w.y, 0.0f, 0.0f},
+        px,
+        shadowColor,
+        {(shape.width * 0.5f + shadow.spread) * px.x, (shape.height * 0.5f + shadow.spread) * px.y,
+         (radius + shadow.spread) * pxMin, shadow.softness * pxMin},
+        static_cast<float>(DrawMode::Image)};
     UiVertex q[4] = {m.At(s.min()), m.At({s.xMax(), s.y}), m.At(s.max()), m.At({s.x, s.yMax()})};
     list.AddQuad(&IconAtlas::Get().image(), q);
   }
 
-  Mapping m{frame, shape, uv, px, tint,
-            rounded ? Vec4(shape.width * 0.5f * px.x, shape.height * 0.5f * px.y, radius * pxMin, 0.0f)
-                    : Vec4(-1.0f, 0.0f, 0.0f, 0.0f),
+  Mapping m{frame,
+            shape,
+            uv,
+            px,
+            tint,
+            rounded
+                ? Vec4(shape.width * 0.5f * px.x, shape.height * 0.5f * px.y, radius * pxMin, 0.0f)
+                : Vec4(-1.0f, 0.0f, 0.0f, 0.0f),
             static_cast<float>(DrawMode::Image)};
   FillSettings fill{fillMethod, fillOrigin, fillClockwise, fillAmount};
   std::vector<Vec2> points = FillTriangles(shape, fill);

@@ -23,9 +23,9 @@ class Sprite : public Graphic {
   float cornerRadius = 0.0f;  // canvas units; 0 is a sharp rectangle
   SoftShadow shadow;
   Icon icon = Icon::None;
-  std::shared_ptr<UiImage> texture;  // a picture to show instead of a plain colour
+  std::shared_ptr<UiImage> texture;     // a picture to show instead of a plain colour
   Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // region of the texture, v down
-  bool preserveAspect = false;  // icons and pictures keep their proportions inside the rect
+  bool preserveAspect = false;          // icons and pictures keep their proportions inside the rect
 
   FillMethod fillMethod = FillMethod::None;
   int fillOrigin = 0;

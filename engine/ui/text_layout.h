@@ -26,11 +26,11 @@ struct TextLayoutResult {
 
 struct TextLayoutParams {
   float fontSize = 24.0f;
-  float lineSpacing = 1.0f;   // multiplies the font's line height
-  float wrapWidth = 0.0f;     // 0: no wrapping
+  float lineSpacing = 1.0f;  // multiplies the font's line height
+  float wrapWidth = 0.0f;    // 0: no wrapping
   HorizontalAlign horizontal = HorizontalAlign::Left;
   VerticalAlign vertical = VerticalAlign::Top;
-  Vec2 boxSize{0.0f};          // the area aligned in; zero aligns at the top-left corner
+  Vec2 boxSize{0.0f};  // the area aligned in; zero aligns at the top-left corner
 };
 
 TextLayoutResult LayoutText(Font& font, std::u32string_view text, const TextLayoutParams& params);

@@ -6,10 +6,14 @@ namespace engine::ui {
 
 float ApplyEase(Ease ease, float t) {
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::EaseIn: return t * t;
-    case Ease::EaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
-    case Ease::EaseInOut: return t * t * (3.0f - 2.0f * t);
+    case Ease::Linear:
+      return t;
+    case Ease::EaseIn:
+      return t * t;
+    case Ease::EaseOut:
+      return 1.0f - (1.0f - t) * (1.0f - t);
+    case Ease::EaseInOut:
+      return t * t * (3.0f - 2.0f * t);
   }
   return t;
 }
@@ -19,7 +23,8 @@ Tweener::Tweener() { SetEnabled(false); }
 void Tweener::Play(bool forward) {
   forward_ = forward;
   if (playing() && started_) return;  // only the direction changes
-  if (style == TweenStyle::Once && ((forward && factor_ >= 1.0f) || (!forward && factor_ <= 0.0f))) {
+  if (style == TweenStyle::Once &&
+      ((forward && factor_ >= 1.0f) || (!forward && factor_ <= 0.0f))) {
     return;
   }
   started_ = true;

@@ -25,7 +25,8 @@ UiGlRenderer::~UiGlRenderer() = default;
 
 bool UiGlRenderer::Initialize(std::string* error) {
   if (program_) return true;
-  GLuint program = render::CompileAndLink("UI", UiVertexShaderSource(target_), UiFragmentShaderSource(target_), error);
+  GLuint program = render::CompileAndLink("UI", UiVertexShaderSource(target_),
+                                          UiFragmentShaderSource(target_), error);
   if (!program) return false;
   program_ = program;
   viewportUniform_ = glGetUniformLocation(program_, "uViewport");
@@ -113,7 +114,8 @@ void UiGlRenderer::Render(const DrawList& list, int width, int height) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(list.vertices().size() * sizeof(UiVertex)),
                  list.vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(list.indices().size() * sizeof(uint32_t)),
@@ -126,13 +128,15 @@ void UiGlRenderer::Render(const DrawList& list, int width, int height) {
         glEnable(GL_SCISSOR_TEST);
         // Scissor boxes count from the bottom-left.
         glScissor(static_cast<GLint>(cmd.clip.x), static_cast<GLint>(height - cmd.clip.yMax()),
-                  static_cast<GLsizei>(cmd.clip.width + 0.5f), static_cast<GLsizei>(cmd.clip.height + 0.5f));
+                  static_cast<GLsizei>(cmd.clip.width + 0.5f),
+                  static_cast<GLsizei>(cmd.clip.height + 0.5f));
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
       glBindTexture(GL_TEXTURE_2D, TextureFor(*cmd.image));
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(static_cast<size_t>(cmd.firstIndex) * sizeof(uint32_t)));
+      glDrawElements(
+          GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+          reinterpret_cast<const void*>(static_cast<size_t>(cmd.firstIndex) * sizeof(uint32_t)));
       ++drawCalls_;
     }
 

@@ -24,7 +24,9 @@ class UiImage {
 
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   std::vector<uint8_t>& mutablePixels() { return pixels_; }
-  uint8_t* Pixel(int x, int y) { return &pixels_[(static_cast<size_t>(y) * width_ + x) * channels_]; }
+  uint8_t* Pixel(int x, int y) {
+    return &pixels_[(static_cast<size_t>(y) * width_ + x) * channels_];
+  }
   const uint8_t* Pixel(int x, int y) const {
     return &pixels_[(static_cast<size_t>(y) * width_ + x) * channels_];
   }

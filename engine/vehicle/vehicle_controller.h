@@ -23,40 +23,40 @@ class VehicleController : public Component {
   static inline VehicleKeys keyboardKeys{};
 
   // --- driving values, set by the game every frame (or by the keyboard, below) ---
-  float gasInput = 0.0f;    // 0..1
-  float brakeInput = 0.0f;  // 0..1; brake and gas together: the brake wins
-  float steerInput = 0.0f;  // -1 left .. 1 right (toward +x)
-  bool keyboard = false;    // drive on keyboardKeys instead of the values above
-  bool controllable = true;  // off: no gas, brake or steering; the car rolls freely
+  float gasInput = 0.0f;      // 0..1
+  float brakeInput = 0.0f;    // 0..1; brake and gas together: the brake wins
+  float steerInput = 0.0f;    // -1 left .. 1 right (toward +x)
+  bool keyboard = false;      // drive on keyboardKeys instead of the values above
+  bool controllable = true;   // off: no gas, brake or steering; the car rolls freely
   bool engineRunning = true;  // off: no drive force, engine silent
   bool lowBeamHeadlightsOn = false;
   bool highBeamHeadlightsOn = false;
 
   // --- tuning ---
-  float maxspeed = 240.0f;            // km/h, held by the governor
-  float engineTorque = 3000.0f;       // N·m at the driven wheels, shared among them
-  float brakeTorque = 3000.0f;        // N·m per braked wheel at full brake
-  float steerAngle = 35.0f;           // degrees of full lock, standing still
-  float highspeedsteerAngle = 8.0f;   // degrees of full lock at top speed
+  float maxspeed = 240.0f;           // km/h, held by the governor
+  float engineTorque = 3000.0f;      // N·m at the driven wheels, shared among them
+  float brakeTorque = 3000.0f;       // N·m per braked wheel at full brake
+  float steerAngle = 35.0f;          // degrees of full lock, standing still
+  float highspeedsteerAngle = 8.0f;  // degrees of full lock at top speed
   // Layers the wheels stand on; 0 means every layer the car's own layer collides with. A road
   // layer here keeps the wheels from climbing barriers or other cars.
   uint32_t groundLayers = 0;
-  float minimumSpeed = 20.0f;         // km/h; the game keeps a manual car rolling below it
+  float minimumSpeed = 20.0f;  // km/h; the game keeps a manual car rolling below it
   float minEngineRPM = 900.0f;
   float maxEngineRPM = 7000.0f;
   int totalGears = 6;
-  float airDrag = 0.25f;      // N per (m/s)²
-  float downforce = 0.6f;     // N per (m/s)², pressing the tyres down at speed
-  float engineBraking = 0.03f;  // share of the drive force that slows a car off the gas
-  float steeringHelper = 0.1f;  // share of the drift angle turned into the heading each step
-  float yawResponse = 0.35f;    // share of the yaw-rate error corrected each step
-  float stability = 0.15f;      // share of roll and pitch spin damped each step
-  float antiRoll = 8000.0f;     // N per unit of compression difference across an axle
+  float airDrag = 0.25f;         // N per (m/s)²
+  float downforce = 0.6f;        // N per (m/s)², pressing the tyres down at speed
+  float engineBraking = 0.03f;   // share of the drive force that slows a car off the gas
+  float steeringHelper = 0.1f;   // share of the drift angle turned into the heading each step
+  float yawResponse = 0.35f;     // share of the yaw-rate error corrected each step
+  float stability = 0.15f;       // share of roll and pitch spin damped each step
+  float antiRoll = 8000.0f;      // N per unit of compression difference across an axle
   bool autoCenterOfMass = true;  // put the centre of mass at the wheel centres' height
 
   // --- read-outs ---
-  float speed() const;            // km/h
-  float forwardSpeed() const;     // m/s along the car's heading, negative backwards
+  float speed() const;         // km/h
+  float forwardSpeed() const;  // m/s along the car's heading, negative backwards
   float engineRPM() const { return gearbox_.rpm(); }
   int currentGear() const { return gearbox_.gear(); }
   // Full-lock steering angle now (degrees): from steerAngle at rest to highspeedsteerAngle.

@@ -15,13 +15,13 @@ class Rigidbody;
 class WheelCollider : public Component {
  public:
   // --- settings ---
-  float radius = 0.34f;                 // m
-  float suspensionDistance = 0.05f;     // m of travel below the mount
+  float radius = 0.34f;                  // m
+  float suspensionDistance = 0.05f;      // m of travel below the mount
   float forceAppPointDistance = 0.125f;  // m above the contact where the tyre pushes the car
-  float spring = 0.0f;  // N/m; 0 sizes it so the car rests at half travel
-  float damper = 0.0f;  // N·s/m; 0 picks a firm, well-damped value for the spring
-  float forwardGrip = 1.6f;   // friction coefficient along the tyre
-  float sidewaysGrip = 2.2f;  // across it: arcade grip for quick lane changes
+  float spring = 0.0f;                   // N/m; 0 sizes it so the car rests at half travel
+  float damper = 0.0f;                   // N·s/m; 0 picks a firm, well-damped value for the spring
+  float forwardGrip = 1.6f;              // friction coefficient along the tyre
+  float sidewaysGrip = 2.2f;             // across it: arcade grip for quick lane changes
   float rollingResistance = 0.01f;
 
   // What one step asks of the wheel.

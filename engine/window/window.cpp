@@ -11,7 +11,8 @@ namespace engine::window {
 namespace {
 
 std::string ControllerButtonName(Uint8 button) {
-  const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
+  const char* name =
+      SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(button));
   return name ? name : "";
 }
 
@@ -27,7 +28,8 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc, std::string* erro
     if (error) *error = why;
     return nullptr;
   };
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("cannot open a display: ") + SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    return fail(std::string("cannot open a display: ") + SDL_GetError());
   std::unique_ptr<Window> w(new Window());
   // Controllers are optional: a machine without the subsystem still gets a window.
   w->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
@@ -41,11 +43,12 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc, std::string* erro
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= desc.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, desc.width,
-                                desc.height, flags);
+  w->window_ = SDL_CreateWindow(desc.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                desc.width, desc.height, flags);
   if (!w->window_) return fail(std::string("cannot create the window: ") + SDL_GetError());
   w->context_ = SDL_GL_CreateContext(w->window_);
-  if (!w->context_) return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+  if (!w->context_)
+    return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
   SDL_GL_MakeCurrent(w->window_, w->context_);
   w->SetVsync(desc.vsync);
   return w;
@@ -77,15 +80,24 @@ int Window::PollEvents(std::vector<WindowEvent>& out) {
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {
-          case SDL_WINDOWEVENT_FOCUS_GAINED: ev.type = EventType::FocusGained; break;
-          case SDL_WINDOWEVENT_FOCUS_LOST: ev.type = EventType::FocusLost; break;
-          case SDL_WINDOWEVENT_MINIMIZED: ev.type = EventType::Minimised; break;
-          case SDL_WINDOWEVENT_RESTORED: ev.type = EventType::Restored; break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            ev.type = EventType::FocusGained;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            ev.type = EventType::FocusLost;
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            ev.type = EventType::Minimised;
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+            ev.type = EventType::Restored;
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             ev.type = EventType::Resized;
             SDL_GL_GetDrawableSize(window_, &ev.x, &ev.y);
             break;
-          default: continue;
+          default:
+            continue;
         }
         break;
       case SDL_KEYDOWN:
@@ -98,7 +110,8 @@ int Window::PollEvents(std::vector<WindowEvent>& out) {
       case SDL_MOUSEBUTTONUP:
         // Touch screens also report as a mouse; fingers arrive on their own events.
         if (e.button.which == SDL_TOUCH_MOUSEID) continue;
-        ev.type = e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseButtonDown : EventType::MouseButtonUp;
+        ev.type =
+            e.type == SDL_MOUSEBUTTONDOWN ? EventType::MouseButtonDown : EventType::MouseButtonUp;
         ev.button = e.button.button;
         ev.x = e.button.x;
         ev.y = e.button.y;
@@ -139,7 +152,8 @@ int Window::PollEvents(std::vector<WindowEvent>& out) {
       case SDL_CONTROLLERDEVICEREMOVED:
         ev.type = EventType::ControllerRemoved;
         ev.controller = e.cdevice.which;
-        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+        if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which))
+          SDL_GameControllerClose(pad);
         break;
       case SDL_CONTROLLERAXISMOTION:
         ev.type = EventType::ControllerAxis;
@@ -150,7 +164,8 @@ int Window::PollEvents(std::vector<WindowEvent>& out) {
         break;
       case SDL_CONTROLLERBUTTONDOWN:
       case SDL_CONTROLLERBUTTONUP:
-        ev.type = e.type == SDL_CONTROLLERBUTTONDOWN ? EventType::ControllerButtonDown : EventType::ControllerButtonUp;
+        ev.type = e.type == SDL_CONTROLLERBUTTONDOWN ? EventType::ControllerButtonDown
+                                                     : EventType::ControllerButtonUp;
         ev.controller = e.cbutton.which;
         ev.key = ControllerButtonName(e.cbutton.button);
         break;

@@ -15,7 +15,8 @@ void WindowBackend::ApplyScreenRequests() {
   if (Screen::fullScreenMode != appliedMode_) {
     appliedMode_ = Screen::fullScreenMode;
     window::DisplayMode mode = window::DisplayMode::Windowed;
-    if (appliedMode_ == FullScreenMode::FullScreenWindow) mode = window::DisplayMode::FullscreenWindow;
+    if (appliedMode_ == FullScreenMode::FullScreenWindow)
+      mode = window::DisplayMode::FullscreenWindow;
     if (appliedMode_ == FullScreenMode::ExclusiveFullScreen) mode = window::DisplayMode::Fullscreen;
     window_.SetDisplayMode(mode);
   }
@@ -32,7 +33,9 @@ void WindowBackend::PumpEvents(Engine& engine) {
   for (const window::WindowEvent& e : events_) {
     using T = window::EventType;
     switch (e.type) {
-      case T::Quit: engine.Quit(0); break;
+      case T::Quit:
+        engine.Quit(0);
+        break;
       case T::FocusGained:
       case T::FocusLost: {
         bool focus = e.type == T::FocusGained;

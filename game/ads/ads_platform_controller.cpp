@@ -9,7 +9,9 @@
 namespace game {
 namespace {
 
-bool BlankAfterTrimmingSpaces(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+bool BlankAfterTrimmingSpaces(const std::string& text) {
+  return text.find_first_not_of(' ') == std::string::npos;
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ std::string AdsPlatformController::DataLocal() const {
   nlohmann::ordered_json data = nlohmann::ordered_json::array();
   auto add = [&](const char* id, const std::string& unit, int sort) {
     // Identifiers are sent as configured, spaces and all; only a blank one is left out.
-    if (!BlankAfterTrimmingSpaces(unit)) data.push_back({{"ID", id}, {"UnitID", unit}, {"Sort", sort}});
+    if (!BlankAfterTrimmingSpaces(unit))
+      data.push_back({{"ID", id}, {"UnitID", unit}, {"Sort", sort}});
   };
   struct Network {
     const ADS& ads;

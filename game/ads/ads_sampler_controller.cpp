@@ -33,8 +33,10 @@ std::string AdsSamplerController::BannerResource(TypeBanner type, BannerPosition
       return dir + (std::string(Name(position)).find("BAWAH") != std::string::npos
                         ? "SMART_BANNER_BAWAH"
                         : "SMART_BANNER_ATAS");
-    case TypeBanner::MEDIUM_BANNER: return dir + "MEDIUM_RECTANGLE";
-    case TypeBanner::BANNER: break;
+    case TypeBanner::MEDIUM_BANNER:
+      return dir + "MEDIUM_RECTANGLE";
+    case TypeBanner::BANNER:
+      break;
   }
   switch (position) {
     case BannerPosition::ATAS_KIRI:
@@ -50,7 +52,8 @@ std::string AdsSamplerController::BannerResource(TypeBanner type, BannerPosition
     case BannerPosition::BAWAH_KANAN:
       return dir + (landscape ? "BANNER_LANDSCAPE_BW_KN" : "BANNER_BAWAH_KANAN");
     case BannerPosition::ATAS_FULL:
-    case BannerPosition::BAWAH_FULL: break;
+    case BannerPosition::BAWAH_FULL:
+      break;
   }
   return {};
 }
@@ -92,7 +95,8 @@ engine::GameObject* AdsSamplerController::Instantiate(const std::string& resourc
 void AdsSamplerController::CreateBanner(TypeBanner type, BannerPosition position) {
   engine::Log::Info("Create Banner ", Name(type), ":", Name(position));
   DestroyPicture(objBanner);
-  objBanner = Instantiate(BannerResource(type, position, Landscape()), "BannerSample", kBannerOrder);
+  objBanner =
+      Instantiate(BannerResource(type, position, Landscape()), "BannerSample", kBannerOrder);
 }
 
 void AdsSamplerController::ShowBanner() {

@@ -51,10 +51,13 @@ void Device(const char* method, const std::vector<std::string>& args = {}) {
   if (ApiAds::isInit && S().bridge) S().bridge->Call(method, args);
 }
 
-bool DeviceBool(const char* method) { return ApiAds::isInit && S().bridge && S().bridge->CallBool(method); }
+bool DeviceBool(const char* method) {
+  return ApiAds::isInit && S().bridge && S().bridge->CallBool(method);
+}
 
 void MakeReceiver() {
-  if (S().receiverFactory && !engine::GameObject::Find("AdsPlatformController")) S().receiverFactory();
+  if (S().receiverFactory && !engine::GameObject::Find("AdsPlatformController"))
+    S().receiverFactory();
 }
 
 }  // namespace
@@ -67,7 +70,9 @@ void ApiAds::SetSimulatorFactory(std::function<AdSimulator*()> factory) {
   S().simulatorFactory = std::move(factory);
 }
 
-void ApiAds::SetReceiverFactory(std::function<void()> factory) { S().receiverFactory = std::move(factory); }
+void ApiAds::SetReceiverFactory(std::function<void()> factory) {
+  S().receiverFactory = std::move(factory);
+}
 
 AdSimulator* ApiAds::Simulator() { return SimulatorAlive() ? S().simulator : nullptr; }
 
@@ -140,7 +145,8 @@ void ApiAds::ShowRewardVideo(std::function<void(bool)> onRewardClosed) {
   }
   if (!isInit) return;
   MakeReceiver();
-  if (AdsPlatformController::instance) AdsPlatformController::instance->OnRewardClose = std::move(onRewardClosed);
+  if (AdsPlatformController::instance)
+    AdsPlatformController::instance->OnRewardClose = std::move(onRewardClosed);
   Device("ShowRewardVideo");
 }
 
@@ -193,6 +199,8 @@ std::optional<CustomBanner> ApiAds::cusBanner() {
   return banner;
 }
 
-void ApiAds::SetCusBanner(std::optional<CustomBanner> banner) { S().customBanner = std::move(banner); }
+void ApiAds::SetCusBanner(std::optional<CustomBanner> banner) {
+  S().customBanner = std::move(banner);
+}
 
 }  // namespace game

@@ -22,14 +22,27 @@ BannerSizer::Layout BannerSizer::Compute(BannerPosition position, int W, int H) 
   };
   // Integer halves, so an odd screen size puts the banner on whole pixels.
   switch (position) {
-    case BannerPosition::ATAS_TENGAH: at(0, H / 2 - h / 2); break;
-    case BannerPosition::BAWAH_TENGAH: at(0, h / 2 - H / 2); break;
-    case BannerPosition::ATAS_KIRI: at(w / 2 - W / 2, H / 2 - h / 2); break;
-    case BannerPosition::ATAS_KANAN: at(W / 2 - w / 2, H / 2 - h / 2); break;
-    case BannerPosition::BAWAH_KIRI: at(w / 2 - W / 2, h / 2 - H / 2); break;
-    case BannerPosition::BAWAH_KANAN: at(W / 2 - w / 2, h / 2 - H / 2); break;
+    case BannerPosition::ATAS_TENGAH:
+      at(0, H / 2 - h / 2);
+      break;
+    case BannerPosition::BAWAH_TENGAH:
+      at(0, h / 2 - H / 2);
+      break;
+    case BannerPosition::ATAS_KIRI:
+      at(w / 2 - W / 2, H / 2 - h / 2);
+      break;
+    case BannerPosition::ATAS_KANAN:
+      at(W / 2 - w / 2, H / 2 - h / 2);
+      break;
+    case BannerPosition::BAWAH_KIRI:
+      at(w / 2 - W / 2, h / 2 - H / 2);
+      break;
+    case BannerPosition::BAWAH_KANAN:
+      at(W / 2 - w / 2, h / 2 - H / 2);
+      break;
     case BannerPosition::ATAS_FULL:
-    case BannerPosition::BAWAH_FULL: break;
+    case BannerPosition::BAWAH_FULL:
+      break;
   }
   return out;
 }

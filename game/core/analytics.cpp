@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <memory>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/event_log.h"
@@ -64,7 +63,8 @@ std::string Analytics::ToJsonLine(const Event& event, const std::string& time) {
           using T = std::decay_t<decltype(v)>;
           if constexpr (std::is_same_v<T, float>) {
             // JSON has no NaN or infinity; a broken statistic must not break the line.
-            params[key] = std::isfinite(v) ? nlohmann::ordered_json(v) : nlohmann::ordered_json(nullptr);
+            params[key] =
+                std::isfinite(v) ? nlohmann::ordered_json(v) : nlohmann::ordered_json(nullptr);
           } else {
             params[key] = v;
           }

@@ -15,7 +15,8 @@ void QuickStart::Start() {
   // A first launch gets a full tank, as the first-start screen gives one.
   if (!ProfileStore::Contains("FUEL")) {
     ProfileStore::WriteInt("FUEL", 10);
-    ProfileStore::WriteString("FuelTime", engine::Culture::Current().FormatDateTime(engine::SystemClock::Now()));
+    ProfileStore::WriteString(
+        "FuelTime", engine::Culture::Current().FormatDateTime(engine::SystemClock::Now()));
   }
 }
 
@@ -31,7 +32,8 @@ void QuickStart::StartRun(int buildIndex) {
   }
   // The refill clock starts when the tank first drops below full.
   if (fuel == 10) {
-    ProfileStore::WriteString("FuelTime", engine::Culture::Current().FormatDateTime(engine::SystemClock::Now()));
+    ProfileStore::WriteString(
+        "FuelTime", engine::Culture::Current().FormatDateTime(engine::SystemClock::Now()));
   }
   ProfileStore::WriteInt("FUEL", fuel - 1);
   ProfileStore::WriteInt("GameMode", 1);

@@ -30,7 +30,9 @@ int GUI_DashboardDisplay::minimumSpeedForHighSpeed() {
   return GameTuning::Instance().minimumSpeedForHighSpeed;
 }
 
-float GUI_DashboardDisplay::DisplayedSpeed(float kmh) { return kmh <= 200.0f ? kmh * 0.5f : kmh - 100.0f; }
+float GUI_DashboardDisplay::DisplayedSpeed(float kmh) {
+  return kmh <= 200.0f ? kmh * 0.5f : kmh - 100.0f;
+}
 
 void GUI_DashboardDisplay::Start() {
   fillAmount = 0.0f;
@@ -61,18 +63,23 @@ void GUI_DashboardDisplay::Update() {
   SetText(distance, Fixed(h.distance, "F2"));
   SetText(highSpeed, Fixed(h.highSpeedCurrent, "F1"));
   SetText(wrongWay, Fixed(h.opposideDirectionCurrent, "F1"));
-  SetText(overtakeCombo, h.combo > 1 ? std::string(1, 'x').append(std::to_string(h.combo)) : std::string());
+  SetText(overtakeCombo,
+          h.combo > 1 ? std::string(1, 'x').append(std::to_string(h.combo)) : std::string());
   SetText(overtakes, Fixed(static_cast<float>(h.nearMisses), "F0"));
   SetText(bonusCoinsCountLabel, std::to_string(PlayerHandler::bonusCoinsCounter));
 
   // Badges.
   if (highspeedTween) {
-    if (h.speed >= static_cast<float>(minimumSpeedForHighSpeed())) highspeedTween->PlayForward();
-    else highspeedTween->PlayReverse();
+    if (h.speed >= static_cast<float>(minimumSpeedForHighSpeed()))
+      highspeedTween->PlayForward();
+    else
+      highspeedTween->PlayReverse();
   }
   if (wrongWayTween) {
-    if (h.transform().position().x < 0.0f) wrongWayTween->PlayForward();
-    else wrongWayTween->PlayReverse();
+    if (h.transform().position().x < 0.0f)
+      wrongWayTween->PlayForward();
+    else
+      wrongWayTween->PlayReverse();
   }
   UpdatePoliceMeter();
 }
@@ -94,7 +101,8 @@ void GUI_DashboardDisplay::UpdatePoliceMeter() {
 }
 
 namespace {
-void PopUp(engine::ui::Widget* widget, engine::ui::TweenPosition* rise, engine::ui::TweenAlpha* fade) {
+void PopUp(engine::ui::Widget* widget, engine::ui::TweenPosition* rise,
+           engine::ui::TweenAlpha* fade) {
   // 1. Both tweens back to their beginning; 3. shown, rising, fading out after a second.
   if (rise) rise->ResetToBeginning();
   if (fade) fade->ResetToBeginning();
@@ -108,13 +116,16 @@ void PopUp(engine::ui::Widget* widget, engine::ui::TweenPosition* rise, engine::
 }  // namespace
 
 void GUI_DashboardDisplay::NearMiss(float points) {
-  SetText(overtakeScore, std::string(1, '+').append(engine::Culture::Current().Format(static_cast<double>(points), "N0")));
+  SetText(overtakeScore, std::string(1, '+').append(
+                             engine::Culture::Current().Format(static_cast<double>(points), "N0")));
   PopUp(overtake, overtakeTweenP, overtakeTweenA);
 }
 
 void GUI_DashboardDisplay::BonusCoin() { PopUp(bonusCoin, bonusCoinTweenP, bonusCoinTweenA); }
 
-void GUI_DashboardDisplay::CameraButton() { ChaseCamera::cameraCounter = (ChaseCamera::cameraCounter + 1) % 3; }
+void GUI_DashboardDisplay::CameraButton() {
+  ChaseCamera::cameraCounter = (ChaseCamera::cameraCounter + 1) % 3;
+}
 
 void GUI_TopBarGameplay::ShowFuelPanel() {
   if (fuelPanel) fuelPanel->alpha = 1.0f;

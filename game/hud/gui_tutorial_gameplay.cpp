@@ -43,7 +43,8 @@ engine::Routine GUI_TutorialGameplay::Opening() {
   // 1.
   co_await Wait(2.0f);
   // 2.
-  if (ProfileStore::ReadInt("PLAYERLEVEL") > 1 || ProfileStore::Contains("GameplayTutorial")) co_return;
+  if (ProfileStore::ReadInt("PLAYERLEVEL") > 1 || ProfileStore::Contains("GameplayTutorial"))
+    co_return;
   // 3. The pause menu pauses the run, but its own panel stays hidden under the tutorial's.
   if (pauseMenuScript) pauseMenuScript->PauseGameButton();
   if (pausePanel) pausePanel->PlayReverse();
@@ -184,12 +185,23 @@ void GUI_TutorialGameplay::PassHiddenButton(int step) {
   engine::ui::Widget* w = At(buttons, step);
   if (w && w->gameObject().activeInHierarchy()) return;
   switch (step) {
-    case kGas: RaceButton(); break;
-    case kBrake: BrakeButton(); break;
-    case kNos: NosButton(); break;
-    case kHorn: HornButton(); break;
-    case kCamera: CameraChangeButton(); break;
-    default: break;
+    case kGas:
+      RaceButton();
+      break;
+    case kBrake:
+      BrakeButton();
+      break;
+    case kNos:
+      NosButton();
+      break;
+    case kHorn:
+      HornButton();
+      break;
+    case kCamera:
+      CameraChangeButton();
+      break;
+    default:
+      break;
   }
 }
 

@@ -35,7 +35,8 @@ void CheckPointRacing::OnTriggerEnter(engine::Collider& other) {
   ReachFinish(other, racingScript, thisSound);
 }
 
-void CheckPointRacing::ReachFinish(engine::Collider& other, Mode_Racing* racing, engine::AudioSource* sound) {
+void CheckPointRacing::ReachFinish(engine::Collider& other, Mode_Racing* racing,
+                                   engine::AudioSource* sound) {
   engine::GameObject& car = other.gameObject();
   const bool racingMode = ProfileStore::ReadInt("GameMode") == kRacing;
   if (car.CompareTag("Player") && racingMode) {

@@ -24,7 +24,8 @@ void CheckPointScript::FindModes() {
       if ((timeTrailScript = o->GetComponent<Mode_TimeTrail>())) break;
     }
   }
-  if (mode == kRacing && !racingScript) racingScript = CheckPointRacing::FindRacing(gameObject().scene());
+  if (mode == kRacing && !racingScript)
+    racingScript = CheckPointRacing::FindRacing(gameObject().scene());
 }
 
 void CheckPointScript::Update() { FindModes(); }

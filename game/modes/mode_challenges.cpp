@@ -108,11 +108,16 @@ void Mode_Challenges::SetUp(const ChallengeRule& rule) {
 
 bool Mode_Challenges::GoalMet(const ChallengeRule& rule) {
   switch (rule.kind) {
-    case Kind::Reach: return Reach(rule);
-    case Kind::Stars: return Stars(rule);
-    case Kind::HoldSpeed: return HoldSpeed(rule);
-    case Kind::LeftHalf: return LeftHalf(rule);
-    case Kind::LeftStretch: return LeftStretch(rule);
+    case Kind::Reach:
+      return Reach(rule);
+    case Kind::Stars:
+      return Stars(rule);
+    case Kind::HoldSpeed:
+      return HoldSpeed(rule);
+    case Kind::LeftHalf:
+      return LeftHalf(rule);
+    case Kind::LeftStretch:
+      return LeftStretch(rule);
   }
   return false;
 }
@@ -153,16 +158,23 @@ void Mode_Challenges::ChallengeFailed() {
 
 float Mode_Challenges::Statistic(const ChallengeRule& rule) const {
   switch (rule.kind) {
-    case Kind::Stars: return static_cast<float>(starsCollected);
+    case Kind::Stars:
+      return static_cast<float>(starsCollected);
     case Kind::HoldSpeed:
-    case Kind::LeftHalf: return timer;
-    case Kind::LeftStretch: return std::max(0.0f, thisPlayer->distance - tempDistance);
-    case Kind::Reach: break;
+    case Kind::LeftHalf:
+      return timer;
+    case Kind::LeftStretch:
+      return std::max(0.0f, thisPlayer->distance - tempDistance);
+    case Kind::Reach:
+      break;
   }
   switch (rule.stat) {
-    case ChallengeRule::Stat::Distance: return thisPlayer->distance;
-    case ChallengeRule::Stat::NearMisses: return static_cast<float>(thisPlayer->nearMisses);
-    case ChallengeRule::Stat::Score: return thisPlayer->score;
+    case ChallengeRule::Stat::Distance:
+      return thisPlayer->distance;
+    case ChallengeRule::Stat::NearMisses:
+      return static_cast<float>(thisPlayer->nearMisses);
+    case ChallengeRule::Stat::Score:
+      return thisPlayer->score;
   }
   return 0.0f;
 }
@@ -216,7 +228,9 @@ void Mode_Challenges::RunCountdown() {
 }
 
 // Time must be left after this frame's subtraction.
-bool Mode_Challenges::TimeLeft(const ChallengeRule& rule) const { return !rule.countdown || timer > 0.0f; }
+bool Mode_Challenges::TimeLeft(const ChallengeRule& rule) const {
+  return !rule.countdown || timer > 0.0f;
+}
 
 bool Mode_Challenges::WithinDistance(const ChallengeRule& rule) const {
   if (!rule.withinKm) return true;
@@ -224,13 +238,16 @@ bool Mode_Challenges::WithinDistance(const ChallengeRule& rule) const {
   return rule.withinIncludesEnd ? d <= *rule.withinKm : d < *rule.withinKm;
 }
 
-bool Mode_Challenges::NotBraked(const ChallengeRule& rule) const { return !rule.noBraking || !brakes; }
+bool Mode_Challenges::NotBraked(const ChallengeRule& rule) const {
+  return !rule.noBraking || !brakes;
+}
 
 // --- Stars ----------------------------------------------------------------------------------
 
 engine::Routine Mode_Challenges::SpawnGreenCards() {
   if (lanes.size() < static_cast<size_t>(kLanes) || !starModel) {
-    engine::Log::Warn("Mode_Challenges: no star template or fewer than ", kLanes, " lanes; no stars");
+    engine::Log::Warn("Mode_Challenges: no star template or fewer than ", kLanes,
+                      " lanes; no stars");
     co_return;
   }
   while (true) {
@@ -270,7 +287,8 @@ void Mode_Challenges::WriteProgress(const ChallengeRule& rule) {
   if (!progressBar && !progressLabel) return;
   // An exact count past its goal shows as it is: the task can no longer be met.
   const float value = rule.exactly ? Statistic(rule) : std::min(Statistic(rule), rule.goal);
-  if (progressBar) progressBar->fillAmount = rule.goal > 0.0f ? std::min(1.0f, value / rule.goal) : 0.0f;
+  if (progressBar)
+    progressBar->fillAmount = rule.goal > 0.0f ? std::min(1.0f, value / rule.goal) : 0.0f;
   const bool km = rule.kind == Kind::LeftStretch ||
                   (rule.kind == Kind::Reach && rule.stat == ChallengeRule::Stat::Distance);
   const bool timed = rule.UsesClock();

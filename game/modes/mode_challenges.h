@@ -41,7 +41,7 @@ class Mode_Challenges : public engine::Component {
   engine::GameObject* challengeDescriptionContainer = nullptr;
   engine::ui::Label* challengeDesText = nullptr;
   std::vector<std::string> challengeDescriptions;  // challenge n at n - 1
-  std::vector<ChallengeRule> rules;                 // challenge n at n - 1
+  std::vector<ChallengeRule> rules;                // challenge n at n - 1
   // How far the task has come, as a bar (0..1) and as "done / goal"; either may stay empty.
   engine::ui::Sprite* progressBar = nullptr;
   engine::ui::Label* progressLabel = nullptr;

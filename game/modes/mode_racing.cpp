@@ -43,10 +43,12 @@ void Mode_Racing::Awake() {
     // 2.
     race_ = ProfileStore::ReadInt("RaceSelected");
     if (distanceBar) distanceBar->SetActive(true);
-    ProfileStore::WriteInt(RaceKey(race_, "Total"), ProfileStore::ReadInt(RaceKey(race_, "Total")) + 1);
+    ProfileStore::WriteInt(RaceKey(race_, "Total"),
+                           ProfileStore::ReadInt(RaceKey(race_, "Total")) + 1);
     // Race selection only writes 1..10; a number without an opponent races without one rather
     // than reading past the list.
-    if (race_ >= 0 && static_cast<size_t>(race_) < enemyCars.size() && enemyCars[static_cast<size_t>(race_)]) {
+    if (race_ >= 0 && static_cast<size_t>(race_) < enemyCars.size() &&
+        enemyCars[static_cast<size_t>(race_)]) {
       enemyCarObject = &enemyCars[static_cast<size_t>(race_)](gameObject().scene());
       engine::Vec3 at = enemySpawnPosition ? enemySpawnPosition->position() : engine::Vec3(0.0f);
       enemyCarObject->transform().SetPosition(at);
@@ -87,10 +89,12 @@ engine::Routine Mode_Racing::PopulateTraffic() {
     }
     if (!handler) handler = FindPlayerHandler();
     const float playerZ = handler ? handler->transform().position().z : 0.0f;
-    engine::Prefab& kind = trafficCars[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(trafficCars.size())))];
+    engine::Prefab& kind = trafficCars[static_cast<size_t>(
+        engine::Random::Range(0, static_cast<int>(trafficCars.size())))];
     engine::Transform* lane = lines[static_cast<size_t>(engine::Random::Range(0, kLaneCount))];
     engine::GameObject& car = kind(gameObject().scene());
-    car.transform().SetPosition({lane ? lane->position().x : 0.0f, kTrafficHeight, playerZ + kTrafficAhead});
+    car.transform().SetPosition(
+        {lane ? lane->position().x : 0.0f, kTrafficHeight, playerZ + kTrafficAhead});
     car.transform().SetRotation(engine::Quaternion::identity);
     // Cars on the left half drive toward the player.
     if (car.transform().position().x < 0.0f) car.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
@@ -107,10 +111,12 @@ void Mode_Racing::Update() {
     return;
   }
   // 2.
-  guiCarPosition = MapNumbers(handler->transform().position().z, kStartZ, kFinishZ, 0.0f, kBarLength);
+  guiCarPosition =
+      MapNumbers(handler->transform().position().z, kStartZ, kFinishZ, 0.0f, kBarLength);
   MoveMarker(playerCar, guiCarPosition);
   if (enemyCarObject) {
-    guiEnemyCarPosition = MapNumbers(enemyCarObject->transform().position().z, kStartZ, kFinishZ, 0.0f, kBarLength);
+    guiEnemyCarPosition =
+        MapNumbers(enemyCarObject->transform().position().z, kStartZ, kFinishZ, 0.0f, kBarLength);
     MoveMarker(enemyCar, guiEnemyCarPosition);
   }
   if (distanceBar) distanceBar->SetActive(true);

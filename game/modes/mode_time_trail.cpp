@@ -70,7 +70,8 @@ void Mode_TimeTrail::Update() {
   if (!playerHandler) {
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Player")) {
       playerHandler = car->GetComponentInChildren<PlayerHandler>(true);
-      if (playerHandler) currentPlayerCar = playerHandler->gameObject().GetComponentInParent<CarModifier>();
+      if (playerHandler)
+        currentPlayerCar = playerHandler->gameObject().GetComponentInParent<CarModifier>();
     }
   }
   // 2.
@@ -97,7 +98,8 @@ void Mode_TimeTrail::Update() {
   }
   // 6.
   if (playerHandler && playerCar) {
-    guiCarPosition = MapNumbers(playerHandler->transform().position().z, currentPosition, nextPosition, 0.0f, kBarLength);
+    guiCarPosition = MapNumbers(playerHandler->transform().position().z, currentPosition,
+                                nextPosition, 0.0f, kBarLength);
     engine::Vec3 local = playerCar->localPosition();
     playerCar->SetLocalPosition({guiCarPosition, local.y, local.z});
   }

@@ -38,7 +38,7 @@ class Mode_TimeTrail : public engine::Component {
   engine::GameObject* timerDisplay = nullptr;
   engine::ui::Label* timerLabel = nullptr;
   engine::Prefab CheckPoint;
-  float timer = 60.0f;    // seconds left; the scene value is the starting budget
+  float timer = 60.0f;     // seconds left; the scene value is the starting budget
   int newPosition = 1000;  // world units: the base gap to the next checkpoint
   engine::Vec4 startColor{1.0f};
   engine::Vec4 endColor{1.0f, 0.2f, 0.2f, 1.0f};

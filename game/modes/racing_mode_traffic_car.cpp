@@ -21,20 +21,24 @@ void RacingModeTrafficCar::Update() {
   transform().Translate({0.0f, 0.0f, kSpeed * engine::Time::deltaTime});
   if (!thisPlayerHandler) thisPlayerHandler = FindPlayerHandler();
   if (!thisPlayerHandler) return;
-  if (transform().position().z < thisPlayerHandler->transform().position().z - kBehindLimit) Realign();
+  if (transform().position().z < thisPlayerHandler->transform().position().z - kBehindLimit)
+    Realign();
 }
 
 void RacingModeTrafficCar::Realign() {
   if (!thisPlayerHandler) return;
   engine::Vec3 at = transform().position();
-  transform().SetPosition({at.x, at.y, thisPlayerHandler->transform().position().z + kAheadOfPlayer});
+  transform().SetPosition(
+      {at.x, at.y, thisPlayerHandler->transform().position().z + kAheadOfPlayer});
 }
 
 void RacingModeTrafficCar::OnCollisionEnter(const engine::Collision& collision) {
   if (collision.gameObject) TouchedBy(*collision.gameObject);
 }
 
-void RacingModeTrafficCar::OnTriggerEnter(engine::Collider& other) { TouchedBy(other.gameObject()); }
+void RacingModeTrafficCar::OnTriggerEnter(engine::Collider& other) {
+  TouchedBy(other.gameObject());
+}
 
 void RacingModeTrafficCar::TouchedBy(engine::GameObject& other) {
   if (gone_ || !other.CompareTag("Traffic")) return;

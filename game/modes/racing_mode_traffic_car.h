@@ -10,8 +10,8 @@ class PlayerHandler;
 
 class RacingModeTrafficCar : public engine::Component {
  public:
-  static constexpr float kSpeed = 15.0f;         // units per scaled second
-  static constexpr float kBehindLimit = 10.0f;   // how far the player may be ahead of it
+  static constexpr float kSpeed = 15.0f;        // units per scaled second
+  static constexpr float kBehindLimit = 10.0f;  // how far the player may be ahead of it
   static constexpr float kAheadOfPlayer = 480.0f;
 
   PlayerHandler* thisPlayerHandler = nullptr;

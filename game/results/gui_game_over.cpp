@@ -55,9 +55,11 @@ void Show(engine::GameObject* object, bool shown) {
 engine::GameObject* CopyUnder(Label* label) {
   if (!label) return nullptr;
   engine::GameObject& source = label->gameObject();
-  engine::GameObject& copy = engine::GameObject::Create(source.name() + "Copy", &source.transform());
+  engine::GameObject& copy =
+      engine::GameObject::Create(source.name() + "Copy", &source.transform());
   auto& widget = copy.AddComponent<engine::ui::Widget>();
-  if (auto* own = source.GetComponent<engine::ui::Widget>()) widget.SetPointAnchor({0.5f, 0.5f}, own->sizeDelta);
+  if (auto* own = source.GetComponent<engine::ui::Widget>())
+    widget.SetPointAnchor({0.5f, 0.5f}, own->sizeDelta);
   copy.transform().SetLocalPosition(engine::Vector3::zero);
   auto& text = copy.AddComponent<Label>();
   text.text = label->text;
@@ -91,9 +93,15 @@ void DestroyCopy(engine::GameObject*& copy) {
 
 }  // namespace
 
-int GUI_GameOver::totalDistanceMoneyMP() const { return GameTuning::Instance().totalDistanceMoneyMP; }
-int GUI_GameOver::totalNearMissMoneyMP() const { return GameTuning::Instance().totalNearMissMoneyMP; }
-int GUI_GameOver::totalOverspeedMoneyMP() const { return GameTuning::Instance().totalOverspeedMoneyMP; }
+int GUI_GameOver::totalDistanceMoneyMP() const {
+  return GameTuning::Instance().totalDistanceMoneyMP;
+}
+int GUI_GameOver::totalNearMissMoneyMP() const {
+  return GameTuning::Instance().totalNearMissMoneyMP;
+}
+int GUI_GameOver::totalOverspeedMoneyMP() const {
+  return GameTuning::Instance().totalOverspeedMoneyMP;
+}
 int GUI_GameOver::totalOppositeDirectionMP() const {
   return GameTuning::Instance().totalOppositeDirectionMP;
 }
@@ -164,7 +172,12 @@ void GUI_GameOver::GameOverReaction() {
 
 void GUI_GameOver::rate() {
   switch (de) {
-    case 2: case 5: case 8: case 11: case 15: case 20:
+    case 2:
+    case 5:
+    case 8:
+    case 11:
+    case 15:
+    case 20:
       ApiAds::ShowRateUsDialogGame();
       break;
     default:
@@ -192,18 +205,25 @@ void GUI_GameOver::ShowPanel() {
   panelShown_ = true;
   // 1. Heading and play-again caption by mode.
   switch (ProfileStore::ReadInt("GameMode")) {
-    case 1: Set(headingText, "Crashed"); break;
+    case 1:
+      Set(headingText, "Crashed");
+      break;
     case 2:
       Set(headingText, Mode_Challenges::complete ? "Completed" : "Failed");
       Set(playAgain, Mode_Challenges::complete ? "Next Challenge" : "Play Again");
       break;
-    case 3: Set(headingText, "Busted"); break;
+    case 3:
+      Set(headingText, "Busted");
+      break;
     case 4:
       Set(headingText, Mode_Racing::raceWon ? "Race Won" : "Race Lost");
       Set(playAgain, Mode_Racing::raceWon ? "Next Race" : "Play Again");
       break;
-    case 5: Set(headingText, PlayerHandler::collisionOccured ? "Crashed" : "Time Over"); break;
-    default: break;  // free mode keeps the heading the screen was built with
+    case 5:
+      Set(headingText, PlayerHandler::collisionOccured ? "Crashed" : "Time Over");
+      break;
+    default:
+      break;  // free mode keeps the heading the screen was built with
   }
   // 2.
   MyInputManager::ResetInputs();
@@ -211,7 +231,8 @@ void GUI_GameOver::ShowPanel() {
   int mode = ProfileStore::ReadInt("GameMode");
   if (mode == 1 || mode == 3 || mode == 5) {
     float distance = thisPlayer ? thisPlayer->distance : 0.0f;
-    Analytics::CustomEvent("Gameover_Stats", {{"DistanceCovered", distance}, {"GameplayTime", playTimer}});
+    Analytics::CustomEvent("Gameover_Stats",
+                           {{"DistanceCovered", distance}, {"GameplayTime", playTimer}});
   }
   // 4.
   if (thisPanelTween) thisPanelTween->PlayForward();
@@ -238,9 +259,11 @@ engine::Routine GUI_GameOver::ShowResults() {
   int misses = thisPlayer ? thisPlayer->nearMisses : 0;
   float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
   float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
-  ProfileStore::WriteInt("TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
+  ProfileStore::WriteInt("TotalScore",
+                         ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
   // Halves go to the even neighbour (the default rounding mode).
-  ProfileStore::WriteInt("TEMPSCORE", static_cast<int>(std::nearbyint(static_cast<double>(score) * 0.5)));
+  ProfileStore::WriteInt("TEMPSCORE",
+                         static_cast<int>(std::nearbyint(static_cast<double>(score) * 0.5)));
   StartCoroutine(SetPlayerLevel());
   int d = static_cast<int>(std::floor(distance * static_cast<float>(totalDistanceMoneyMP())));
   int n = misses * totalNearMissMoneyMP();
@@ -272,7 +295,8 @@ engine::Routine GUI_GameOver::ShowResults() {
   co_await Wait(0.5f);
   // 4. Payment.
   if (coinsManager) coinsManager->IncreaseCoins(rewardsGold + tempCurr);
-  if (coinsManagerSilver) coinsManagerSilver->IncreaseCoins(rewardsSilver + PlayerHandler::bonusCoinsCounter);
+  if (coinsManagerSilver)
+    coinsManagerSilver->IncreaseCoins(rewardsSilver + PlayerHandler::bonusCoinsCounter);
   moveCoins = false;
   coinsPaid = true;
   DestroyCopy(coinsClone);
@@ -309,9 +333,11 @@ void GUI_GameOver::ShowNotice(std::size_t index) {
 void GUI_GameOver::CheckRewards() {
   int mode = ProfileStore::ReadInt("GameMode");
   // A number outside the reward list pays nothing rather than reading past it.
-  auto pay = [this](const char* prefix, int n, const std::vector<int>& gold, const std::vector<int>& silver) {
+  auto pay = [this](const char* prefix, int n, const std::vector<int>& gold,
+                    const std::vector<int>& silver) {
     Show(rewards, true);
-    if (n < 1 || static_cast<std::size_t>(n) > gold.size() || static_cast<std::size_t>(n) > silver.size()) {
+    if (n < 1 || static_cast<std::size_t>(n) > gold.size() ||
+        static_cast<std::size_t>(n) > silver.size()) {
       engine::Log::Warn(prefix, " reward ", n, " is not in the reward list; nothing is paid");
       return;
     }
@@ -323,10 +349,12 @@ void GUI_GameOver::CheckRewards() {
   };
   // 1.
   if (mode == 2 && Mode_Challenges::complete)
-    pay("Awards", ProfileStore::ReadInt("ChallengeNumber"), challengeRewardsGold, challengeRewardsSilver);
+    pay("Awards", ProfileStore::ReadInt("ChallengeNumber"), challengeRewardsGold,
+        challengeRewardsSilver);
   // 2.
   if (mode == 4 && Mode_Racing::raceWon)
-    pay("RaceRewards", ProfileStore::ReadInt("RaceSelected"), racingRewardsGold, racingRewardsSilver);
+    pay("RaceRewards", ProfileStore::ReadInt("RaceSelected"), racingRewardsGold,
+        racingRewardsSilver);
 }
 
 int GUI_GameOver::CalculateExperiencePointsGained() {
@@ -345,7 +373,8 @@ engine::Routine GUI_GameOver::SetPlayerLevel() {
       if (levelUpSound) levelUpSound->Play();
     }
     ProfileStore::WriteInt("XP", xp);
-    if (xpFillBar) xpFillBar->SetFillAmount(static_cast<float>(ProfileStore::ReadInt("XP")) / 1000.0f);
+    if (xpFillBar)
+      xpFillBar->SetFillAmount(static_cast<float>(ProfileStore::ReadInt("XP")) / 1000.0f);
     Set(experiencePoints, std::to_string(2 * ProfileStore::ReadInt("XP")));
     co_await NextFrame();
   }
@@ -358,19 +387,24 @@ void GUI_GameOver::UpdateStats() {
   int misses = thisPlayer ? thisPlayer->nearMisses : 0;
   float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
   float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
-  auto addFloat = [](const char* key, float v) { ProfileStore::WriteFloat(key, ProfileStore::ReadFloat(key) + v); };
+  auto addFloat = [](const char* key, float v) {
+    ProfileStore::WriteFloat(key, ProfileStore::ReadFloat(key) + v);
+  };
   addFloat("Stats_Tdistance", distance);
   ProfileStore::WriteInt("Stats_Tovertakes", ProfileStore::ReadInt("Stats_Tovertakes") + misses);
   addFloat("Stats_Thighspeed", highSpeed);
   addFloat("Stats_Twrongdirection", wrongWay);
-  ProfileStore::WriteInt("Stats_Tgold", ProfileStore::ReadInt("Stats_Tgold") + rewardsGold + tempCurr);
-  ProfileStore::WriteFloat("Stats_Tscore", static_cast<float>(ProfileStore::ReadInt("XP") +
-                                                              ProfileStore::ReadInt("PLAYERLEVEL") * 1000));
+  ProfileStore::WriteInt("Stats_Tgold",
+                         ProfileStore::ReadInt("Stats_Tgold") + rewardsGold + tempCurr);
+  ProfileStore::WriteFloat("Stats_Tscore",
+                           static_cast<float>(ProfileStore::ReadInt("XP") +
+                                              ProfileStore::ReadInt("PLAYERLEVEL") * 1000));
 }
 
 engine::Routine GUI_GameOver::DoubleScore() {
   float score = thisPlayer ? thisPlayer->score : 0.0f;
-  ProfileStore::WriteInt("TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
+  ProfileStore::WriteInt("TotalScore",
+                         ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
   co_await Wait(0.1f);
   StartCoroutine(SetPlayerLevel());
 }

@@ -34,7 +34,7 @@ class PlayerHandler;
 class GUI_GameOver : public engine::Component {
  public:
   // Scene references.
-  engine::Animation* thisPanelAnimation = nullptr;  // holds "GameoverPanelAnimation"
+  engine::Animation* thisPanelAnimation = nullptr;                // holds "GameoverPanelAnimation"
   std::vector<int> challengeRewardsGold, challengeRewardsSilver;  // 30 each, challenge n at n - 1
   std::vector<int> racingRewardsGold, racingRewardsSilver;        // 10 each, race n at n - 1
   engine::ui::TweenScale* headingScale = nullptr;

@@ -62,38 +62,74 @@ engine::Routine GUI_PauseMenu::StartUp() {
     Select(low, {med, high});  // the options page shows the level in effect
   } else {
     switch (ProfileStore::ReadInt("QUALITY")) {
-      case 0: GraphicsNormal(); Select(low, {med, high}); break;
-      case 1: GraphicsBetter(); Select(med, {low, high}); break;
-      case 2: GraphicsGreat(); Select(high, {low, med}); break;
-      default: break;
+      case 0:
+        GraphicsNormal();
+        Select(low, {med, high});
+        break;
+      case 1:
+        GraphicsBetter();
+        Select(med, {low, high});
+        break;
+      case 2:
+        GraphicsGreat();
+        Select(high, {low, med});
+        break;
+      default:
+        break;
     }
   }
   // 7. Acceleration.
   switch (ProfileStore::ReadInt("AccType")) {
-    case 0: AccelerationAuto(); break;
-    case 1: AccelerationManual(); break;
-    default: break;
+    case 0:
+      AccelerationAuto();
+      break;
+    case 1:
+      AccelerationManual();
+      break;
+    default:
+      break;
   }
   // 8. Horizon.
   switch (ProfileStore::ReadInt("HorizonTilt")) {
-    case 0: Select(horizonOff, {horizonOn}); ProfileStore::WriteInt("HorizonTilt", 0); break;
-    case 1: Select(horizonOn, {horizonOff}); ProfileStore::WriteInt("HorizonTilt", 1); break;
-    default: break;
+    case 0:
+      Select(horizonOff, {horizonOn});
+      ProfileStore::WriteInt("HorizonTilt", 0);
+      break;
+    case 1:
+      Select(horizonOn, {horizonOff});
+      ProfileStore::WriteInt("HorizonTilt", 1);
+      break;
+    default:
+      break;
   }
   // 9. Controls.
   if (ProfileStore::Contains("Controls")) {
     switch (ProfileStore::ReadInt("Controls")) {
-      case 0: ControlsButtons(); break;
-      case 1: ControlsSteering(); break;
-      case 2: ControlsTilt(); break;
-      default: break;
+      case 0:
+        ControlsButtons();
+        break;
+      case 1:
+        ControlsSteering();
+        break;
+      case 2:
+        ControlsTilt();
+        break;
+      default:
+        break;
     }
   }
   // 10. Side.
   switch (ProfileStore::ReadInt("DriveMode")) {
-    case 0: Select(controlsRight, {controlsLeft}); DriveModeRight(); break;
-    case 1: DriveModeLeft(); Select(controlsLeft, {controlsRight}); break;
-    default: break;
+    case 0:
+      Select(controlsRight, {controlsLeft});
+      DriveModeRight();
+      break;
+    case 1:
+      DriveModeLeft();
+      Select(controlsLeft, {controlsRight});
+      break;
+    default:
+      break;
   }
   co_await engine::NextFrame();
 }
@@ -177,7 +213,8 @@ engine::Routine GUI_PauseMenu::QualityLevel(int level) {
   }
   engine::QualitySettings::SetQualityLevel(level);
   ProfileStore::WriteInt("QUALITY", level);
-  if (!engine::Screen::fullScreen()) engine::Screen::fullScreenMode = engine::FullScreenMode::FullScreenWindow;
+  if (!engine::Screen::fullScreen())
+    engine::Screen::fullScreenMode = engine::FullScreenMode::FullScreenWindow;
 }
 
 void GUI_PauseMenu::AccelerationAuto() {

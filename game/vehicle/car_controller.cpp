@@ -11,9 +11,9 @@
 
 namespace game {
 
-using engine::Mathf::Lerp;
 using engine::Time;
 using engine::Vec3;
+using engine::Mathf::Lerp;
 
 namespace {
 
@@ -52,11 +52,16 @@ void CarController::Update() {
     if (tyre) tyre->Rotate({currentSpeed, 0.0f, 0.0f});
   }
   // 2.
-  if (currentSpeed < gearShiftingSpeeds[0]) currentGear = 1;
-  else if (currentSpeed < gearShiftingSpeeds[1]) currentGear = 2;
-  else if (currentSpeed < gearShiftingSpeeds[2]) currentGear = 3;
-  else if (currentSpeed < gearShiftingSpeeds[3]) currentGear = 4;
-  else currentGear = 5;
+  if (currentSpeed < gearShiftingSpeeds[0])
+    currentGear = 1;
+  else if (currentSpeed < gearShiftingSpeeds[1])
+    currentGear = 2;
+  else if (currentSpeed < gearShiftingSpeeds[2])
+    currentGear = 3;
+  else if (currentSpeed < gearShiftingSpeeds[3])
+    currentGear = 4;
+  else
+    currentGear = 5;
   // 3.
   if (steer == 0.0f) transform().SetRotation(engine::Quaternion::identity);
   // 4.
@@ -79,7 +84,8 @@ void CarController::Update() {
   Show(speedParticles, boost);
   Show(nosEffect, boost);
   Follow(boostSound, boost);
-  if (boost && rigid) rigid->AddRelativeForce({0.0f, 0.0f, kBoostAcceleration}, engine::ForceMode::Acceleration);
+  if (boost && rigid)
+    rigid->AddRelativeForce({0.0f, 0.0f, kBoostAcceleration}, engine::ForceMode::Acceleration);
   // 8.
   const float shiftSpeed = gearShiftingSpeeds[static_cast<size_t>(currentGear - 1)];
   const float enginePitch = shiftSpeed > 0.0f ? currentSpeed / shiftSpeed : 0.0f;

@@ -24,10 +24,17 @@ void ApplyLevel(const std::string& key, float level1, float level2, float level3
     return;
   }
   switch (ProfileStore::ReadInt(key)) {
-    case 1: target = level1; break;
-    case 2: target = level2; break;
-    case 3: target = level3; break;
-    default: break;
+    case 1:
+      target = level1;
+      break;
+    case 2:
+      target = level2;
+      break;
+    case 3:
+      target = level3;
+      break;
+    default:
+      break;
   }
 }
 
@@ -64,14 +71,15 @@ engine::Routine CarModifier::SetUp() {
 
   // 2. Paint.
   if (ProfileStore::Contains(carName + "ColorR") && bodyToColor && bodyToColor->material) {
-    bodyToColor->material->SetColour(
-        "_Color", {ProfileStore::ReadFloat(carName + "ColorR"), ProfileStore::ReadFloat(carName + "ColorG"),
-                   ProfileStore::ReadFloat(carName + "ColorB"), 1.0f});
+    bodyToColor->material->SetColour("_Color", {ProfileStore::ReadFloat(carName + "ColorR"),
+                                                ProfileStore::ReadFloat(carName + "ColorG"),
+                                                ProfileStore::ReadFloat(carName + "ColorB"), 1.0f});
   }
 
   // 3. Camber.
-  float camber = ProfileStore::Contains(carName + "Camber") ? ProfileStore::ReadFloat(carName + "Camber")
-                                                            : 0.0f;
+  float camber = ProfileStore::Contains(carName + "Camber")
+                     ? ProfileStore::ReadFloat(carName + "Camber")
+                     : 0.0f;
   for (engine::VehicleWheel* wheel : wc) {
     if (wheel) wheel->camber = camber;
   }
@@ -94,9 +102,11 @@ engine::Routine CarModifier::SetUp() {
     ApplyLevel(carName + "Handling", HandlingLevel01, HandlingLevel02, HandlingLevel03,
                thisCarController->highspeedsteerAngle);
     // 7. Acceleration.
-    ApplyLevel(carName + "Acc", AccLevel01, AccLevel02, AccLevel03, thisCarController->engineTorque);
+    ApplyLevel(carName + "Acc", AccLevel01, AccLevel02, AccLevel03,
+               thisCarController->engineTorque);
     // 8. Top speed.
-    ApplyLevel(carName + "Speed", SpeedLevel01, SpeedLevel02, SpeedLevel03, thisCarController->maxspeed);
+    ApplyLevel(carName + "Speed", SpeedLevel01, SpeedLevel02, SpeedLevel03,
+               thisCarController->maxspeed);
   }
 
   // 9.

@@ -37,7 +37,7 @@ class CarModifier : public engine::Component {
   engine::GameObject* FRParent = nullptr;
   engine::GameObject* RLParent = nullptr;
   engine::GameObject* RRParent = nullptr;
-  std::vector<engine::VehicleWheel*> wc;              // carry the camber
+  std::vector<engine::VehicleWheel*> wc;               // carry the camber
   std::vector<engine::WheelCollider*> wheelColliders;  // carry the suspension
   engine::VehicleController* thisCarController = nullptr;
 

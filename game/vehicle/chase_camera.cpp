@@ -10,8 +10,8 @@
 
 namespace game {
 
-using engine::Mathf::Lerp;
 using engine::Vec3;
+using engine::Mathf::Lerp;
 
 void ChaseCamera::Start() {
   cameraCounter = 0;
@@ -24,7 +24,8 @@ void ChaseCamera::Update() {
   const char* tags[3] = {"Camera", "Camera02", "Camera03"};
   for (int i = 0; i < 3; ++i) {
     if (*anchors[i]) continue;
-    if (engine::GameObject* o = engine::GameObject::FindWithTag(tags[i])) *anchors[i] = &o->transform();
+    if (engine::GameObject* o = engine::GameObject::FindWithTag(tags[i]))
+      *anchors[i] = &o->transform();
     return;
   }
   target = cameraCounter == 1 ? cameraPoint02 : cameraCounter == 0 ? cameraPoint01 : cameraPoint03;
@@ -73,9 +74,12 @@ void ChaseCamera::LateUpdate() {
   } else {
     if (GameplayHandler::gameStarted) {
       float goal = 5.0f;
-      if (MyInputManager::nos && MyInputManager::nosInput > 0.0f) goal = 6.0f;
-      else if (MyInputManager::nos) goal = 5.0f;
-      else if (MyInputManager::brakeButtonbool) goal = 4.0f;
+      if (MyInputManager::nos && MyInputManager::nosInput > 0.0f)
+        goal = 6.0f;
+      else if (MyInputManager::nos)
+        goal = 5.0f;
+      else if (MyInputManager::brakeButtonbool)
+        goal = 4.0f;
       distance = Lerp(distance, goal, dt * 2.0f);
     }
     height = 1.5f;

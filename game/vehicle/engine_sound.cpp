@@ -21,7 +21,8 @@ void EngineSound::Update() {
   float range = std::max(vehicle->maxEngineRPM - vehicle->minEngineRPM, 1.0f);
   float revs = engine::Mathf::Clamp01((vehicle->engineRPM() - vehicle->minEngineRPM) / range);
   float dt = engine::Time::deltaTime;
-  source->pitch = engine::Mathf::Lerp(source->pitch, idlePitch + (topPitch - idlePitch) * revs, dt * 8.0f);
+  source->pitch =
+      engine::Mathf::Lerp(source->pitch, idlePitch + (topPitch - idlePitch) * revs, dt * 8.0f);
   float level = 0.35f + 0.45f * engine::Mathf::Clamp01(vehicle->gasInput);
   source->volume = engine::Mathf::Lerp(source->volume, level, dt * 4.0f);
 }

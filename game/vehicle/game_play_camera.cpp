@@ -13,7 +13,8 @@ void GamePlayCamera::LateUpdate() {
   }
   float dt = engine::Time::deltaTime;
   engine::Transform& t = transform();
-  float yaw = engine::Mathf::LerpAngle(t.eulerAngles().y, target->eulerAngles().y, rotationDamping * dt);
+  float yaw =
+      engine::Mathf::LerpAngle(t.eulerAngles().y, target->eulerAngles().y, rotationDamping * dt);
   float y = engine::Mathf::Lerp(t.position().y, target->position().y + height, heightDamping * dt);
   engine::Vec3 back = engine::Quaternion::Euler(0.0f, yaw, 0.0f) * engine::Vec3(0.0f, 0.0f, 1.0f);
   engine::Vec3 p = target->position() - back * distance;

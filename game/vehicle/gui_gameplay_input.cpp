@@ -68,7 +68,8 @@ void GUIGameplayInput::Update() {
   }
   // The released wheel drifts back slowly.
   if (steeringValue && !steeringBool)
-    steeringValue->SetValue(engine::Mathf::MoveTowards(steeringValue->value(), 0.5f, 2.0f * frameTime));
+    steeringValue->SetValue(
+        engine::Mathf::MoveTowards(steeringValue->value(), 0.5f, 2.0f * frameTime));
   if (steeringWheelRotate) {
     engine::Vec3 e = steeringWheelRotate->localEulerAngles();
     steeringWheelRotate->SetLocalEulerAngles({e.x, e.y, steerInput * -30.0f});

@@ -131,7 +131,8 @@ void MyInputManager::Steer(float frameTime) {
       // must not steer the car.
       if (GameplayHandler::gameStarted && !GameplayHandler::gameOver) {
         float tilt = engine::input::Input::acceleration().x;
-        steerInput = engine::Mathf::Lerp(steerInput, tilt * tiltSensitivity * 2.5f, frameTime * 15.0f);
+        steerInput =
+            engine::Mathf::Lerp(steerInput, tilt * tiltSensitivity * 2.5f, frameTime * 15.0f);
       } else {
         steerInput = 0.0f;
       }
@@ -145,7 +146,8 @@ void MyInputManager::Steer(float frameTime) {
   }
   // 2e. A wheel let go of springs back to straight ahead.
   if (steeringValue && !steeringBool)
-    steeringValue->SetValue(engine::Mathf::MoveTowards(steeringValue->value(), 0.5f, 20.0f * frameTime));
+    steeringValue->SetValue(
+        engine::Mathf::MoveTowards(steeringValue->value(), 0.5f, 20.0f * frameTime));
   // 2f.
   if (steeringWheelRotate) {
     engine::Vec3 e = steeringWheelRotate->localEulerAngles();

@@ -11,7 +11,7 @@ class AudioSource;
 namespace ui {
 class ScrollBar;
 class Sprite;
-}
+}  // namespace ui
 }  // namespace engine
 
 namespace game {

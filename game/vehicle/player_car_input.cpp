@@ -7,7 +7,8 @@
 namespace game {
 
 void PlayerCarInput::Awake() {
-  if (!vehicleController) vehicleController = gameObject().GetComponentInParent<engine::VehicleController>();
+  if (!vehicleController)
+    vehicleController = gameObject().GetComponentInParent<engine::VehicleController>();
 }
 
 void PlayerCarInput::Start() {

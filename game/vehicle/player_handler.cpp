@@ -19,9 +19,9 @@
 
 namespace game {
 
-using engine::Mathf::Lerp;
 using engine::Time;
 using engine::Vec3;
+using engine::Mathf::Lerp;
 
 namespace {
 
@@ -41,8 +41,12 @@ bool TippedOver(float degrees) { return degrees > 50.0f && degrees < 310.0f; }
 }  // namespace
 
 bool PlayerHandler::gameStarted() { return GameplayHandler::gameStarted; }
-int PlayerHandler::minimumSpeedForGainScore() { return GameTuning::Instance().minimumSpeedForGainScore; }
-int PlayerHandler::minimumSpeedForHighSpeed() { return GameTuning::Instance().minimumSpeedForHighSpeed; }
+int PlayerHandler::minimumSpeedForGainScore() {
+  return GameTuning::Instance().minimumSpeedForGainScore;
+}
+int PlayerHandler::minimumSpeedForHighSpeed() {
+  return GameTuning::Instance().minimumSpeedForHighSpeed;
+}
 
 void PlayerHandler::Awake() {
   vehicleController = gameObject().GetComponentInParent<engine::VehicleController>();
@@ -144,7 +148,8 @@ void PlayerHandler::UpdateBoost() {
   if (speedParticles) speedParticles->SetActive(boosting);
   if (nosEffect) nosEffect->SetActive(boosting);
   if (!boosting || !rigid) return;
-  const float ceiling = (carModifier ? carModifier->SpeedLevel03 : 0.0f) + static_cast<float>(nosPlusSpeed);
+  const float ceiling =
+      (carModifier ? carModifier->SpeedLevel03 : 0.0f) + static_cast<float>(nosPlusSpeed);
   if (speed < ceiling) {
     rigid->AddForce(transform().forward() * static_cast<float>(nosMultiplier),
                     engine::ForceMode::Acceleration);
@@ -180,7 +185,8 @@ void PlayerHandler::FixedUpdate() {
 }
 
 void PlayerHandler::ProbeNearMisses() {
-  Vec3 origin = (rigid ? rigid->worldCenterOfMass() : transform().position()) + Vec3(0.0f, kProbeRaise, 0.0f);
+  Vec3 origin =
+      (rigid ? rigid->worldCenterOfMass() : transform().position()) + Vec3(0.0f, kProbeRaise, 0.0f);
   // 1, 2.
   ProbeSide(origin, -transform().right(), currentTrafficCarNameLeft);
   ProbeSide(origin, transform().right(), currentTrafficCarNameRight);
@@ -189,7 +195,8 @@ void PlayerHandler::ProbeNearMisses() {
   if (engine::Physics::Raycast(origin, transform().forward(), kAheadProbeLength,
                                GameTuning::Instance().trafficCarsLayer, hit) &&
       vehicleController && vehicleController->highBeamHeadlightsOn) {
-    engine::GameObject& car = hit.rigidbody ? hit.rigidbody->gameObject() : hit.transform->gameObject();
+    engine::GameObject& car =
+        hit.rigidbody ? hit.rigidbody->gameObject() : hit.transform->gameObject();
     car.SendMessage("ChangeLines");
   }
 }
@@ -228,8 +235,8 @@ void PlayerHandler::OnCollisionEnter(const engine::Collision& collision) {
   if (glm::length(collision.relativeVelocity) <
       static_cast<float>(GameTuning::Instance().minimumCollisionForGameOver))
     return;
-  if (!collision.gameObject ||
-      (std::uint32_t{1} << collision.gameObject->layer()) != GameTuning::Instance().trafficCarsLayer)
+  if (!collision.gameObject || (std::uint32_t{1} << collision.gameObject->layer()) !=
+                                   GameTuning::Instance().trafficCarsLayer)
     return;
   // 3.
   if (crashSound && !crashSound->isPlaying()) crashSound->Play();

@@ -21,8 +21,12 @@ void BarrierCollisionProtector::OnTriggerStay(engine::Collider& other) {
   float push = 100.0f;
   float x = 1.0f;
   switch (collisionSide) {
-    case CollisionSide::Left: x = 1.0f; break;
-    case CollisionSide::Right: x = -1.0f; break;
+    case CollisionSide::Left:
+      x = 1.0f;
+      break;
+    case CollisionSide::Right:
+      x = -1.0f;
+      break;
     case CollisionSide::Center:
       push = 150.0f;
       x = car.transform().position().x > 0.0f ? 1.0f : -1.0f;

@@ -16,7 +16,8 @@ engine::Routine EenemyCarScript::StartSequence() {
   // 1. An opponent with too short a list of rates uses what it has rather than reading past it.
   const int count = static_cast<int>(values.size());
   if (count >= 2) {
-    tempTime = values[static_cast<size_t>(engine::Random::RangeInclusive(1, std::min(4, count - 1)))];
+    tempTime =
+        values[static_cast<size_t>(engine::Random::RangeInclusive(1, std::min(4, count - 1)))];
   } else if (count == 1) {
     tempTime = values[0];
   }

@@ -13,7 +13,9 @@ namespace game {
 
 void Fuel_Refill::Start() {
   // 1. Without a refill clock stored, the clock never runs on this screen.
-  if (ProfileStore::Contains("FuelTime")) InvokeRepeating("StartRefueling", [this] { StartRefueling(); }, 0.1f, 1.0f);
+  if (ProfileStore::Contains("FuelTime"))
+    InvokeRepeating(
+        "StartRefueling", [this] { StartRefueling(); }, 0.1f, 1.0f);
 }
 
 void Fuel_Refill::StartRefueling() {

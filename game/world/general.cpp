@@ -8,9 +8,12 @@ namespace game {
 
 void General::Awake() {
   engine::Time::timeScale = 1.0f;
-  if (ProfileStore::Contains("VOLUME")) engine::AudioListener::SetVolume(ProfileStore::ReadFloat("VOLUME"));
+  if (ProfileStore::Contains("VOLUME"))
+    engine::AudioListener::SetVolume(ProfileStore::ReadFloat("VOLUME"));
 }
 
-void General::OnApplicationFocus(bool hasFocus) { engine::Time::timeScale = hasFocus ? 1.0f : 0.0f; }
+void General::OnApplicationFocus(bool hasFocus) {
+  engine::Time::timeScale = hasFocus ? 1.0f : 0.0f;
+}
 
 }  // namespace game

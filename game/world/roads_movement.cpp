@@ -26,7 +26,8 @@ void RoadsMovement::Start() { FindPlayer(); }
 void RoadsMovement::Update() {
   if (!thisPlayer) FindPlayer();
   if (!thisPlayer) return;
-  float distance = thisPlayer->speed() * kSpeedToUnits * engine::Time::deltaTime * ChaseCamera::speed;
+  float distance =
+      thisPlayer->speed() * kSpeedToUnits * engine::Time::deltaTime * ChaseCamera::speed;
   transform().Translate(engine::Vector3::back * distance);
 }
 

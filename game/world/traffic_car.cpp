@@ -19,9 +19,9 @@
 namespace game {
 namespace {
 
+using engine::Vec3;
 using engine::Mathf::Clamp;
 using engine::Mathf::Lerp;
-using engine::Vec3;
 
 int TrafficLayer() {
   std::uint32_t mask = GameTuning::Instance().trafficCarsLayer;
@@ -56,8 +56,7 @@ void TrafficCar::Awake() {
     }
   }
   if (bodyCollider) {
-    engine::GameObject& volume =
-        gameObject().scene().CreateObject("TriggerVolume", &transform());
+    engine::GameObject& volume = gameObject().scene().CreateObject("TriggerVolume", &transform());
     // Set up while switched off, so the physics world first meets the finished trigger.
     volume.SetActive(false);
     engine::Transform& body = bodyCollider->transform();
@@ -95,7 +94,8 @@ void TrafficCar::Awake() {
 void TrafficCar::Update() {
   const float dt = engine::Time::deltaTime;
   // 1.
-  const bool evenLine = currentLine == 0 || currentLine == 2 || currentLine == 4 || currentLine == 6;
+  const bool evenLine =
+      currentLine == 0 || currentLine == 2 || currentLine == 4 || currentLine == 6;
   _maximumSpeed = evenLine ? maximumSpeed : maximumSpeed02;
   // 2.
   spawnProtection += dt;
@@ -227,14 +227,16 @@ bool TrafficCar::LineIsFree(int line) const {
                   (length + kBehind + kAhead) * 0.5f);
   const std::uint32_t mask =
       GameTuning::Instance().trafficCarsLayer | engine::Layers::GetMask({"Player"});
-  for (engine::Collider* c : engine::Physics::OverlapBox(centre, half, transform().rotation(), mask)) {
+  for (engine::Collider* c :
+       engine::Physics::OverlapBox(centre, half, transform().rotation(), mask)) {
     if (!rigid || c->attachedRigidbody() != rigid) return false;
   }
   return true;
 }
 
 bool TrafficCar::OnTrafficLayer(const engine::Collider& other) const {
-  return (std::uint32_t{1} << other.gameObject().layer()) == GameTuning::Instance().trafficCarsLayer;
+  return (std::uint32_t{1} << other.gameObject().layer()) ==
+         GameTuning::Instance().trafficCarsLayer;
 }
 
 void TrafficCar::OnTriggerStay(engine::Collider& other) {
@@ -258,7 +260,8 @@ void TrafficCar::OnTriggerExit(engine::Collider& other) {
 void TrafficCar::StartHonkAndFlash() {
   // One flashing rhythm per car, however many of the player's colliders come in.
   CancelInvoke("HonkAndFlash");
-  InvokeRepeating("HonkAndFlash", [this] { HonkAndFlash(); }, 0.1f, 1.0f);
+  InvokeRepeating(
+      "HonkAndFlash", [this] { HonkAndFlash(); }, 0.1f, 1.0f);
 }
 
 void TrafficCar::StopHonkAndFlash() {
@@ -297,9 +300,12 @@ void TrafficCar::OnCollisionEnter(const engine::Collision&) {
 }
 
 void TrafficCar::OnMessage(std::string_view message) {
-  if (message == "OnReAligned") OnReAligned();
-  else if (message == "ChangeLines") ChangeLines();
-  else if (message == "SpeedUp") SpeedUp();
+  if (message == "OnReAligned")
+    OnReAligned();
+  else if (message == "ChangeLines")
+    ChangeLines();
+  else if (message == "SpeedUp")
+    SpeedUp();
 }
 
 void TrafficCar::OnReAligned() {

@@ -59,7 +59,7 @@ void TrafficPooling::Update() {
     // 1. Fallen behind the camera.
     if (referenceZ > carZ + kBehindLimit) {
       ReAlignTraffic(*car);
-    // 2. Run too far ahead.
+      // 2. Run too far ahead.
     } else if (referenceZ < carZ - kAheadLimit) {
       ReAlignTraffic(*car);
     }

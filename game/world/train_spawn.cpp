@@ -1,7 +1,6 @@
 #include "game/world/train_spawn.h"
 
 #include "engine/core/game_object.h"
-
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"

@@ -37,7 +37,8 @@ class ControlsWitness : public engine::EngineSystem {
     if (MyInputManager::horn != held("hornButton")) ++unexplained;
     if (MyInputManager::nos != boost) ++unexplained;
     // Manual acceleration: gas from the pedal, the boost button, or the keep-rolling rule.
-    if (MyInputManager::gasInput > 0.0f && !gas && !boost && !MyInputManager::gasinputCheck) ++unexplained;
+    if (MyInputManager::gasInput > 0.0f && !gas && !boost && !MyInputManager::gasinputCheck)
+      ++unexplained;
     if ((MyInputManager::brakeInput > 0.0f) != brake) ++unexplained;
     leftFrames += left;
     rightFrames += right;
@@ -64,7 +65,8 @@ TEST(AutopilotControlsTest, DrivesOnlyThroughTheOnScreenControls) {
     engine.AddSystem(&autopilot);
     ControlsWitness witness;
     engine.AddSystem(&witness);
-    engine.scenes().Register(3, "HighwayDay", [](engine::Scene& s) { content::BuildGameplayScene(s, {}); });
+    engine.scenes().Register(3, "HighwayDay",
+                             [](engine::Scene& s) { content::BuildGameplayScene(s, {}); });
     engine.LoadSceneNow(3);
     for (int frame = 0; frame < 60 * 90; ++frame) engine.Frame(1.0f / 60.0f);
 

@@ -29,8 +29,8 @@ nlohmann::json EndLine(const Output& o) {
 }
 
 std::vector<std::string> Drive(int mode, const std::string& seconds, const std::string& seed) {
-  return {"--headless", "--scene", "3", "--mode", std::to_string(mode), "--seconds", seconds,
-          "--autopilot", "--seed", seed};
+  return {"--headless", "--scene", "3",           "--mode", std::to_string(mode),
+          "--seconds",  seconds,   "--autopilot", "--seed", seed};
 }
 
 TEST(AutopilotRunTest, TheSameSeedDrivesTheSameRunAndLeavesTheSameProfile) {

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "app/lib/command_line.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "app/lib/command_line.h"
 #include "app/lib/game_app.h"
 
 using overtake::ParseCommandLine;
@@ -14,9 +14,10 @@ using overtake::ParseCommandLine;
 namespace {
 
 TEST(CommandLineTest, UnderstandsEveryFlagInBothSpellings) {
-  auto r = ParseCommandLine({"--headless", "--frames", "120", "--seed=42", "--scene", "3",
-                             "--mode=4", "--profile", "/tmp/p.db", "--culture", "de-DE",
-                             "--seconds", "2.5", "--frame-time", "0.02", "--window-size", "2400x1080"});
+  auto r =
+      ParseCommandLine({"--headless", "--frames", "120", "--seed=42", "--scene", "3", "--mode=4",
+                        "--profile", "/tmp/p.db", "--culture", "de-DE", "--seconds", "2.5",
+                        "--frame-time", "0.02", "--window-size", "2400x1080"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(*r.options.frames, 120);
@@ -68,7 +69,8 @@ TEST(GameAppTest, UnknownFlagOrSceneExitsNonZeroWithAMessage) {
   EXPECT_EQ(overtake::RunGame({"--colour", "red"}, out, err), 2);
   EXPECT_NE(err.str().find("--colour"), std::string::npos);
   std::ostringstream out2, err2;
-  EXPECT_EQ(overtake::RunGame({"--headless", "--scene", "Atlantis", "--frames", "1"}, out2, err2), 1);
+  EXPECT_EQ(overtake::RunGame({"--headless", "--scene", "Atlantis", "--frames", "1"}, out2, err2),
+            1);
   EXPECT_NE(err2.str().find("Atlantis"), std::string::npos);
 }
 
@@ -108,7 +110,8 @@ TEST(GameAppTest, UnknownCultureIsABadCommandLine) {
 namespace {
 
 TEST(GameAppTest, AProfileThatCannotBeSavedStopsTheGameNamingThePath) {
-  auto blocker = std::filesystem::temp_directory_path() / ("overtake-file-" + std::to_string(getpid()));
+  auto blocker =
+      std::filesystem::temp_directory_path() / ("overtake-file-" + std::to_string(getpid()));
   std::ofstream(blocker) << "a file, not a folder";
   std::string path = (blocker / "profile.db").string();
   std::ostringstream out, err;
@@ -127,7 +130,10 @@ TEST(GameAppTest, AHeadlessRunWithoutAProfileLeavesNoFileBehind) {
   std::ostringstream out, err;
   int code = overtake::RunGame({"--headless", "--frames", "2"}, out, err);
   bool empty = std::filesystem::is_empty(tmp);
-  if (oldTmp.empty()) unsetenv("TMPDIR"); else setenv("TMPDIR", oldTmp.c_str(), 1);
+  if (oldTmp.empty())
+    unsetenv("TMPDIR");
+  else
+    setenv("TMPDIR", oldTmp.c_str(), 1);
   std::filesystem::remove_all(tmp);
   EXPECT_EQ(code, 0) << err.str();
   EXPECT_TRUE(empty);

@@ -49,10 +49,10 @@ TEST_P(ContentWrongTypeTest, StopsWithTheFileAndFieldAndKeepsTheProfile) {
   engine::KeyValueStore::Open(profile)->WriteInt("Currency", 500);
 
   std::ostringstream out, err;
-  const int code = overtake::RunGame(
-      {"--headless", "--data", (root / "data").string(), "--profile", profile.string(),
-       "--scene", "3", "--mode", "1", "--frames", "2"},
-      out, err);
+  const int code =
+      overtake::RunGame({"--headless", "--data", (root / "data").string(), "--profile",
+                         profile.string(), "--scene", "3", "--mode", "1", "--frames", "2"},
+                        out, err);
   EXPECT_NE(code, 0);
   const std::string message = err.str();
   EXPECT_NE(message.find(file.string()), std::string::npos) << message;
@@ -66,13 +66,13 @@ TEST_P(ContentWrongTypeTest, StopsWithTheFileAndFieldAndKeepsTheProfile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ContentWrongTypeTest,
-    testing::Values(
-        WrongType{"tuning.json", "/minimumSpeedForGainScore", "fast", "minimumSpeedForGainScore"},
-        WrongType{"controls.json", "/steeringHelper", true, "steeringHelper"},
-        WrongType{"cars.json", "/cars/1/priceGold", "1000", "cars[1].priceGold"},
-        WrongType{"traffic.json", "/engineSound", 7, "engineSound"},
-        WrongType{"platform.json", "/packageIdentifier", nlohmann::ordered_json::array(),
-                  "packageIdentifier"}),
+    testing::Values(WrongType{"tuning.json", "/minimumSpeedForGainScore", "fast",
+                              "minimumSpeedForGainScore"},
+                    WrongType{"controls.json", "/steeringHelper", true, "steeringHelper"},
+                    WrongType{"cars.json", "/cars/1/priceGold", "1000", "cars[1].priceGold"},
+                    WrongType{"traffic.json", "/engineSound", 7, "engineSound"},
+                    WrongType{"platform.json", "/packageIdentifier",
+                              nlohmann::ordered_json::array(), "packageIdentifier"}),
     [](const auto& info) {
       std::string name = info.param.file;
       return name.substr(0, name.find('.'));

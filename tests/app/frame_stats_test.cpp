@@ -9,8 +9,8 @@ namespace {
 
 TEST(FrameStatsTest, TheEndLineCarriesTheSessionsCostsOnlyWhenAskedFor) {
   std::ostringstream out, err;
-  ASSERT_EQ(overtake::RunGame({"--headless", "--scene", "3", "--mode", "6", "--frames", "240", "--hold-gas",
-                               "--seed", "3", "--frame-stats"},
+  ASSERT_EQ(overtake::RunGame({"--headless", "--scene", "3", "--mode", "6", "--frames", "240",
+                               "--hold-gas", "--seed", "3", "--frame-stats"},
                               out, err),
             0)
       << err.str();
@@ -27,7 +27,8 @@ TEST(FrameStatsTest, TheEndLineCarriesTheSessionsCostsOnlyWhenAskedFor) {
 
   std::ostringstream plain;
   ASSERT_EQ(overtake::RunGame({"--headless", "--scene", "3", "--frames", "10"}, plain, err), 0);
-  EXPECT_FALSE(nlohmann::json::parse(plain.str().substr(0, plain.str().find('\n'))).contains("frameStats"));
+  EXPECT_FALSE(
+      nlohmann::json::parse(plain.str().substr(0, plain.str().find('\n'))).contains("frameStats"));
 }
 
 }  // namespace

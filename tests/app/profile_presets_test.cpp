@@ -33,10 +33,11 @@ TEST(ProfilePresetTest, ReadsTheThreeTypes) {
 
 TEST(ProfilePresetTest, TheDumpKeepsEachKeysType) {
   std::ostringstream out, err;
-  ASSERT_EQ(overtake::RunGame({"--headless", "--frames", "1", "--set", "Whole=int:2", "--set",
-                               "LooksWhole=float:2", "--set", "Text=string:2", "--dump-profile", "-"},
-                              out, err),
-            0)
+  ASSERT_EQ(
+      overtake::RunGame({"--headless", "--frames", "1", "--set", "Whole=int:2", "--set",
+                         "LooksWhole=float:2", "--set", "Text=string:2", "--dump-profile", "-"},
+                        out, err),
+      0)
       << err.str();
   std::string text = out.str();
   nlohmann::json dump = nlohmann::json::parse(text.substr(text.find('\n') + 1));
@@ -83,10 +84,10 @@ TEST(ProfilePresetTest, PresetsReachTheProfileAndTheDumpListsEveryKeyWithItsType
 
   // The same profile file opened again holds what the run wrote.
   std::ostringstream out2, err2;
-  ASSERT_EQ(overtake::RunGame({"--headless", "--frames", "1", "--profile", profile,
-                               "--dump-profile", "-"},
-                              out2, err2),
-            0);
+  ASSERT_EQ(
+      overtake::RunGame(
+          {"--headless", "--frames", "1", "--profile", profile, "--dump-profile", "-"}, out2, err2),
+      0);
   EXPECT_NE(out2.str().find("\"Currency\""), std::string::npos);
   std::filesystem::remove_all(dir);
 }

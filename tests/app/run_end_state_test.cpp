@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +27,9 @@ nlohmann::json EndLine(std::vector<std::string> args, std::string* err = nullptr
 }
 
 std::string Temp(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("overtake-end-" + std::to_string(getpid()) + name)).string();
+  return (std::filesystem::temp_directory_path() /
+          ("overtake-end-" + std::to_string(getpid()) + name))
+      .string();
 }
 
 TEST(RunEndStateTest, AHeldGasRunReportsItsStatisticsAsOneLine) {
@@ -40,29 +42,32 @@ TEST(RunEndStateTest, AHeldGasRunReportsItsStatisticsAsOneLine) {
   EXPECT_GT(line["topSpeed"].get<double>(), 150.0);
   EXPECT_GT(line["distance"].get<double>(), 0.4);
   EXPECT_GT(line["score"].get<double>(), 0.0);
-  for (const char* key : {"nearMisses", "highSpeedTotal", "opposideDirectionTotal", "ended", "outcome"})
+  for (const char* key :
+       {"nearMisses", "highSpeedTotal", "opposideDirectionTotal", "ended", "outcome"})
     EXPECT_TRUE(line.contains(key)) << key;
 }
 
 TEST(RunEndStateTest, TheSameSeedGivesTheSameRun) {
-  std::vector<std::string> args = {"--headless", "--scene", "3", "--mode", "1", "--seconds", "40",
-                                   "--hold-gas", "--seed", "5"};
+  std::vector<std::string> args = {"--headless", "--scene", "3",          "--mode", "1",
+                                   "--seconds",  "40",      "--hold-gas", "--seed", "5"};
   EXPECT_EQ(EndLine(args).dump(), EndLine(args).dump());
 }
 
 TEST(RunEndStateTest, LettingGoOfTheGasEndsSlowerThanHoldingIt) {
   std::string script = Temp("release.txt");
   std::ofstream(script) << "at 0 press gasButton\nat 8 release gasButton\nat 14 wait\n";
-  auto released = EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
+  auto released =
+      EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
   std::ofstream(script) << "at 0 press gasButton\nat 14 wait\n";
-  auto held = EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
+  auto held =
+      EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
   std::filesystem::remove(script);
   EXPECT_LT(released["distance"].get<double>(), held["distance"].get<double>());
 }
 
 TEST(RunEndStateTest, UntilGameOverStopsAtTheCrash) {
-  auto line = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas",
-                       "--seed", "1", "--until", "gameover"});
+  auto line = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600",
+                       "--hold-gas", "--seed", "1", "--until", "gameover"});
   EXPECT_TRUE(line["ended"].get<bool>());
   EXPECT_EQ(line["outcome"], "crashed");
   EXPECT_LT(line["seconds"].get<double>(), 600.0);
@@ -70,10 +75,11 @@ TEST(RunEndStateTest, UntilGameOverStopsAtTheCrash) {
 
 TEST(RunEndStateTest, UntilResultsStopsOnceTheRunIsPaid) {
   std::ostringstream out, errors;
-  int code = overtake::RunGame({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas",
-                                "--seed", "1", "--until", "results", "--set", "Currency=int:100", "--set", "GameplayTutorial=int:1",
-                                "--dump-profile", "-"},
-                               out, errors);
+  int code = overtake::RunGame(
+      {"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas", "--seed", "1",
+       "--until", "results", "--set", "Currency=int:100", "--set", "GameplayTutorial=int:1",
+       "--dump-profile", "-"},
+      out, errors);
   ASSERT_EQ(code, 0) << errors.str();
   std::string text = out.str();
   auto line = nlohmann::json::parse(text.substr(0, text.find('\n')));
@@ -81,8 +87,8 @@ TEST(RunEndStateTest, UntilResultsStopsOnceTheRunIsPaid) {
   EXPECT_TRUE(line["ended"].get<bool>());
   EXPECT_EQ(line["outcome"], "crashed");
   // The crash, 2.5 s to the results, 1.5 s to the statistics, 2.5 s more to the payment.
-  auto gameOver = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600", "--hold-gas",
-                           "--seed", "1", "--until", "gameover"});
+  auto gameOver = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "600",
+                           "--hold-gas", "--seed", "1", "--until", "gameover"});
   EXPECT_NEAR(line["seconds"].get<double>() - gameOver["seconds"].get<double>(), 6.5, 0.1);
   int gained = profile["Currency"]["value"].get<int>() - 100;
   EXPECT_GT(gained, 0) << "the distance alone pays";
@@ -95,8 +101,9 @@ TEST(RunEndStateTest, AWindowDriveRecordedReplaysHeadlessToTheSameEndLine) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no display: run through ./test.sh, which starts one";
   testing_support::IgnoreLeaksOfTheGraphicsDriver();
   std::string script = Temp("weave.txt"), replay = Temp("weave.replay"), profile = Temp("w.db");
-  std::ofstream(script) << "at 0 press gasButton\nat 5 press leftButton\nat 5.5 release leftButton\n"
-                           "at 6 key down left shift\nat 7 key up left shift\n";
+  std::ofstream(script)
+      << "at 0 press gasButton\nat 5 press leftButton\nat 5.5 release leftButton\n"
+         "at 6 key down left shift\nat 7 key up left shift\n";
   std::string err;
   auto recorded = EndLine({"--scene", "3", "--mode", "1", "--script", script, "--frames", "600",
                            "--record", replay, "--profile", profile},

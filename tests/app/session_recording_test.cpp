@@ -11,9 +11,9 @@
 #include "app/lib/game_app.h"
 #include "tests/support/gpu_leaks.h"
 
+using engine::input::InputEvent;
 using overtake::RecordedEvent;
 using overtake::Recording;
-using engine::input::InputEvent;
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST(RecordingTest, AWindowSessionRecordedWithItsScriptReplaysHeadlessToTheSameE
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no display: run through ./test.sh, which starts one";
   testing_support::IgnoreLeaksOfTheGraphicsDriver();
   std::string script = Temp("drive.txt"), replay = Temp("drive.replay");
-  std::ofstream(script) << "at 0.2 tap BoostButton\nat 0.4 press BoostButton\nat 0.7 release BoostButton\n";
+  std::ofstream(script)
+      << "at 0.2 tap BoostButton\nat 0.4 press BoostButton\nat 0.7 release BoostButton\n";
   std::ostringstream out1, err1;
   ASSERT_EQ(overtake::RunGame({"--scene", "Showcase", "--script", script, "--frames", "60",
                                "--record", replay, "--profile", Temp("rec.db")},

@@ -83,7 +83,8 @@ TEST(SessionScriptTest, ABadScriptStopsTheGameBeforeItStarts) {
   fputs("at 0 press NoSuchButton\n", f);
   fclose(f);
   std::ostringstream out, err;
-  EXPECT_EQ(overtake::RunGame({"--headless", "--scene", "Showcase", "--script", path}, out, err), 2);
+  EXPECT_EQ(overtake::RunGame({"--headless", "--scene", "Showcase", "--script", path}, out, err),
+            2);
   EXPECT_NE(err.str().find("bad_script.txt:1: no object named 'NoSuchButton'"), std::string::npos)
       << err.str();
   EXPECT_EQ(out.str(), "") << "nothing ran";
@@ -95,9 +96,9 @@ TEST(SessionScriptTest, AScriptedRunEndsWithItsScriptAndPressesRealButtons) {
   fputs("at 0.5 tap BoostButton\nat 1 tap BoostButton\nat 1.5 wait\n", f);
   fclose(f);
   std::ostringstream out, err;
-  EXPECT_EQ(overtake::RunGame({"--headless", "--scene", "Showcase", "--script", path,
-                               "--frame-time", "0.02"},
-                              out, err),
+  EXPECT_EQ(overtake::RunGame(
+                {"--headless", "--scene", "Showcase", "--script", path, "--frame-time", "0.02"},
+                out, err),
             0)
       << err.str();
   EXPECT_NE(out.str().find("\"frames\":75"), std::string::npos) << out.str();

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <glm/glm.hpp>
 #include <set>
-#include <vector>
 #include <sstream>
+#include <vector>
 
 #include "app/lib/game_app.h"
 #include "tests/support/gpu_leaks.h"
@@ -36,8 +36,9 @@ class ShowcaseRenderTest : public ::testing::Test {
 
   Picture Shoot(const std::vector<std::string>& extra) {
     std::string png = (dir / "shot.png").string();
-    std::vector<std::string> args = {"--scene", "Showcase", "--screenshot", png, "--frames", "20", "--seed", "3",
-                                     "--profile", (dir / "p.db").string()};
+    std::vector<std::string> args = {
+        "--scene", "Showcase",  "--screenshot",         png, "--frames", "20", "--seed",
+        "3",       "--profile", (dir / "p.db").string()};
     args.insert(args.end(), extra.begin(), extra.end());
     std::ostringstream out, err;
     EXPECT_EQ(overtake::RunGame(args, out, err), 0) << err.str();

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -85,16 +84,25 @@ TEST_P(PlayerCarTableErrors, ABadFileNamesTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Files, PlayerCarTableErrors,
     ::testing::Values(
-        BadFile{"unknown_shape", [](auto& j) { j["cars"][1]["shape"] = "hovercraft"; }, "cars[1].shape"},
-        BadFile{"upgrade_makes_it_slower", [](auto& j) { j["cars"][2]["speed"] = {300, 290, 330}; },
+        BadFile{"unknown_shape", [](auto& j) { j["cars"][1]["shape"] = "hovercraft"; },
+                "cars[1].shape"},
+        BadFile{"upgrade_makes_it_slower",
+                [](auto& j) {
+                  j["cars"][2]["speed"] = {300, 290, 330};
+                },
                 "cars[2].speed"},
-        BadFile{"two_levels_only", [](auto& j) { j["cars"][0]["acc"] = {3000, 3500}; }, "cars[0].acc"},
+        BadFile{"two_levels_only",
+                [](auto& j) {
+                  j["cars"][0]["acc"] = {3000, 3500};
+                },
+                "cars[0].acc"},
         BadFile{"rating_above_one", [](auto& j) { j["cars"][3]["ratings"]["brakeTorque"] = 1.5; },
                 "cars[3].ratings.brakeTorque"},
         BadFile{"rim_style_17", [](auto& j) { j["cars"][0]["rims"] = 17; }, "cars[0].rims"},
         BadFile{"same_key_twice", [](auto& j) { j["cars"][3]["key"] = "Sports"; }, "cars[3].key"},
         BadFile{"three_cars", [](auto& j) { j["cars"].erase(3); }, "cars"},
-        BadFile{"misspelt_field", [](auto& j) { j["cars"][1]["nosPlusSped"] = 20; }, "cars[1].nosPlusSped"}),
+        BadFile{"misspelt_field", [](auto& j) { j["cars"][1]["nosPlusSped"] = 20; },
+                "cars[1].nosPlusSped"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The four cars in a scene with physics, on a flat road of boxes.
@@ -180,7 +188,8 @@ TEST_F(PlayerCarsTest, EveryCarBuildsWiredAndSettlesOnItsWheelsWithoutControl) {
     EXPECT_EQ(ph->vehicleController, vc);
     EXPECT_EQ(ph->carModifier, m);
     EXPECT_EQ(ph->nosPlusSpeed, cars[i].nosPlusSpeed);
-    ASSERT_TRUE(ph->skidmarks01 && ph->skidmarks02 && ph->crashSound && ph->nearMissSound && ph->skidSound);
+    ASSERT_TRUE(ph->skidmarks01 && ph->skidmarks02 && ph->crashSound && ph->nearMissSound &&
+                ph->skidSound);
     ASSERT_TRUE(ph->nosEffect && ph->speedParticles && ph->policeCars);
     EXPECT_EQ(ph->policeCars->transform().parent(), &car.transform());
     EXPECT_FALSE(ph->policeCars->activeSelf()) << "not a chase: hidden at once";
@@ -214,8 +223,9 @@ TEST_F(PlayerCarsTest, TheHeadlampsFollowTheBeamSwitches) {
   std::vector<GameObject*> built = Spawn({3});
   h.Step();
   auto* vc = built[0]->GetComponent<VehicleController>();
-  GameObject* low = built[0]->transform().Find("Headlights") ? &built[0]->transform().Find("Headlights")->gameObject()
-                                                            : nullptr;
+  GameObject* low = built[0]->transform().Find("Headlights")
+                        ? &built[0]->transform().Find("Headlights")->gameObject()
+                        : nullptr;
   GameObject* high = &built[0]->transform().Find("HighBeams")->gameObject();
   ASSERT_NE(low, nullptr);
   EXPECT_FALSE(low->activeSelf() || high->activeSelf());
@@ -233,7 +243,8 @@ TEST_F(PlayerCarsTest, TheBestCarFullyUpgradedHolds330OnAFlatRoad) {
     return a.speed[2] < b.speed[2];
   });
   const std::string key = best->key;
-  for (const char* suffix : {"Speed", "Acc", "Handling", "Brakes"}) game::ProfileStore::WriteInt(key + suffix, 3);
+  for (const char* suffix : {"Speed", "Acc", "Handling", "Brakes"})
+    game::ProfileStore::WriteInt(key + suffix, 3);
   std::vector<GameObject*> built = Spawn({static_cast<int>(best - cars.begin())}, 6000.0f);
   h.Step();
   auto* vc = built[0]->GetComponent<VehicleController>();

@@ -65,7 +65,8 @@ TEST(TrafficKindsTest, ABadFieldNamesTheFileAndTheField) {
       {"\"maximumSpeed\": 20,", "\"maximumSpeed\": 90,", "kinds[0].maximumSpeed"},
       {"\"maximumSpeed02\": 25,", "\"maximumSpeed02\": \"fast\",", "kinds[1].maximumSpeed02"},
       {"\"#3A3F4A\"", "\"grey\"", "kinds[1].paints"},
-      {"\"frequence\": 2, \"maximumSpeed\": 20", "\"frequence\": -1, \"maximumSpeed\": 20", "kinds[0].frequence"},
+      {"\"frequence\": 2, \"maximumSpeed\": 20", "\"frequence\": -1, \"maximumSpeed\": 20",
+       "kinds[0].frequence"},
       {"\"rimStyle\": 5", "\"rimStyle\": 16", "kinds[1].rimStyle"},
       {"\"hornSound\": \"horn\"", "\"hornSound\": \"\"", "hornSound"},
       {"\"mass\": 1000,", "\"mass\": 1000, \"topSpeed\": 40,", "kinds[0].topSpeed"},
@@ -142,7 +143,8 @@ TEST_F(TrafficContentTest, EveryKindBuildsADrivableCarClearOfTheRoad) {
     EXPECT_FLOAT_EQ(traffic->maximumSpeed02, kind.maximumSpeed02);
     EXPECT_FLOAT_EQ(traffic->rigid->mass(), kind.mass);
     ASSERT_NE(traffic->bodyCollider, nullptr);
-    EXPECT_EQ(&traffic->bodyCollider->gameObject(), &car) << "the player's probes message the car hit";
+    EXPECT_EQ(&traffic->bodyCollider->gameObject(), &car)
+        << "the player's probes message the car hit";
     EXPECT_FALSE(traffic->bodyCollider->isTrigger());
     EXPECT_EQ(car.layer(), content::GameLayers::kTraffic);
     EXPECT_GT(traffic->bodyCollider->bounds().min().y, 0.2f) << "lifted clear of the road";
@@ -156,7 +158,8 @@ TEST_F(TrafficContentTest, EveryKindBuildsADrivableCarClearOfTheRoad) {
     EXPECT_EQ(traffic->engineSoundSource->clipName, "engine_loop");
     EXPECT_EQ(traffic->hornSoundSource->clipName, "horn");
     auto* body = car.transform().Find("Body")->gameObject().GetComponent<MeshRenderer>();
-    EXPECT_EQ(body->paint, kind.paints[(i % 2) % kind.paints.size()]) << "copies take the paints in turn";
+    EXPECT_EQ(body->paint, kind.paints[(i % 2) % kind.paints.size()])
+        << "copies take the paints in turn";
   }
 }
 
@@ -185,10 +188,12 @@ TEST_F(TrafficContentTest, AddTrafficFillsTheHighwayAndTheCarsDriveWithoutCrashi
   const int lanes = 2 * content::HighwayLayout::kLanesPerDirection;
   ASSERT_EQ(pool->lines.size(), static_cast<size_t>(lanes));
   for (int lane = 0; lane < lanes; ++lane)
-    EXPECT_FLOAT_EQ(pool->lines[static_cast<size_t>(lane)]->position().x, content::HighwayLayout::LaneCentre(lane));
+    EXPECT_FLOAT_EQ(pool->lines[static_cast<size_t>(lane)]->position().x,
+                    content::HighwayLayout::LaneCentre(lane));
   int expected = 0;
   for (size_t k = 0; k < TrafficKinds::Instance().kinds.size(); ++k)
-    expected += (k == 4 || k == 8 || k == 9 || k == 10) ? 3 : TrafficKinds::Instance().kinds[k].frequence;
+    expected +=
+        (k == 4 || k == 8 || k == 9 || k == 10) ? 3 : TrafficKinds::Instance().kinds[k].frequence;
   EXPECT_EQ(static_cast<int>(pool->_trafficCars.size()), expected);
 
   game::GameplayHandler::gameStarted = true;
@@ -198,7 +203,8 @@ TEST_F(TrafficContentTest, AddTrafficFillsTheHighwayAndTheCarsDriveWithoutCrashi
     for (game::TrafficCar* car : pool->_trafficCars) {
       if (!car->gameObject().activeSelf()) continue;
       ++seenActive;
-      ASSERT_FALSE(car->immobilized) << car->gameObject().name() << " crashed at " << second << " s";
+      ASSERT_FALSE(car->immobilized)
+          << car->gameObject().name() << " crashed at " << second << " s";
       ASSERT_NEAR(car->transform().position().y, 0.0f, 1e-4f);
     }
   }

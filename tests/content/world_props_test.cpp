@@ -17,10 +17,10 @@
 #include "engine/sound/audio_source.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/hud/gui_dashboard_display.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/pickup_object.h"
 #include "game/world/police_lights.h"
-#include "game/hud/gui_dashboard_display.h"
 #include "game/world/police_sound.h"
 #include "tests/support/scene_harness.h"
 

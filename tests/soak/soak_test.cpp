@@ -53,14 +53,17 @@ struct Leg {
 // Every mode on every highway in turn, with a challenge and a race picked as their boards would.
 const std::vector<Leg>& Legs() {
   static const std::vector<Leg> legs = {
-      {1, 3, nullptr, 0}, {3, 4, nullptr, 0}, {6, 8, nullptr, 0}, {2, 3, "ChallengeNumber", 1},
-      {5, 4, nullptr, 0}, {4, 3, "RaceSelected", 1}, {1, 4, nullptr, 0}, {3, 3, nullptr, 0},
-      {2, 4, "ChallengeNumber", 2}, {4, 4, "RaceSelected", 2}, {6, 3, nullptr, 0}, {5, 3, nullptr, 0},
+      {1, 3, nullptr, 0},           {3, 4, nullptr, 0}, {6, 8, nullptr, 0},
+      {2, 3, "ChallengeNumber", 1}, {5, 4, nullptr, 0}, {4, 3, "RaceSelected", 1},
+      {1, 4, nullptr, 0},           {3, 3, nullptr, 0}, {2, 4, "ChallengeNumber", 2},
+      {4, 4, "RaceSelected", 2},    {6, 3, nullptr, 0}, {5, 3, nullptr, 0},
   };
   return legs;
 }
 
-bool Finite(const engine::Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const engine::Vec3& v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 // Names of the objects whose transform holds a NaN or an infinity.
 std::vector<std::string> BrokenTransforms(engine::Scene& scene) {
@@ -112,7 +115,9 @@ class Soak {
     game::LoadingScript::leveltoload = leg.scene;
     engine::SceneManager::LoadScene(2);
     // Through the loading screen first: the run left behind may be on the same highway.
-    auto at = [](int index) { return [index] { return engine::SceneManager::GetActiveScene().buildIndex() == index; }; };
+    auto at = [](int index) {
+      return [index] { return engine::SceneManager::GetActiveScene().buildIndex() == index; };
+    };
     return FramesUntil(at(2), kLongestLoad) && FramesUntil(at(leg.scene), kLongestLoad);
   }
 
@@ -125,9 +130,12 @@ class Soak {
     int scene = engine::SceneManager::GetActiveScene().buildIndex();
     long frame = engine::Time::frameCount;
     handler->RestartGame();
-    return FramesUntil([&] { return engine::Time::frameCount > frame + 1 &&
-                                    engine::SceneManager::GetActiveScene().buildIndex() == scene; },
-                       kLongestLoad);
+    return FramesUntil(
+        [&] {
+          return engine::Time::frameCount > frame + 1 &&
+                 engine::SceneManager::GetActiveScene().buildIndex() == scene;
+        },
+        kLongestLoad);
   }
 
   struct RunEnd {
@@ -187,7 +195,8 @@ TEST(SoakTest, HalfAnHourOfMixedRunsStaysSound) {
     while (soak.simulated() < minutes * 60.0) {
       if (!(restartNext && soak.Restart())) {
         current = &Legs()[leg++ % Legs().size()];
-        ASSERT_TRUE(soak.Enter(*current)) << "mode " << current->mode << " scene " << current->scene;
+        ASSERT_TRUE(soak.Enter(*current))
+            << "mode " << current->mode << " scene " << current->scene;
       }
       const Leg& now = *current;
       Soak::RunEnd end = soak.Drive();
@@ -204,7 +213,7 @@ TEST(SoakTest, HalfAnHourOfMixedRunsStaysSound) {
       auto* p = car ? car->GetComponentInChildren<game::PlayerHandler>(true) : nullptr;
       ASSERT_NE(p, nullptr);
       for (float v : {p->score, p->distance, p->speed, p->highSpeedTotal, p->opposideDirectionTotal,
-                       p->comboTime, p->highSpeedCurrent, p->opposideDirectionCurrent})
+                      p->comboTime, p->highSpeedCurrent, p->opposideDirectionCurrent})
         EXPECT_TRUE(std::isfinite(v)) << v;
       EXPECT_GE(p->distance, 0.0f);
 

@@ -26,7 +26,8 @@ ContentError ErrorFor(const std::string& text) {
 
 TEST(ContentFuzzCasesTest, ANumberTooLargeForADoubleIsMalformedJson) {
   for (const char* number : {"1e400", "-1e400", "9999999999999999e99999999999999"}) {
-    const ContentError error = ErrorFor(std::string("{\"minimumSpeedForGainScore\": ") + number + "}");
+    const ContentError error =
+        ErrorFor(std::string("{\"minimumSpeedForGainScore\": ") + number + "}");
     EXPECT_EQ(error.File(), "data/tuning.json");
     const std::string what = error.what();
     EXPECT_NE(what.find("malformed JSON: number overflow"), std::string::npos) << what;

@@ -45,9 +45,9 @@ TEST_F(LifecycleTest, BuildRunsAwakeThenEnableThenStartBeforeFirstUpdate) {
   });
   EXPECT_EQ(Take(), (std::vector<std::string>{"a.Awake", "b.Awake", "a.OnEnable", "b.OnEnable"}));
   h.Step();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
-                                              "a.Update", "b.Update", "a.LateUpdate",
-                                              "b.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"a.Start", "b.Start", "a.FixedUpdate", "b.FixedUpdate",
+                                      "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, NegativeExecutionOrderComesBeforeAnyOther) {
@@ -135,8 +135,8 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoFrameHooks) {
   EXPECT_EQ(Take(), std::vector<std::string>{"a.OnDisable"});
   r->SetEnabled(true);
   h.Step();
-  EXPECT_EQ(Take(), (std::vector<std::string>{"a.OnEnable", "a.FixedUpdate", "a.Update",
-                                              "a.LateUpdate"}));
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"a.OnEnable", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedAtRunTimeWakesAtOnceAndStartsNextFrame) {
@@ -176,7 +176,9 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(h.Find("victim"), nullptr);
   EXPECT_EQ(h.Find("child"), nullptr);
   auto log = Take();
-  auto has = [&](const std::string& s) { return std::find(log.begin(), log.end(), s) != log.end(); };
+  auto has = [&](const std::string& s) {
+    return std::find(log.begin(), log.end(), s) != log.end();
+  };
   EXPECT_TRUE(has("v.OnDisable") && has("v.OnDestroy") && has("vc.OnDestroy"));
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/core/mathf.h"
+
+#include <gtest/gtest.h>
 
 using namespace engine;
 
@@ -15,7 +15,10 @@ TEST(MathfTest, LerpClampsItsFactor) {
 TEST(MathfTest, AnglesTakeTheShortWayRound) {
   struct Case {
     float a, b, t, expected;
-  } cases[] = {{350, 10, 0.5f, 360}, {10, 350, 0.5f, 0}, {0, 180, 0.5f, 90}, {90, 90, 0.3f, 90},
+  } cases[] = {{350, 10, 0.5f, 360},
+               {10, 350, 0.5f, 0},
+               {0, 180, 0.5f, 90},
+               {90, 90, 0.3f, 90},
                {0, 270, 1.0f, -90}};
   for (auto& c : cases) EXPECT_NEAR(Mathf::LerpAngle(c.a, c.b, c.t), c.expected, 1e-4f);
   EXPECT_NEAR(Mathf::DeltaAngle(350, 10), 20, 1e-4f);

@@ -1,9 +1,9 @@
+#include "engine/core/random.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
-
-#include "engine/core/random.h"
 
 using namespace engine;
 

@@ -150,8 +150,10 @@ TEST_F(RoutineTest, StoppingFromInsideTakesEffectAtTheNextWait) {
 
 TEST_F(RoutineTest, InvokeAndInvokeRepeating) {
   int once = 0, repeated = 0;
-  seq->Invoke("Once", [&] { ++once; }, 0.1f);
-  seq->InvokeRepeating("Tick", [&] { ++repeated; }, 0.1f, 1.0f);
+  seq->Invoke(
+      "Once", [&] { ++once; }, 0.1f);
+  seq->InvokeRepeating(
+      "Tick", [&] { ++repeated; }, 0.1f, 1.0f);
   EXPECT_TRUE(seq->IsInvoking("Tick"));
   h.Step(4);
   EXPECT_EQ(once, 0);
@@ -169,7 +171,8 @@ TEST_F(RoutineTest, InvokeAndInvokeRepeating) {
 
 TEST_F(RoutineTest, DeactivationCancelsDelayedCalls) {
   int calls = 0;
-  seq->InvokeRepeating("Tick", [&] { ++calls; }, 0.0f, 0.1f);
+  seq->InvokeRepeating(
+      "Tick", [&] { ++calls; }, 0.0f, 0.1f);
   h.Step(10);
   int seen = calls;
   EXPECT_GT(seen, 0);

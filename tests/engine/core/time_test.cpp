@@ -1,6 +1,7 @@
+#include "engine/core/time.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/time.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;

@@ -14,7 +14,9 @@ void ExpectVec(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
 
 class TransformTest : public ::testing::Test {
  protected:
-  void SetUp() override { h.Load([](Scene&) {}); }
+  void SetUp() override {
+    h.Load([](Scene&) {});
+  }
   Transform& Make(const char* name, Transform* parent = nullptr) {
     return GameObject::Create(name, parent).transform();
   }
@@ -36,11 +38,8 @@ TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360AndApplyZThenXThenY) {
   struct Case {
     Vec3 in, out;
   } cases[] = {
-      {{0, -90, 0}, {0, 270, 0}},
-      {{-10, 0, 0}, {350, 0, 0}},
-      {{30, 45, 60}, {30, 45, 60}},
-      {{0, 0, -5}, {0, 0, 355}},
-      {{0, 400, 0}, {0, 40, 0}},
+      {{0, -90, 0}, {0, 270, 0}}, {{-10, 0, 0}, {350, 0, 0}}, {{30, 45, 60}, {30, 45, 60}},
+      {{0, 0, -5}, {0, 0, 355}},  {{0, 400, 0}, {0, 40, 0}},
   };
   for (auto& c : cases) {
     t.SetEulerAngles(c.in);

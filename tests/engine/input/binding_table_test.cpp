@@ -33,7 +33,8 @@ class KeyBindings : public ::testing::Test {
       auto& canvas = s.CreateObject("Canvas");
       canvas.AddComponent<engine::ui::Canvas>();
       float x = -400;
-      for (const char* name : {"gasButton", "brakeButton", "brakeButton02", "leftButton", "rightButton"}) {
+      for (const char* name :
+           {"gasButton", "brakeButton", "brakeButton02", "leftButton", "rightButton"}) {
         auto& o = s.CreateObject(name, &canvas.transform());
         auto& w = o.AddComponent<engine::ui::Widget>();
         w.SetAnchoredPosition({x, -200});

@@ -60,7 +60,8 @@ TEST_F(InputState, EscapeIsTheBackKey) {
 }
 
 TEST_F(InputState, TheMouseIsPointerZeroAndFingersAreTouches) {
-  Frame({InputEvent::Pointer(0, PointerPhase::Down, 100, 200), InputEvent::Pointer(5, PointerPhase::Down, 300, 400)});
+  Frame({InputEvent::Pointer(0, PointerPhase::Down, 100, 200),
+         InputEvent::Pointer(5, PointerPhase::Down, 300, 400)});
   EXPECT_TRUE(Input::GetMouseButtonDown());
   EXPECT_EQ(Input::mousePosition(), Vec2(100, 200));
   ASSERT_EQ(Input::touchCount(), 1);
@@ -73,7 +74,8 @@ TEST_F(InputState, TheMouseIsPointerZeroAndFingersAreTouches) {
   EXPECT_EQ(Input::touches()[0].phase, PointerPhase::Move);
   EXPECT_EQ(Input::touches()[0].position, Vec2(310, 400));
 
-  Frame({InputEvent::Pointer(5, PointerPhase::Up, 310, 400), InputEvent::Pointer(0, PointerPhase::Up, 0, 0)});
+  Frame({InputEvent::Pointer(5, PointerPhase::Up, 310, 400),
+         InputEvent::Pointer(0, PointerPhase::Up, 0, 0)});
   ASSERT_EQ(Input::touchCount(), 1);  // lifted this frame, still listed
   EXPECT_EQ(Input::touches()[0].phase, PointerPhase::Up);
   EXPECT_TRUE(Input::GetMouseButtonUp());
@@ -107,8 +109,8 @@ TEST_F(InputState, TiltFollowsTheSensorOrAStandIn) {
 }
 
 TEST_F(InputState, LosingFocusLetsGoOfEverything) {
-  Frame({InputEvent::Key("up", true), InputEvent::PadConnection(true), InputEvent::PadButton("a", true),
-         InputEvent::PadAxis("righttrigger", 1.0f)});
+  Frame({InputEvent::Key("up", true), InputEvent::PadConnection(true),
+         InputEvent::PadButton("a", true), InputEvent::PadAxis("righttrigger", 1.0f)});
   h.engine().SendApplicationFocus(false);
   Frame({});
   EXPECT_FALSE(Input::GetKey("up"));

@@ -54,8 +54,7 @@ TEST_F(CollisionTest, WorksOneHundredKilometresDownTheRoad) {
   h.Load([z](Scene& s) {
     MakeBox(s, {"Road", {0, -0.5f, z}, {20, 1, 400}});
     AddBody(MakeBox(s, {"Crate", {0, 1, z}, {1, 1, 1}}), 10);
-    AddBody(MakeBox(s, {"Car", {5, 0.6f, z - 20}, {2, 1, 4}}), 1500, false)
-        .SetVelocity({0, 0, 40});
+    AddBody(MakeBox(s, {"Car", {5, 0.6f, z - 20}, {2, 1, 4}}), 1500, false).SetVelocity({0, 0, 40});
     AddBody(MakeBox(s, {"Traffic", {5, 0.6f, z + 20}, {2, 1, 4}}), 1500, false);
   });
   h.StepSeconds(2.0);
@@ -142,7 +141,9 @@ TEST_F(CollisionTest, KinematicBodyPushesDynamicOnesAndOnlyThoseReportIt) {
 }
 
 TEST_F(CollisionTest, TurningKinematicFreezesTheBodyWhereItIs) {
-  h.Load([](Scene& s) { AddBody(MakeBox(s, {"Car", {0, 5, 0}, {2, 1, 4}}), 1500).SetVelocity({0, 0, 30}); });
+  h.Load([](Scene& s) {
+    AddBody(MakeBox(s, {"Car", {0, 5, 0}, {2, 1, 4}}), 1500).SetVelocity({0, 0, 30});
+  });
   h.Step(10);
   Rigidbody& car = Body("Car");
   car.SetKinematic(true);

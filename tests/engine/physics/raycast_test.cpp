@@ -51,15 +51,15 @@ TEST_P(RaycastMaskTable, SeesOnlyTheMasksLayersAndPassesThroughTriggers) {
   EXPECT_NEAR(hit.normal.z, -1.0f, 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, RaycastMaskTable,
-    ::testing::Values(RayCase{"all", Layers::kAllLayers, 100, "Near", 9},
-                      RayCase{"layer9", 1u << 9, 100, "Far", 19},
-                      RayCase{"layer8_too_short", 1u << 8, 8.5f, nullptr, 0},
-                      RayCase{"child_layer11_skips_cab", 1u << 11, 100, "Trailer", 39},
-                      RayCase{"none", 0, 100, nullptr, 0},
-                      RayCase{"layer3_empty", 1u << 3, 100, nullptr, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Masks, RaycastMaskTable,
+                         ::testing::Values(RayCase{"all", Layers::kAllLayers, 100, "Near", 9},
+                                           RayCase{"layer9", 1u << 9, 100, "Far", 19},
+                                           RayCase{"layer8_too_short", 1u << 8, 8.5f, nullptr, 0},
+                                           RayCase{"child_layer11_skips_cab", 1u << 11, 100,
+                                                   "Trailer", 39},
+                                           RayCase{"none", 0, 100, nullptr, 0},
+                                           RayCase{"layer3_empty", 1u << 3, 100, nullptr, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RaycastTest, HitOnAChildColliderNamesItsBody) {
   RaycastHit hit;
@@ -91,7 +91,8 @@ TEST_F(RaycastTest, OverlapBoxFindsCollidersOnTheMask) {
   EXPECT_EQ(names(Physics::OverlapBox({0, 0, 7.5f}, {1, 1, 3}, Quat(1, 0, 0, 0), 1u << 8, true)),
             (std::vector<std::string>{"Near", "Volume"}));
   EXPECT_TRUE(Physics::OverlapBox({0, 0, 7.5f}, {1, 1, 3}, Quat(1, 0, 0, 0), 1u << 9).empty());
-  EXPECT_EQ(names(Physics::OverlapBox({0, 0, 35}, {1, 1, 6})), (std::vector<std::string>{"Cab", "Trailer"}));
+  EXPECT_EQ(names(Physics::OverlapBox({0, 0, 35}, {1, 1, 6})),
+            (std::vector<std::string>{"Cab", "Trailer"}));
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, ForceModeTable,
                          ::testing::Values(ForceCase{"force", ForceMode::Force, 0.1f},
                                            ForceCase{"acceleration", ForceMode::Acceleration, 0.2f},
                                            ForceCase{"impulse", ForceMode::Impulse, 5.0f},
-                                           ForceCase{"velocity_change", ForceMode::VelocityChange, 10.0f}),
+                                           ForceCase{"velocity_change", ForceMode::VelocityChange,
+                                                     10.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RigidbodyTest, ForceOffTheCentreSpinsTheBody) {

@@ -27,7 +27,8 @@ TEST(HeadlessBackendTest, QueuedEventsArriveBeforeTheirFrameAndQuitEndsTheLoop) 
   backend.Queue(HeadlessBackend::Event::FocusLost, 3);
   backend.Queue(HeadlessBackend::Event::FocusGained, 5);
   backend.Queue(HeadlessBackend::Event::Quit, 10);
-  int code = RunMainLoop(h.engine(), backend, LoopLimits{.frames = 1000, .seconds = {}, .stopWhen = {}});
+  int code =
+      RunMainLoop(h.engine(), backend, LoopLimits{.frames = 1000, .seconds = {}, .stopWhen = {}});
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Time::frameCount, 9);
   EXPECT_EQ(log->seen, (std::vector<std::string>{"blur", "focus", "quit"}));

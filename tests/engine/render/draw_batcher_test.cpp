@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 
 #include "engine/render/handle_pool.h"
 
 namespace engine::render::testing {
 namespace {
 
-// Meshes of radius 1 at their origin; materials in a pool so stale handles behave as in the renderer.
+// Meshes of radius 1 at their origin; materials in a pool so stale handles behave as in the
+// renderer.
 class DrawBatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,7 +34,9 @@ class DrawBatcherTest : public ::testing::Test {
         [this](MaterialHandle h) -> const Material* { return materials_.Get(h); });
   }
 
-  static DrawItem Item(MeshHandle m, MaterialHandle mat, glm::vec3 p) { return DrawItem::At(m, mat, p); }
+  static DrawItem Item(MeshHandle m, MaterialHandle mat, glm::vec3 p) {
+    return DrawItem::At(m, mat, p);
+  }
 
   HandlePool<int, MeshHandle> meshes_;
   HandlePool<Material, MaterialHandle> materials_;
@@ -45,7 +47,8 @@ class DrawBatcherTest : public ::testing::Test {
 
 TEST_F(DrawBatcherTest, ItemsSharingMeshAndMaterialBecomeOneBatch) {
   std::vector<DrawItem> items;
-  for (int i = 0; i < 60; ++i) items.push_back(Item(i % 3 ? carA_ : carB_, paint_, {0, 0, 5.0f * i}));
+  for (int i = 0; i < 60; ++i)
+    items.push_back(Item(i % 3 ? carA_ : carB_, paint_, {0, 0, 5.0f * i}));
   items.push_back(Item(carA_, glass_, {0, 0, 3}));
   Build(items, {});
   ASSERT_EQ(batcher_.Batches().size(), 3u);
@@ -83,11 +86,12 @@ TEST_F(DrawBatcherTest, CullsByLayerMaskAndViewVolume) {
   DrawBatcher::Options options;
   options.planes = &planes;
   options.layerMask = 1u << 0;
-  std::vector<DrawItem> items = {Item(carA_, paint_, {0, 0, 20}),     // ahead: drawn
-                                 Item(carA_, paint_, {0, 0, -20}),    // behind: culled
-                                 Item(carA_, paint_, {0, 0, 300}),    // past the far clip: culled
-                                 Item(carA_, paint_, {0, 0, 200.5f}), // overlaps the far plane: drawn
-                                 Item(carA_, paint_, {200, 0, 20})};  // far to the side: culled
+  std::vector<DrawItem> items = {
+      Item(carA_, paint_, {0, 0, 20}),      // ahead: drawn
+      Item(carA_, paint_, {0, 0, -20}),     // behind: culled
+      Item(carA_, paint_, {0, 0, 300}),     // past the far clip: culled
+      Item(carA_, paint_, {0, 0, 200.5f}),  // overlaps the far plane: drawn
+      Item(carA_, paint_, {200, 0, 20})};   // far to the side: culled
   DrawItem hidden = Item(carA_, paint_, {0, 0, 10});
   hidden.layer = 5;
   items.push_back(hidden);
@@ -102,17 +106,19 @@ TEST_F(DrawBatcherTest, CullsBeyondTheItemsOwnDistanceAndTheFogEnd) {
   options.cullDistance = 100.0f;
   DrawItem wheel = Item(carA_, paint_, {0, 0, 5050});
   wheel.maxDistance = 40.0f;
-  const std::vector<DrawItem> items = {wheel,
-                                       Item(carA_, paint_, {0, 0, 5050}),
-                                       Item(carA_, paint_, {0, 0, 5100.5f}),  // reaches into the fog's end
-                                       Item(carA_, paint_, {0, 0, 5102})};   // wholly fogged
+  const std::vector<DrawItem> items = {
+      wheel, Item(carA_, paint_, {0, 0, 5050}),
+      Item(carA_, paint_, {0, 0, 5100.5f}),  // reaches into the fog's end
+      Item(carA_, paint_, {0, 0, 5102})};    // wholly fogged
   Build(items, options);
   EXPECT_EQ(batcher_.Instances().size(), 2u);
   EXPECT_EQ(batcher_.Culled(), 2);
 }
 
 TEST_F(DrawBatcherTest, TransparentInstancesAreFarthestFirst) {
-  Build({Item(carA_, glass_, {0, 0, 5}), Item(carA_, glass_, {0, 0, 50}), Item(carA_, glass_, {0, 0, 20})}, {});
+  Build({Item(carA_, glass_, {0, 0, 5}), Item(carA_, glass_, {0, 0, 50}),
+         Item(carA_, glass_, {0, 0, 20})},
+        {});
   const auto& inst = batcher_.Instances();
   ASSERT_EQ(inst.size(), 3u);
   EXPECT_EQ(inst[0].model[3].z, 50.0f);
@@ -127,8 +133,9 @@ TEST_F(DrawBatcherTest, StaleHandlesAndNonCastersAreSkipped) {
   ASSERT_EQ(reused.index, gone.index);
   DrawItem noShadow = Item(carA_, paint_, {0, 0, 1});
   noShadow.castsShadows = false;
-  const std::vector<DrawItem> items = {Item(gone, paint_, {0, 0, 1}), Item(carA_, MaterialHandle{}, {0, 0, 1}),
-                                       Item(carA_, paint_, {0, 0, 1}), Item(carA_, glass_, {0, 0, 1}), noShadow};
+  const std::vector<DrawItem> items = {
+      Item(gone, paint_, {0, 0, 1}), Item(carA_, MaterialHandle{}, {0, 0, 1}),
+      Item(carA_, paint_, {0, 0, 1}), Item(carA_, glass_, {0, 0, 1}), noShadow};
   Build(items, {});
   EXPECT_EQ(batcher_.Instances().size(), 3u);
   DrawBatcher::Options shadows;

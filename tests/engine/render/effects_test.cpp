@@ -89,7 +89,10 @@ TEST(ParticleEmitter, BadFrameTimesChangeNothing) {
 
 TEST(EffectGeometry, GroundTrailIsARibbonOfItsWidthOnTheRoad) {
   Trail t;
-  t.points = {{{0, 0, 100}, 0.3f, 1.0f}, {{0, 0, 101}, 0.3f, 0.5f}, {{0, 0, 101}, 0.3f, 0.5f}, {{0.5f, 0, 102}, 0.3f, 0.0f}};
+  t.points = {{{0, 0, 100}, 0.3f, 1.0f},
+              {{0, 0, 101}, 0.3f, 0.5f},
+              {{0, 0, 101}, 0.3f, 0.5f},
+              {{0.5f, 0, 102}, 0.3f, 0.0f}};
   std::vector<TrailVertex> v;
   std::vector<uint32_t> idx;
   EffectGeometry::AppendTrail(t, {0, 1, 100}, v, idx);
@@ -99,7 +102,8 @@ TEST(EffectGeometry, GroundTrailIsARibbonOfItsWidthOnTheRoad) {
   EXPECT_NEAR(v[0].position.y, -1.0f + t.lift, 1e-5f) << "camera-relative and lifted";
   EXPECT_NEAR(v[0].position.z, 0.0f, 1e-5f);
   EXPECT_FLOAT_EQ(v[2].colour.a, t.colour.a * 0.5f);
-  for (const auto& p : v) EXPECT_FALSE(std::isnan(p.position.x)) << "repeated points keep a direction";
+  for (const auto& p : v)
+    EXPECT_FALSE(std::isnan(p.position.x)) << "repeated points keep a direction";
   // One point makes no ribbon.
   Trail single;
   single.points = {{{0, 0, 0}, 0.3f, 1.0f}};
@@ -132,7 +136,8 @@ TEST(EffectGeometry, GlowOnlyLightsShowAsHalosAndFogHidesThem) {
 TEST(ColorLookup, IdentityKeepsAndGrayscaleRemovesColour) {
   const ColorLookup id = ColorLookup::Identity(16);
   const ColorLookup grey = ColorLookup::Grayscale(16);
-  for (const glm::vec3 c : {glm::vec3(1, 0, 0), glm::vec3(0.2f, 0.7f, 0.4f), glm::vec3(0.0f), glm::vec3(1.0f)}) {
+  for (const glm::vec3 c :
+       {glm::vec3(1, 0, 0), glm::vec3(0.2f, 0.7f, 0.4f), glm::vec3(0.0f), glm::vec3(1.0f)}) {
     const glm::vec3 same = id.Apply(c);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(same[i], c[i], 1.0f / 255.0f + 1e-4f);
     const glm::vec3 g = grey.Apply(c);
@@ -163,7 +168,8 @@ TEST(Material, EmissionAndOtherPropertiesByName) {
 TEST(QualitySettings, LevelsClampAndRiseInCost) {
   EXPECT_EQ(QualitySettings::ForLevel(-3).level, 0);
   EXPECT_EQ(QualitySettings::ForLevel(9).level, 2);
-  const auto low = QualitySettings::ForLevel(0), mid = QualitySettings::ForLevel(1), high = QualitySettings::ForLevel(2);
+  const auto low = QualitySettings::ForLevel(0), mid = QualitySettings::ForLevel(1),
+             high = QualitySettings::ForLevel(2);
   EXPECT_FALSE(low.shadows);
   EXPECT_TRUE(high.shadows);
   EXPECT_FALSE(low.fxaa || low.msaaSamples > 1) << "low draws without anti-aliasing";

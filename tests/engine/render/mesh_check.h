@@ -22,7 +22,8 @@ inline void ExpectWellFormed(const MeshData& mesh) {
     const Vertex& c = mesh.vertices[mesh.indices[t + 2]];
     const glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
     if (glm::length(n) < 1e-9f) continue;
-    ASSERT_GT(glm::dot(glm::normalize(n), a.normal), 0.99f) << "triangle " << t / 3 << " is wound against its normal";
+    ASSERT_GT(glm::dot(glm::normalize(n), a.normal), 0.99f)
+        << "triangle " << t / 3 << " is wound against its normal";
   }
 }
 

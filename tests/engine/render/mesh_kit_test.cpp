@@ -39,7 +39,8 @@ TEST(MeshKitBox, BevelCutsEdgesAndCornersButKeepsTheSize) {
   ExpectFacesOutward(box, glm::vec3(0.0f));
   ExpectBounds(box, -size * 0.5f, size * 0.5f);
   // Volume of a box with chamfered edges and corners: full minus edge prisms plus corner overlap.
-  const float edges = 4.0f * (b * b / 2.0f) * ((size.x - 2 * b) + (size.y - 2 * b) + (size.z - 2 * b));
+  const float edges =
+      4.0f * (b * b / 2.0f) * ((size.x - 2 * b) + (size.y - 2 * b) + (size.z - 2 * b));
   const float corners = 8.0f * (b * b * b / 6.0f);
   const float expected = size.x * size.y * size.z - edges - 8.0f * b * b * b + corners;
   EXPECT_NEAR(EnclosedVolume(box), expected, 1e-3f);
@@ -87,7 +88,8 @@ TEST(MeshKitCylinder, EveryRimStyleStaysOnTheOuterFaceInsideTheTyre) {
     ExpectWellFormed(wheel);
     CylinderDesc plain = d;
     plain.pattern = nullptr;
-    ASSERT_GT(wheel.TriangleCount(), MeshKit::Cylinder(plain).TriangleCount()) << "the pattern added nothing";
+    ASSERT_GT(wheel.TriangleCount(), MeshKit::Cylinder(plain).TriangleCount())
+        << "the pattern added nothing";
     const Bounds b = wheel.ComputeBounds();
     EXPECT_NEAR(b.min.x, -0.125f, kEps) << "nothing on the inner face";
     EXPECT_GT(b.max.x, 0.125f) << "the pattern stands out of the face";
@@ -111,7 +113,8 @@ TEST(MeshKitCylinder, RimOnBothSidesMirrorsThePattern) {
 
 // A car-like side profile (z forward, y up) with a concave notch between bonnet and windscreen.
 std::vector<glm::vec2> CarProfile() {
-  return {{-2.0f, 0.3f}, {2.0f, 0.3f}, {2.1f, 0.7f}, {0.8f, 0.8f}, {0.2f, 1.3f}, {-1.2f, 1.3f}, {-2.0f, 0.8f}};
+  return {{-2.0f, 0.3f}, {2.0f, 0.3f},  {2.1f, 0.7f}, {0.8f, 0.8f},
+          {0.2f, 1.3f},  {-1.2f, 1.3f}, {-2.0f, 0.8f}};
 }
 
 TEST(MeshKitExtrusion, ProfileBecomesAClosedSolidOfTheWidth) {
@@ -127,7 +130,8 @@ TEST(MeshKitExtrusion, ProfileBecomesAClosedSolidOfTheWidth) {
     // Volume is the profile's area times the width, less a little for the chamfers.
     float area = 0.0f;
     const auto& o = d.outline;
-    for (size_t i = 0; i < o.size(); ++i) area += o[i].x * o[(i + 1) % o.size()].y - o[(i + 1) % o.size()].x * o[i].y;
+    for (size_t i = 0; i < o.size(); ++i)
+      area += o[i].x * o[(i + 1) % o.size()].y - o[(i + 1) % o.size()].x * o[i].y;
     area = std::fabs(area) * 0.5f;
     const float volume = EnclosedVolume(body);
     EXPECT_LE(volume, area * 1.8f + 1e-3f);
@@ -198,7 +202,8 @@ TEST(MeshDataAppend, TransformsPositionsAndNormals) {
 
 TEST(MeshDataAppend, MirroringKeepsFacesPointingOut) {
   MeshData mirrored;
-  mirrored.Append(MeshKit::Box({1.0f, 2.0f, 3.0f}, 0.1f, {}), glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
+  mirrored.Append(MeshKit::Box({1.0f, 2.0f, 3.0f}, 0.1f, {}),
+                  glm::scale(glm::mat4(1.0f), glm::vec3(-1, 1, 1)));
   ExpectWellFormed(mirrored);
   ExpectFacesOutward(mirrored, glm::vec3(0.0f));
   EXPECT_GT(EnclosedVolume(mirrored), 0.0f);

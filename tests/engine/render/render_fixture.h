@@ -17,7 +17,10 @@ class RenderFixture : public ::testing::Test {
 
   void SetUp() override {
     std::string why;
-    window_ = window::Window::Create({.width = kWidth, .height = kHeight, .title = "render test", .vsync = false,
+    window_ = window::Window::Create({.width = kWidth,
+                                      .height = kHeight,
+                                      .title = "render test",
+                                      .vsync = false,
                                       .hidden = true},
                                      &why);
     if (!window_) GTEST_SKIP() << "no display for GPU tests (" << why << "); run under xvfb-run";

@@ -1,6 +1,5 @@
 // Pictures drawn by the real renderer (Mesa llvmpipe under Xvfb in CI), checked pixel by pixel.
 #include <cstdlib>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/mesh_kit.h"
@@ -93,12 +92,14 @@ TEST_F(GpuSceneTest, FarDownTheRoadLooksTheSameAsAtTheStart) {
   ASSERT_EQ(near.rgba.size(), far.rgba.size());
   int differing = 0;
   for (size_t i = 0; i < near.rgba.size(); i += 4) {
-    const int d = std::abs(near.rgba[i] - far.rgba[i]) + std::abs(near.rgba[i + 1] - far.rgba[i + 1]) +
+    const int d = std::abs(near.rgba[i] - far.rgba[i]) +
+                  std::abs(near.rgba[i + 1] - far.rgba[i + 1]) +
                   std::abs(near.rgba[i + 2] - far.rgba[i + 2]);
     if (d > 24) ++differing;
   }
   // Edge pixels may flip by a sub-pixel; anything more is jitter from lost precision.
-  EXPECT_LT(differing, static_cast<int>(near.rgba.size() / 4 / 200)) << differing << " pixels differ";
+  EXPECT_LT(differing, static_cast<int>(near.rgba.size() / 4 / 200))
+      << differing << " pixels differ";
 }
 
 TEST_F(GpuSceneTest, BlackAndWhiteLookMakesEveryPixelGrey) {
@@ -136,7 +137,8 @@ TEST_F(GpuSceneTest, EveryQualityLevelDrawsTheSameScene) {
 TEST_F(GpuSceneTest, ItemsSharingMeshAndMaterialAreOneDrawCall) {
   FrameDesc f = Scene(glm::vec3(0.0f));
   const int before = (Draw(f), renderer_->Stats().drawCalls);
-  for (int i = 0; i < 59; ++i) f.items.push_back(DrawItem::At(box_, material_, {-6.0f + 0.2f * i, 1.0f, 30.0f + i}));
+  for (int i = 0; i < 59; ++i)
+    f.items.push_back(DrawItem::At(box_, material_, {-6.0f + 0.2f * i, 1.0f, 30.0f + i}));
   Draw(f);
   EXPECT_EQ(renderer_->Stats().drawCalls, before);
   EXPECT_EQ(renderer_->Stats().instances, 61);

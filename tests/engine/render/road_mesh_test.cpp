@@ -24,8 +24,10 @@ float MarkingArea(const MeshData& mesh, const glm::vec4& colour) {
 TEST(RoadMesh, DashedBandAlternatesMarkingAndAsphalt) {
   RoadStripDesc d;
   const glm::vec4 white{1, 1, 1, 1};
-  d.bands = {{.width = 3.0f}, {.width = 0.2f, .dashed = true, .dashColour = white, .dashLength = 3.0f, .gapLength = 6.0f},
-             {.width = 3.0f}};
+  d.bands = {
+      {.width = 3.0f},
+      {.width = 0.2f, .dashed = true, .dashColour = white, .dashLength = 3.0f, .gapLength = 6.0f},
+      {.width = 3.0f}};
   d.length = 90.0f;
   const MeshData road = RoadMesh::Strip(d);
   ExpectWellFormed(road);
@@ -44,8 +46,9 @@ TEST(RoadMesh, HighwayHasEdgeLinesLaneDashesAndARaisedDivider) {
   d.length = 90.0f;
   const MeshData road = RoadMesh::Highway(d);
   ExpectWellFormed(road);
-  const float width = 2 * (d.kerbWidth + d.shoulderWidth + 2 * d.lineWidth + 3 * d.laneWidth + 2 * d.lineWidth) +
-                      d.dividerWidth;
+  const float width =
+      2 * (d.kerbWidth + d.shoulderWidth + 2 * d.lineWidth + 3 * d.laneWidth + 2 * d.lineWidth) +
+      d.dividerWidth;
   const Bounds b = road.ComputeBounds();
   EXPECT_NEAR(b.max.x - b.min.x, width, 1e-3f);
   EXPECT_NEAR(b.max.x, -b.min.x, 1e-3f) << "centred on x = 0";

@@ -1,13 +1,12 @@
 // Every shader must compile as desktop GLSL 3.30 and as GLSL ES 3.00 (the Android build), checked
 // with the reference compiler so no GPU is needed.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "engine/render/shader_library.h"
 
@@ -18,7 +17,8 @@ bool HaveValidator() { return std::system("command -v glslangValidator >/dev/nul
 
 // Returns the compiler's output; empty on success.
 std::string Validate(const std::string& source, const std::string& file) {
-  const auto dir = std::filesystem::temp_directory_path() / ("overtake_shaders_" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("overtake_shaders_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto path = dir / file;
   std::ofstream(path) << source;
@@ -34,12 +34,15 @@ std::string Validate(const std::string& source, const std::string& file) {
 }
 
 TEST(ShaderValidation, EveryShaderCompilesAsGlsl330AndGlslEs300) {
-  if (!HaveValidator()) GTEST_SKIP() << "glslangValidator not installed (Debian package glslang-tools)";
+  if (!HaveValidator())
+    GTEST_SKIP() << "glslangValidator not installed (Debian package glslang-tools)";
   for (const ShaderSource& s : ShaderLibrary::All()) {
     for (ShaderDialect d : {ShaderDialect::Glsl330, ShaderDialect::Gles300}) {
       const std::string tag = std::string(s.name) + (d == ShaderDialect::Gles300 ? "_es" : "_330");
-      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.vertex), tag + ".vert"), "") << tag << " vertex";
-      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.fragment), tag + ".frag"), "") << tag << " fragment";
+      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.vertex), tag + ".vert"), "")
+          << tag << " vertex";
+      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.fragment), tag + ".frag"), "")
+          << tag << " fragment";
     }
   }
 }

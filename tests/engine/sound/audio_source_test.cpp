@@ -23,7 +23,10 @@ class AudioSourceTest : public ::testing::Test {
       counter->ignoreListenerVolume = true;
     });
   }
-  void TearDown() override { AudioListener::SetPause(false); AudioListener::SetVolume(1.0f); }
+  void TearDown() override {
+    AudioListener::SetPause(false);
+    AudioListener::SetVolume(1.0f);
+  }
   testing_support::SceneHarness h;
   SoundSystem sound{audio::AudioDeviceOptions{true, 32}};
   AudioSource *horn = nullptr, *engineLoop = nullptr, *counter = nullptr;

@@ -43,7 +43,11 @@ TEST_F(CanvasLayout, AnchorsFollowTheScreenAtEverySize) {
       // A phone in landscape, matched on height: the canvas is 1600×720 units at 1.5 px each.
       {{2400, 1080}, 1.0f, 1.5f, {2400 - 330, 30, 300, 150}, {15, 540, 2370, 540}},
       // Matched on width instead: 1280×576 units at 1.875 px each.
-      {{2400, 1080}, 0.0f, 1.875f, {2400 - 412.5f, 37.5f, 375, 187.5f}, {18.75f, 540, 2362.5f, 540}},
+      {{2400, 1080},
+       0.0f,
+       1.875f,
+       {2400 - 412.5f, 37.5f, 375, 187.5f},
+       {18.75f, 540, 2362.5f, 540}},
   };
   for (const ScreenCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
@@ -60,7 +64,8 @@ TEST_F(CanvasLayout, AnchorsFollowTheScreenAtEverySize) {
       half->sizeDelta = {-20, 0};
     });
     EXPECT_NEAR(corner->canvas()->scaleFactor(), c.scale, 1e-4f);
-    ExpectRect(corner->screenRect(), c.topRight.x, c.topRight.y, c.topRight.width, c.topRight.height);
+    ExpectRect(corner->screenRect(), c.topRight.x, c.topRight.y, c.topRight.width,
+               c.topRight.height);
     ExpectRect(half->screenRect(), c.bottomHalf.x, c.bottomHalf.y, c.bottomHalf.width,
                c.bottomHalf.height);
   }
@@ -128,7 +133,8 @@ TEST_F(CanvasLayout, CollectOrdersSiblingsByDepthAndSkipsInactiveBranches) {
     ui_test::MakeWidget(s, "middle", canvas, {0.5f, 0.5f}, {0, 0}, {10, 10});
   });
   std::vector<std::string> names;
-  for (auto& node : h.FindComponent<Canvas>("Canvas")->Collect()) names.push_back(node.object->name());
+  for (auto& node : h.FindComponent<Canvas>("Canvas")->Collect())
+    names.push_back(node.object->name());
   EXPECT_EQ(names, (std::vector<std::string>{"Canvas", "back", "backChild", "middle", "front"}));
 }
 
@@ -138,7 +144,8 @@ TEST_F(CanvasLayout, ClippingParentsCutTheirChildren) {
     auto& canvas = ui_test::MakeCanvas(s);
     auto& viewport = ui_test::MakeWidget(s, "viewport", canvas, {0.5f, 0.5f}, {0, 0}, {100, 100});
     viewport.clipChildren = true;
-    child = &ui_test::MakeWidget(s, "child", viewport.gameObject(), {0.5f, 0.5f}, {60, 0}, {100, 20});
+    child =
+        &ui_test::MakeWidget(s, "child", viewport.gameObject(), {0.5f, 0.5f}, {60, 0}, {100, 20});
   });
   engine::ui::LayoutFrame f = child->frame();
   ASSERT_TRUE(f.clipped);

@@ -42,8 +42,8 @@ TEST_F(Controls, AGroupKeepsExactlyOneToggleOn) {
       std::string name = "quality" + std::to_string(i);
       Widget& w = ui_test::MakeWidget(s, name.c_str(), canvas, {0.5f, 0.5f},
                                       {-200.0f + 200.0f * i, 0}, {120, 60});
-      Widget& check = ui_test::MakeWidget(s, (name + "Check").c_str(), w.gameObject(),
-                                          {0.5f, 0.5f}, {0, 0}, {20, 20});
+      Widget& check = ui_test::MakeWidget(s, (name + "Check").c_str(), w.gameObject(), {0.5f, 0.5f},
+                                          {0, 0}, {20, 20});
       t[i] = &ui_test::AddTo<Toggle>(w);
       t[i]->checkmark = &check;
       t[i]->SetGroup(group);
@@ -86,7 +86,8 @@ TEST_F(Controls, AToggleOutsideAGroupFlipsOnEveryClick) {
   Toggle* t = nullptr;
   h.Load([&](engine::Scene& s) {
     auto& canvas = ui_test::MakeCanvas(s);
-    t = &ui_test::AddTo<Toggle>(ui_test::MakeWidget(s, "horizon", canvas, {0.5f, 0.5f}, {0, 0}, {80, 80}));
+    t = &ui_test::AddTo<Toggle>(
+        ui_test::MakeWidget(s, "horizon", canvas, {0.5f, 0.5f}, {0, 0}, {80, 80}));
   });
   EventSystem::Tap("horizon");
   EXPECT_TRUE(t->isOn());
@@ -102,7 +103,8 @@ class SliderDrag : public Controls {
     h.Load([&](engine::Scene& s) {
       auto& canvas = ui_test::MakeCanvas(s);
       Widget& track = ui_test::MakeWidget(s, "volume", canvas, {0.5f, 0.5f}, {0, 0}, {400, 40});
-      Widget& fillWidget = ui_test::MakeWidget(s, "fill", track.gameObject(), {0, 0}, {0, 0}, {0, 0});
+      Widget& fillWidget =
+          ui_test::MakeWidget(s, "fill", track.gameObject(), {0, 0}, {0, 0}, {0, 0});
       fillWidget.Stretch();
       fill = &ui_test::AddTo<Sprite>(fillWidget);
       handle = &ui_test::MakeWidget(s, "handle", track.gameObject(), {0, 0.5f}, {0, 0}, {40, 40});
@@ -170,7 +172,8 @@ class SteeringBar : public Controls {
     Controls::SetUp();
     h.Load([&](engine::Scene& s) {
       auto& canvas = ui_test::MakeCanvas(s);
-      Widget& track = ui_test::MakeWidget(s, "steeringWheel", canvas, {0.5f, 0.5f}, {0, 0}, {400, 200});
+      Widget& track =
+          ui_test::MakeWidget(s, "steeringWheel", canvas, {0.5f, 0.5f}, {0, 0}, {400, 200});
       handle = &ui_test::MakeWidget(s, "wheel", track.gameObject(), {0, 0}, {0, 0}, {0, 0});
       handle->sizeDelta = {0, 0};
       bar = &ui_test::AddTo<ScrollBar>(track);

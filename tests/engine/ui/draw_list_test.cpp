@@ -32,11 +32,13 @@ class DrawLists : public ::testing::Test {
       plate->color = {0.1f, 0.1f, 0.1f, 0.8f};
       plate->cornerRadius = 16.0f;
       plate->shadow.enabled = true;
-      auto& title = ui_test::MakeWidget(s, "title", panel->gameObject(), {0.5f, 1.0f}, {0, -30}, {300, 40});
+      auto& title =
+          ui_test::MakeWidget(s, "title", panel->gameObject(), {0.5f, 1.0f}, {0, -30}, {300, 40});
       label = &ui_test::AddTo<Label>(title);
       label->text = "PAUSED";
       label->font = "display";
-      auto& coinWidget = ui_test::MakeWidget(s, "coin", panel->gameObject(), {0, 0}, {40, 40}, {48, 48});
+      auto& coinWidget =
+          ui_test::MakeWidget(s, "coin", panel->gameObject(), {0, 0}, {40, 40}, {48, 48});
       coin = &ui_test::AddTo<Sprite>(coinWidget);
       coin->icon = engine::ui::Icon::Coin;
       coin->color = {1.0f, 0.8f, 0.2f, 1.0f};
@@ -63,7 +65,7 @@ TEST_F(DrawLists, BackToFrontInFewCommands) {
   EXPECT_EQ(list.commands()[0].image, &IconAtlas::Get().image());
   EXPECT_EQ(list.commands()[1].image, &FontLibrary::Get("display").atlasImage());
   EXPECT_EQ(list.commands()[2].image, &IconAtlas::Get().image());
-  EXPECT_EQ(list.commands()[0].indexCount, 12u);  // shadow quad and plate quad
+  EXPECT_EQ(list.commands()[0].indexCount, 12u);      // shadow quad and plate quad
   EXPECT_EQ(list.commands()[1].indexCount, 6u * 6u);  // six letters
   uint32_t total = 0;
   for (auto& c : list.commands()) total += c.indexCount;
@@ -74,7 +76,8 @@ TEST_F(DrawLists, BackToFrontInFewCommands) {
   const auto& v = list.vertices();
   const auto& idx = list.indices();
   Vec2 lo{1e9f}, hi{-1e9f};
-  for (int i = 6; i < 12; ++i) lo = glm::min(lo, v[idx[i]].position), hi = glm::max(hi, v[idx[i]].position);
+  for (int i = 6; i < 12; ++i)
+    lo = glm::min(lo, v[idx[i]].position), hi = glm::max(hi, v[idx[i]].position);
   EXPECT_NEAR(lo.x, 440.0f, 1e-3f);
   EXPECT_NEAR(lo.y, 260.0f, 1e-3f);
   EXPECT_NEAR(hi.x, 840.0f, 1e-3f);
@@ -146,13 +149,14 @@ TEST(IconAtlasPixels, IconsAreOpaqueInsideAndClearOutside) {
     EXPECT_EQ(alphaAt(icon, 0.02f, 0.02f), 0);  // the cell's corner
   }
   EXPECT_EQ(alphaAt(Icon::Coin, 0.3f, 0.5f), 255);
-  EXPECT_EQ(alphaAt(Icon::Star, 0.5f, 0.2f), 255);    // the top point
-  EXPECT_EQ(alphaAt(Icon::Star, 0.25f, 0.15f), 0);    // between two points
-  EXPECT_EQ(alphaAt(Icon::Gear, 0.5f, 0.5f), 0);      // the hole
-  EXPECT_EQ(alphaAt(Icon::Arrow, 0.8f, 0.5f), 255);   // the head
+  EXPECT_EQ(alphaAt(Icon::Star, 0.5f, 0.2f), 255);   // the top point
+  EXPECT_EQ(alphaAt(Icon::Star, 0.25f, 0.15f), 0);   // between two points
+  EXPECT_EQ(alphaAt(Icon::Gear, 0.5f, 0.5f), 0);     // the hole
+  EXPECT_EQ(alphaAt(Icon::Arrow, 0.8f, 0.5f), 255);  // the head
   // Bilinear sampling at an icon's edge must not reach the next cell (the white block lies
   // right under the lock): the region stays at least half a texel inside its cell.
-  for (Icon icon : {Icon::Coin, Icon::FuelCan, Icon::Star, Icon::Lock, Icon::Gear, Icon::Arrow, Icon::Pedal}) {
+  for (Icon icon :
+       {Icon::Coin, Icon::FuelCan, Icon::Star, Icon::Lock, Icon::Gear, Icon::Arrow, Icon::Pedal}) {
     engine::ui::Rect r = atlas.uvRect(icon);
     float x0 = r.x * atlas.image().width(), x1 = r.xMax() * atlas.image().width();
     float y0 = r.y * atlas.image().height(), y1 = r.yMax() * atlas.image().height();

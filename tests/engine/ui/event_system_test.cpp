@@ -1,10 +1,11 @@
+#include "engine/ui/event_system.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
 #include "tests/engine/ui/ui_test_scene.h"
 #include "tests/support/scene_harness.h"
 
@@ -140,8 +141,8 @@ TEST_F(Pointers, AControlHiddenOrDisabledWhileHeldLetsGo) {
 
 TEST_F(Pointers, ShieldsAndNonInteractableControlsSwallowPointers) {
   // A plate over everything that takes pointers but does nothing with them.
-  Widget& plate = ui_test::MakeWidget(h.scene(), "plate", *h.Find("Canvas"), {0.5f, 0.5f}, {0, 0},
-                                      {1280, 720});
+  Widget& plate =
+      ui_test::MakeWidget(h.scene(), "plate", *h.Find("Canvas"), {0.5f, 0.5f}, {0, 0}, {1280, 720});
   plate.depth = 10;
   plate.raycastTarget = true;
   EventSystem::PointerDown(0, 700, 360);
@@ -169,8 +170,8 @@ TEST_F(Pointers, TapPressesAtTheCentreOfAWidget) {
 }
 
 TEST_F(Pointers, AChildWithoutAControlPassesItsHitToTheControlAboveIt) {
-  Widget& icon = ui_test::MakeWidget(h.scene(), "icon", lower->gameObject(), {0.5f, 0.5f},
-                                     {-60, 0}, {40, 40});
+  Widget& icon =
+      ui_test::MakeWidget(h.scene(), "icon", lower->gameObject(), {0.5f, 0.5f}, {-60, 0}, {40, 40});
   icon.raycastTarget = true;
   EventSystem::PointerDown(0, 580, 360);
   EventSystem::PointerUp(0, 580, 360);

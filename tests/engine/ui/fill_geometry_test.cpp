@@ -8,8 +8,8 @@ using engine::Vec2;
 using engine::ui::FillMethod;
 using engine::ui::FillSettings;
 using engine::ui::FillTriangles;
-using engine::ui::Rect;
 using engine::ui::RadialOrigin;
+using engine::ui::Rect;
 
 namespace {
 
@@ -104,10 +104,14 @@ TEST(LinearFill, BarsGrowFromTheirOrigin) {
     return glm::all(glm::lessThan(glm::abs(a.min() - b.min()), Vec2(1e-4f))) &&
            glm::all(glm::lessThan(glm::abs(a.max() - b.max()), Vec2(1e-4f)));
   };
-  EXPECT_TRUE(near(bounds(FillTriangles(bar, {FillMethod::Horizontal, 0, true, 0.3f})), Rect{0, 0, 30, 10}));
-  EXPECT_TRUE(near(bounds(FillTriangles(bar, {FillMethod::Horizontal, 1, true, 0.3f})), Rect{70, 0, 30, 10}));
-  EXPECT_TRUE(near(bounds(FillTriangles(bar, {FillMethod::Vertical, 0, true, 0.5f})), Rect{0, 0, 100, 5}));
-  EXPECT_TRUE(near(bounds(FillTriangles(bar, {FillMethod::Vertical, 1, true, 0.5f})), Rect{0, 5, 100, 5}));
+  EXPECT_TRUE(near(bounds(FillTriangles(bar, {FillMethod::Horizontal, 0, true, 0.3f})),
+                   Rect{0, 0, 30, 10}));
+  EXPECT_TRUE(near(bounds(FillTriangles(bar, {FillMethod::Horizontal, 1, true, 0.3f})),
+                   Rect{70, 0, 30, 10}));
+  EXPECT_TRUE(
+      near(bounds(FillTriangles(bar, {FillMethod::Vertical, 0, true, 0.5f})), Rect{0, 0, 100, 5}));
+  EXPECT_TRUE(
+      near(bounds(FillTriangles(bar, {FillMethod::Vertical, 1, true, 0.5f})), Rect{0, 5, 100, 5}));
   // Out-of-range amounts are clamped.
   EXPECT_TRUE(FillTriangles(bar, {FillMethod::Horizontal, 0, true, -1.0f}).empty());
   EXPECT_TRUE(near(bounds(FillTriangles(bar, {FillMethod::Horizontal, 0, true, 7.0f})), bar));

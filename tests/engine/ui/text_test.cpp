@@ -24,13 +24,19 @@ TEST(Utf8, DecodesAndMarksBrokenSequences) {
   } cases[] = {
       {"Km/h", U"Km/h"},
       {"\xC3\xA9t\xC3\xA9", U"été"},
-      {"\xE2\x82\xAC" "5", U"€5"},
+      {"\xE2\x82\xAC"
+       "5",
+       U"€5"},
       {"\xF0\x9F\x9A\x97", U"\U0001F697"},
-      {"a\x80" "b", U"a\uFFFDb"},            // stray continuation byte
-      {"\xC3" "b", U"\uFFFDb"},              // cut short: the next byte is kept
-      {"\xC0\xAF", U"\uFFFD"},               // an overlong '/' is one bad character
-      {"\xED\xA0\x80", U"\uFFFD"},           // a surrogate
-      {"ok\xE2\x82", U"ok\uFFFD"},           // cut off at the end
+      {"a\x80"
+       "b",
+       U"a\uFFFDb"},  // stray continuation byte
+      {"\xC3"
+       "b",
+       U"\uFFFDb"},                 // cut short: the next byte is kept
+      {"\xC0\xAF", U"\uFFFD"},      // an overlong '/' is one bad character
+      {"\xED\xA0\x80", U"\uFFFD"},  // a surrogate
+      {"ok\xE2\x82", U"ok\uFFFD"},  // cut off at the end
   };
   for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.in), c.out) << c.in;
 }

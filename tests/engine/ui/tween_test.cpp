@@ -161,7 +161,8 @@ TEST_F(Tweens, EasingShapesTheCurveButKeepsTheEnds) {
   struct Case {
     Ease ease;
     float atHalf;
-  } cases[] = {{Ease::Linear, 0.5f}, {Ease::EaseIn, 0.25f}, {Ease::EaseOut, 0.75f}, {Ease::EaseInOut, 0.5f}};
+  } cases[] = {
+      {Ease::Linear, 0.5f}, {Ease::EaseIn, 0.25f}, {Ease::EaseOut, 0.75f}, {Ease::EaseInOut, 0.5f}};
   for (const Case& c : cases) {
     EXPECT_FLOAT_EQ(engine::ui::ApplyEase(c.ease, 0.0f), 0.0f);
     EXPECT_FLOAT_EQ(engine::ui::ApplyEase(c.ease, 0.5f), c.atHalf);

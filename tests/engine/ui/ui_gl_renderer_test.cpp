@@ -38,7 +38,8 @@ struct Rgba {
 class GlTarget {
  public:
   bool Open(std::string* why) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return *why = "no display", false;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      return *why = "no display", false;
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return *why = SDL_GetError(), false;
     sdl_ = true;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -108,13 +109,15 @@ TEST(UiGlRender, APanelWithALabelAndAButton) {
     plate.color = {0.1f, 0.2f, 0.3f, 1.0f};
     plate.cornerRadius = 20.0f;
     // Big white text across the top half of the panel.
-    auto& title = ui_test::MakeWidget(s, "title", panel.gameObject(), {0.5f, 1.0f}, {0, -30}, {180, 50});
+    auto& title =
+        ui_test::MakeWidget(s, "title", panel.gameObject(), {0.5f, 1.0f}, {0, -30}, {180, 50});
     auto& label = ui_test::AddTo<Label>(title);
     label.text = "OVERTAKE";
     label.font = "display";
     label.fontSize = 40.0f;
     // An amber button, 80×30, in the lower half: x 120..200, y 105..135.
-    auto& buttonWidget = ui_test::MakeWidget(s, "button", panel.gameObject(), {0.5f, 0.0f}, {0, 30}, {80, 30});
+    auto& buttonWidget =
+        ui_test::MakeWidget(s, "button", panel.gameObject(), {0.5f, 0.0f}, {0, 30}, {80, 30});
     auto& face = ui_test::AddTo<Sprite>(buttonWidget);
     face.color = {1.0f, 0.7f, 0.0f, 1.0f};
     ui_test::AddTo<engine::ui::Button>(buttonWidget);

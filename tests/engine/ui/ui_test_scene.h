@@ -15,9 +15,9 @@ inline engine::GameObject& MakeCanvas(engine::Scene& s, const char* name = "Canv
 }
 
 // A widget anchored at one point of its parent, its pivot placed `position` from there.
-inline engine::ui::Widget& MakeWidget(engine::Scene& s, const char* name, engine::GameObject& parent,
-                                      engine::Vec2 anchor, engine::Vec2 position,
-                                      engine::Vec2 size) {
+inline engine::ui::Widget& MakeWidget(engine::Scene& s, const char* name,
+                                      engine::GameObject& parent, engine::Vec2 anchor,
+                                      engine::Vec2 position, engine::Vec2 size) {
   engine::GameObject& o = s.CreateObject(name, &parent.transform());
   auto& w = o.AddComponent<engine::ui::Widget>();
   w.SetPointAnchor(anchor, size);

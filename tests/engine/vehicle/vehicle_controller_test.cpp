@@ -70,11 +70,11 @@ TEST_P(TopSpeedTable, ReachesAndHoldsTopSpeed) {
   EXPECT_NEAR(Car().position().x, 0.0f, 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cars, TopSpeedTable,
-    ::testing::Values(TopSpeedCase{"city_180", 180, 3000, 20, 174, 181},
-                      TopSpeedCase{"supercar_340_holds_330", 340, 6000, 35, 330, 341}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cars, TopSpeedTable,
+                         ::testing::Values(TopSpeedCase{"city_180", 180, 3000, 20, 174, 181},
+                                           TopSpeedCase{"supercar_340_holds_330", 340, 6000, 35,
+                                                        330, 341}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VehicleTest, BrakesToAStopAndStaysStopped) {
   VehicleController& car = Spawn({{0, 0, 0}, {0, 0, 100.0f / 3.6f}});

@@ -50,7 +50,11 @@ inline engine::VehicleController& BuildCar(engine::Scene& s, const CarSpec& desc
   body.transform().SetLocalPosition({0, 0.9f, 0});
   body.AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.9f, 0.9f, 4.4f));
   const float mountY = 0.34f + 0.5f * desc.suspension;  // wheels resting on the road
-  struct W { const char* name; float x, z; bool front; };
+  struct W {
+    const char* name;
+    float x, z;
+    bool front;
+  };
   for (W w : {W{"FL", -0.8f, 1.35f, true}, W{"FR", 0.8f, 1.35f, true},
               W{"RL", -0.8f, -1.35f, false}, W{"RR", 0.8f, -1.35f, false}}) {
     GameObject& o = s.CreateObject(w.name, &car.transform());

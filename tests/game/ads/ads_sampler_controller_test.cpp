@@ -46,33 +46,53 @@ TEST_P(BannerPick, ResourceByTypePlaceAndOrientation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BannerPick,
-    ::testing::Values(
-        PickCase{TypeBanner::SMART_BANNER, BannerPosition::ATAS_TENGAH, true, "DummyAds/Banners/SMART_BANNER"},
-        PickCase{TypeBanner::SMART_BANNER, BannerPosition::BAWAH_KIRI, true, "DummyAds/Banners/SMART_BANNER"},
-        PickCase{TypeBanner::SMART_BANNER, BannerPosition::BAWAH_FULL, false, "DummyAds/Banners/SMART_BANNER_BAWAH"},
-        PickCase{TypeBanner::SMART_BANNER, BannerPosition::BAWAH_KANAN, false, "DummyAds/Banners/SMART_BANNER_BAWAH"},
-        PickCase{TypeBanner::SMART_BANNER, BannerPosition::ATAS_FULL, false, "DummyAds/Banners/SMART_BANNER_ATAS"},
-        PickCase{TypeBanner::SMART_BANNER, BannerPosition::ATAS_KIRI, false, "DummyAds/Banners/SMART_BANNER_ATAS"},
-        PickCase{TypeBanner::MEDIUM_BANNER, BannerPosition::ATAS_KIRI, true, "DummyAds/Banners/MEDIUM_RECTANGLE"},
-        PickCase{TypeBanner::MEDIUM_BANNER, BannerPosition::BAWAH_FULL, false, "DummyAds/Banners/MEDIUM_RECTANGLE"},
-        PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KIRI, true, "DummyAds/Banners/BANNER_LANDSCAPE_ATAS_KR"},
-        PickCase{TypeBanner::BANNER, BannerPosition::ATAS_TENGAH, true, "DummyAds/Banners/BANNER_LANDSCAPE_ATAS_TENGAH"},
-        PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KANAN, true, "DummyAds/Banners/BANNER_LANDSCAPE_ATAS_KANAN"},
-        PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KIRI, true, "DummyAds/Banners/BANNER_LANDSCAPE_BW_KR"},
-        PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_TENGAH, true, "DummyAds/Banners/BANNER_LANDSCAPE_BW_TENGAH"},
-        PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KANAN, true, "DummyAds/Banners/BANNER_LANDSCAPE_BW_KN"},
-        PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KIRI, false, "DummyAds/Banners/BANNER_ATAS_KIRI"},
-        PickCase{TypeBanner::BANNER, BannerPosition::ATAS_TENGAH, false, "DummyAds/Banners/BANNER_ATAS_TENGAH"},
-        PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KANAN, false, "DummyAds/Banners/BANNER_ATAS_KANAN"},
-        PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KIRI, false, "DummyAds/Banners/BANNER_BAWAH_KIRI"},
-        PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_TENGAH, false, "DummyAds/Banners/BANNER_BAWAH_TENGAH"},
-        PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KANAN, false, "DummyAds/Banners/BANNER_BAWAH_KANAN"},
-        PickCase{TypeBanner::BANNER, BannerPosition::ATAS_FULL, true, ""},
-        PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_FULL, false, ""}));
+    ::testing::Values(PickCase{TypeBanner::SMART_BANNER, BannerPosition::ATAS_TENGAH, true,
+                               "DummyAds/Banners/SMART_BANNER"},
+                      PickCase{TypeBanner::SMART_BANNER, BannerPosition::BAWAH_KIRI, true,
+                               "DummyAds/Banners/SMART_BANNER"},
+                      PickCase{TypeBanner::SMART_BANNER, BannerPosition::BAWAH_FULL, false,
+                               "DummyAds/Banners/SMART_BANNER_BAWAH"},
+                      PickCase{TypeBanner::SMART_BANNER, BannerPosition::BAWAH_KANAN, false,
+                               "DummyAds/Banners/SMART_BANNER_BAWAH"},
+                      PickCase{TypeBanner::SMART_BANNER, BannerPosition::ATAS_FULL, false,
+                               "DummyAds/Banners/SMART_BANNER_ATAS"},
+                      PickCase{TypeBanner::SMART_BANNER, BannerPosition::ATAS_KIRI, false,
+                               "DummyAds/Banners/SMART_BANNER_ATAS"},
+                      PickCase{TypeBanner::MEDIUM_BANNER, BannerPosition::ATAS_KIRI, true,
+                               "DummyAds/Banners/MEDIUM_RECTANGLE"},
+                      PickCase{TypeBanner::MEDIUM_BANNER, BannerPosition::BAWAH_FULL, false,
+                               "DummyAds/Banners/MEDIUM_RECTANGLE"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KIRI, true,
+                               "DummyAds/Banners/BANNER_LANDSCAPE_ATAS_KR"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::ATAS_TENGAH, true,
+                               "DummyAds/Banners/BANNER_LANDSCAPE_ATAS_TENGAH"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KANAN, true,
+                               "DummyAds/Banners/BANNER_LANDSCAPE_ATAS_KANAN"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KIRI, true,
+                               "DummyAds/Banners/BANNER_LANDSCAPE_BW_KR"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_TENGAH, true,
+                               "DummyAds/Banners/BANNER_LANDSCAPE_BW_TENGAH"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KANAN, true,
+                               "DummyAds/Banners/BANNER_LANDSCAPE_BW_KN"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KIRI, false,
+                               "DummyAds/Banners/BANNER_ATAS_KIRI"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::ATAS_TENGAH, false,
+                               "DummyAds/Banners/BANNER_ATAS_TENGAH"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::ATAS_KANAN, false,
+                               "DummyAds/Banners/BANNER_ATAS_KANAN"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KIRI, false,
+                               "DummyAds/Banners/BANNER_BAWAH_KIRI"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_TENGAH, false,
+                               "DummyAds/Banners/BANNER_BAWAH_TENGAH"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_KANAN, false,
+                               "DummyAds/Banners/BANNER_BAWAH_KANAN"},
+                      PickCase{TypeBanner::BANNER, BannerPosition::ATAS_FULL, true, ""},
+                      PickCase{TypeBanner::BANNER, BannerPosition::BAWAH_FULL, false, ""}));
 
 TEST(AdsSamplerPictures, EveryPictureTheSamplerCanAskForIsDrawn) {
   auto pictures = content::ads::DummyAdPictures();
-  const TypeBanner types[] = {TypeBanner::BANNER, TypeBanner::SMART_BANNER, TypeBanner::MEDIUM_BANNER};
+  const TypeBanner types[] = {TypeBanner::BANNER, TypeBanner::SMART_BANNER,
+                              TypeBanner::MEDIUM_BANNER};
   for (bool landscape : {true, false}) {
     for (TypeBanner t : types) {
       for (int p = 0; p <= 7; ++p) {
@@ -94,7 +114,8 @@ class AdsSamplerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetScreen(1280, 720);
-    previousSink = engine::Log::SetSink([this](engine::LogLevel, std::string_view m) { logs.emplace_back(m); });
+    previousSink = engine::Log::SetSink(
+        [this](engine::LogLevel, std::string_view m) { logs.emplace_back(m); });
     h.Load([](engine::Scene&) {}, 3, "Road");
     sampler = &content::ads::BuildAdsSampler(h.scene());
   }
@@ -105,7 +126,8 @@ class AdsSamplerTest : public ::testing::Test {
   }
   engine::GameObject* Picture(const char* name) {
     for (engine::Transform* t : sampler->transform().children()) {
-      if (t->gameObject().name() == name && !t->gameObject().pendingDestroy()) return &t->gameObject();
+      if (t->gameObject().name() == name && !t->gameObject().pendingDestroy())
+        return &t->gameObject();
     }
     return nullptr;
   }
@@ -115,7 +137,11 @@ class AdsSamplerTest : public ::testing::Test {
   std::string RewardText() {
     engine::GameObject* reward = Picture("RewardSample");
     if (!reward) return "";
-    return reward->transform().Find("Ad/Text")->gameObject().GetComponent<engine::ui::Label>()->text;
+    return reward->transform()
+        .Find("Ad/Text")
+        ->gameObject()
+        .GetComponent<engine::ui::Label>()
+        ->text;
   }
   bool Logged(const std::string& line) const {
     return std::find(logs.begin(), logs.end(), line) != logs.end();
@@ -257,7 +283,10 @@ TEST_F(AdsSamplerTest, LastStepWritesZeroBeforeClosing) {
   engine::ui::Label* label = nullptr;
   bool labelShowedZero = false;
   sampler->ShowReward([&](bool) { labelShowedZero = label->text == "0 second(s) remaining"; });
-  label = sampler->objReward->transform().Find("Ad/Text")->gameObject().GetComponent<engine::ui::Label>();
+  label = sampler->objReward->transform()
+              .Find("Ad/Text")
+              ->gameObject()
+              .GetComponent<engine::ui::Label>();
   h.StepSeconds(1.1);
   EXPECT_TRUE(labelShowedZero);
 }
@@ -299,7 +328,8 @@ TEST_F(AdsSamplerTest, ToastGoesToTheGamesToastOverlay) {
   ASSERT_NE(content::ui::ToastOverlay::Instance(), nullptr);
   EXPECT_EQ(content::ui::ToastOverlay::Instance()->label->text, "Reward ads Completed!!");
   // Like the device's toast it reads over a banner at the bottom of the screen.
-  EXPECT_GT(content::ui::ToastOverlay::Instance()->GetComponent<engine::ui::Canvas>()->sortOrder, 999);
+  EXPECT_GT(content::ui::ToastOverlay::Instance()->GetComponent<engine::ui::Canvas>()->sortOrder,
+            999);
 }
 
 }  // namespace

@@ -82,7 +82,9 @@ class ApiAdsTest : public ::testing::Test {
   }
   void TearDown() override { ApiAds::Reset(); }
 
-  void UseDevice(bool loads = true) { ApiAds::UseDeviceBridge(std::make_unique<FakeBridge>(calls_, loads)); }
+  void UseDevice(bool loads = true) {
+    ApiAds::UseDeviceBridge(std::make_unique<FakeBridge>(calls_, loads));
+  }
   std::vector<std::string> Methods() const {
     std::vector<std::string> m;
     for (const BridgeCall& c : calls_) m.push_back(c.method);
@@ -100,9 +102,11 @@ TEST_F(ApiAdsTest, OnADeviceInitCallsInitThenInitDataOnceAndOnlyOnce) {
   ApiAds::Init();
   EXPECT_EQ(Methods(), (std::vector<std::string>{"<load>", "Init", "Init_Data"}));
   EXPECT_EQ(calls_[0].args, std::vector<std::string>{"com.example.Bridge"});
-  EXPECT_EQ(calls_[2].args, std::vector<std::string>{
-      R"({"test_ads":"1","delay":"30","data":[{"ID":"BANNER ADMOB","UnitID":"ca-banner","Sort":1},)"
-      R"({"ID":"REWARD ADMOB","UnitID":" ca-reward ","Sort":1},{"ID":"INTER STARTAPP","UnitID":"sa-inter","Sort":4}]})"});
+  EXPECT_EQ(
+      calls_[2].args,
+      std::vector<std::string>{
+          R"({"test_ads":"1","delay":"30","data":[{"ID":"BANNER ADMOB","UnitID":"ca-banner","Sort":1},)"
+          R"({"ID":"REWARD ADMOB","UnitID":" ca-reward ","Sort":1},{"ID":"INTER STARTAPP","UnitID":"sa-inter","Sort":4}]})"});
   ASSERT_NE(engine::GameObject::Find("AdsPlatformController"), nullptr);
 }
 
@@ -117,11 +121,11 @@ TEST_F(ApiAdsTest, OnADeviceEachOperationMakesItsBridgeCallWithItsArguments) {
   ApiAds::AFsendLevel("3", "900");
   ApiAds::ShowToast("Reward ads not Completed!!");
   EXPECT_EQ(calls_, (std::vector<BridgeCall>{{"SetOrientationGame", {"1"}},
-                                        {"SetOrientationGame", {"2"}},
-                                        {"CreateBannerAds", {"SMART_BANNER", "BAWAH_TENGAH"}},
-                                        {"Vibrate", {"1234567890123"}},
-                                        {"AFLevelSender", {"3", "900"}},
-                                        {"ShowToast", {"Reward ads not Completed!!"}}}));
+                                             {"SetOrientationGame", {"2"}},
+                                             {"CreateBannerAds", {"SMART_BANNER", "BAWAH_TENGAH"}},
+                                             {"Vibrate", {"1234567890123"}},
+                                             {"AFLevelSender", {"3", "900"}},
+                                             {"ShowToast", {"Reward ads not Completed!!"}}}));
 }
 
 TEST_F(ApiAdsTest, ABridgeThatFailsToLoadLeavesEveryOperationSilentAndNoVideoReady) {
@@ -156,7 +160,8 @@ TEST_F(ApiAdsTest, ABannerMessageIsKeptOnlyWhenComplete) {
     bool kept;
   } cases[] = {
       {R"({"id":"7","com":"com.a","title":"A","desc":"d","imgUrl":"http://x/a.png"})", true},
-      {R"({"id":"7","com":"com.a","title":"","imgUrl":"http://x/a.png"})", true},  // an empty title is a title
+      {R"({"id":"7","com":"com.a","title":"","imgUrl":"http://x/a.png"})",
+       true},  // an empty title is a title
       {R"({"id":"7","com":"com.a","title":"A"})", false},
       {R"({"com":" ","title":"A","imgUrl":"u"})", false},
       {R"({"com":"com.a","imgUrl":"u"})", false},
@@ -197,8 +202,9 @@ TEST_F(ApiAdsTest, InDevelopmentTheSimulatorAnswersAndVideosAreAlwaysReady) {
   ASSERT_TRUE(sim.reward);
   sim.reward(true);
   EXPECT_TRUE(earned);
-  EXPECT_EQ(sim.seen, (std::vector<std::string>{"banner BANNER ATAS_TENGAH", "hide banner", "interstitial",
-                                                 "interstitial", "toast hello", "reward"}));
+  EXPECT_EQ(sim.seen,
+            (std::vector<std::string>{"banner BANNER ATAS_TENGAH", "hide banner", "interstitial",
+                                      "interstitial", "toast hello", "reward"}));
   EXPECT_EQ(made, 1);
   auto banner = ApiAds::cusBanner();
   ASSERT_TRUE(banner);
@@ -209,7 +215,8 @@ TEST_F(ApiAdsTest, InDevelopmentTheSimulatorAnswersAndVideosAreAlwaysReady) {
 }
 
 TEST_F(ApiAdsTest, TheShippedAdSettingsLoad) {
-  content::AdsSettings s = content::AdsSettings::Load(std::filesystem::path(OVERTAKE_CONTENT_DATA_DIR) / "ads.json");
+  content::AdsSettings s =
+      content::AdsSettings::Load(std::filesystem::path(OVERTAKE_CONTENT_DATA_DIR) / "ads.json");
   EXPECT_FALSE(s.bridgeClass.empty());
 }
 

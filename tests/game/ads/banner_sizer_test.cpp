@@ -75,12 +75,15 @@ class BannerSizerOnCanvas : public ::testing::Test {
 TEST_F(BannerSizerOnCanvas, BannerAtTheBottomCentreOfA1080pScreen) {
   auto pictures = content::ads::DummyAdPictures();
   engine::GameObject* banner = nullptr;
-  h.Load([&](engine::Scene& s) { banner = &pictures.at("DummyAds/Banners/BANNER_LANDSCAPE_BW_TENGAH")(s); });
+  h.Load([&](engine::Scene& s) {
+    banner = &pictures.at("DummyAds/Banners/BANNER_LANDSCAPE_BW_TENGAH")(s);
+  });
   h.Step();
   auto* canvas = banner->GetComponent<engine::ui::Canvas>();
   ASSERT_NE(canvas, nullptr);
   EXPECT_EQ(canvas->referenceResolution, engine::Vec2(1920, 1080));
-  auto* strip = banner->transform().children().front()->gameObject().GetComponent<engine::ui::Widget>();
+  auto* strip =
+      banner->transform().children().front()->gameObject().GetComponent<engine::ui::Widget>();
   ASSERT_NE(strip, nullptr);
   EXPECT_EQ(strip->sizeDelta, engine::Vec2(640, 100));
   EXPECT_EQ(strip->anchoredPosition(), engine::Vec2(0, -490));
@@ -94,7 +97,8 @@ TEST_F(BannerSizerOnCanvas, OnlyTheStandardBannerIsResized) {
   auto pictures = content::ads::DummyAdPictures();
   engine::GameObject* medium = nullptr;
   h.Load([&](engine::Scene& s) { medium = &pictures.at("DummyAds/Banners/MEDIUM_RECTANGLE")(s); });
-  auto* rect = medium->transform().children().front()->gameObject().GetComponent<engine::ui::Widget>();
+  auto* rect =
+      medium->transform().children().front()->gameObject().GetComponent<engine::ui::Widget>();
   engine::Vec2 before = rect->sizeDelta;
   engine::Vec2 where = rect->anchoredPosition();
   h.Step();

@@ -5,14 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 namespace {
 
 TEST(AnalyticsTest, AnEventIsOneJsonObjectWithNameTimeAndTypedParameters) {
-  game::Analytics::Event event{"Gameover_Stats",
-                               {{"DistanceCovered", 2.5f}, {"Race", 3}, {"Car", std::string("Mustang \"GT\"")}}};
+  game::Analytics::Event event{
+      "Gameover_Stats",
+      {{"DistanceCovered", 2.5f}, {"Race", 3}, {"Car", std::string("Mustang \"GT\"")}}};
   std::string line = game::Analytics::ToJsonLine(event, "2026-12-23 16:05:09");
   EXPECT_EQ(line.find('\n'), std::string::npos);
   auto json = nlohmann::json::parse(line);
@@ -25,8 +25,9 @@ TEST(AnalyticsTest, AnEventIsOneJsonObjectWithNameTimeAndTypedParameters) {
 }
 
 TEST(AnalyticsTest, NonFiniteNumbersAndBrokenTextStillMakeAValidLine) {
-  game::Analytics::Event event{"RaceFailed",
-                               {{"Time", std::numeric_limits<float>::quiet_NaN()}, {"Name", std::string("\xff\xfe")}}};
+  game::Analytics::Event event{
+      "RaceFailed",
+      {{"Time", std::numeric_limits<float>::quiet_NaN()}, {"Name", std::string("\xff\xfe")}}};
   auto json = nlohmann::json::parse(game::Analytics::ToJsonLine(event, "t"));
   EXPECT_TRUE(json["params"]["Time"].is_null());
   EXPECT_TRUE(json["params"]["Name"].is_string());

@@ -72,7 +72,8 @@ class GameplayHandlerTest : public ::testing::Test {
       auto& panelWidget = panel.AddComponent<ui::Widget>();
       panelWidget.alpha = 0.0f;
       auto& g = s.CreateObject("GameplayHandler").AddComponent<GameplayHandler>();
-      g.freeModeSpawn = g.policeChaseSpawn = g.challengesSpawn = g.timeTrailSpawn = &spawn.transform();
+      g.freeModeSpawn = g.policeChaseSpawn = g.challengesSpawn = g.timeTrailSpawn =
+          &spawn.transform();
       g.racingSpawn = &raceSpawn.transform();
       g.fadeTween = &fade.AddComponent<ui::TweenAlpha>();
       g.countdownTimerTween = &countdown.AddComponent<ui::TweenAlpha>();

@@ -8,10 +8,10 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/culture.h"
-#include "engine/vehicle/vehicle_controller.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
+#include "engine/vehicle/vehicle_controller.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/vehicle/chase_camera.h"
@@ -63,7 +63,8 @@ TEST_F(DashboardTest, TheDialShowsHalfTheSpeedUpTo200AndSpeedLess100Above) {
   struct Case {
     float kmh, shown;
   } cases[] = {{160, 80}, {200, 100}, {260, 160}, {0, 0}, {330, 230}};
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(GUI_DashboardDisplay::DisplayedSpeed(c.kmh), c.shown) << c.kmh;
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(GUI_DashboardDisplay::DisplayedSpeed(c.kmh), c.shown) << c.kmh;
   player->speed = 260;
   player->score = 1234.6f;
   player->distance = 3.456f;

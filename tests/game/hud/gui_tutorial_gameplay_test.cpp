@@ -64,7 +64,8 @@ class TutorialTest : public testing_support::GameSceneTest {
   // Where a widget comes in the canvas's drawing, back to front.
   int DrawIndex(const GameObject& o) const {
     auto list = h.Find("GameplayCanvas")->GetComponent<ui::Canvas>()->Collect();
-    auto it = std::find_if(list.begin(), list.end(), [&](const ui::ResolvedWidget& w) { return w.object == &o; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const ui::ResolvedWidget& w) { return w.object == &o; });
     return it == list.end() ? -1 : static_cast<int>(it - list.begin());
   }
 
@@ -76,7 +77,8 @@ TEST_F(TutorialTest, OnlyANewPlayerWithoutTheTutorialDoneSeesThePages) {
     int level;
     bool done;
     bool opens;
-  } cases[] = {{0, false, true}, {1, false, true}, {2, false, false}, {7, false, false}, {0, true, false}};
+  } cases[] = {
+      {0, false, true}, {1, false, true}, {2, false, false}, {7, false, false}, {0, true, false}};
   for (const Case& c : cases) {
     ProfileStore::WriteInt("PLAYERLEVEL", c.level);
     if (c.done) ProfileStore::WriteInt("GameplayTutorial", 0);  // present is what counts
@@ -112,7 +114,8 @@ TEST_F(TutorialTest, ThePagesHoldTheRunOverAHiddenPauseMenuUntilTheLastOne) {
     EXPECT_TRUE(Shown(shownAfter[i])) << pages[i];
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f) << pages[i];
   }
-  EXPECT_FALSE(Shown(tutorial->tutorial01) || Shown(tutorial->tutorial02) || Shown(tutorial->tutorial03));
+  EXPECT_FALSE(Shown(tutorial->tutorial01) || Shown(tutorial->tutorial02) ||
+               Shown(tutorial->tutorial03));
   EXPECT_FLOAT_EQ(CarZ(), z) << "the car stood still through the pages";
   EXPECT_FALSE(ProfileStore::Contains("GameplayTutorial"));
 
@@ -135,9 +138,12 @@ TEST_F(TutorialTest, TheChoicesAreSavedAsThePauseMenuSavesThem) {
     MyInputManager::AccelrationType input;
     int image;
   } cases[] = {
-      {"TiltCard", "ManualCard", 2, 1, MyInputManager::ControllerType::Accelerometer, MyInputManager::AccelrationType::Manual, 0},
-      {"WheelCard", "AutomaticCard", 1, 0, MyInputManager::ControllerType::Steering, MyInputManager::AccelrationType::Auto, 1},
-      {"ButtonsCard", "AutomaticCard", 0, 0, MyInputManager::ControllerType::Buttons, MyInputManager::AccelrationType::Auto, 2},
+      {"TiltCard", "ManualCard", 2, 1, MyInputManager::ControllerType::Accelerometer,
+       MyInputManager::AccelrationType::Manual, 0},
+      {"WheelCard", "AutomaticCard", 1, 0, MyInputManager::ControllerType::Steering,
+       MyInputManager::AccelrationType::Auto, 1},
+      {"ButtonsCard", "AutomaticCard", 0, 0, MyInputManager::ControllerType::Buttons,
+       MyInputManager::AccelrationType::Auto, 2},
   };
   for (const Case& c : cases) {
     OpenPages();
@@ -149,7 +155,8 @@ TEST_F(TutorialTest, TheChoicesAreSavedAsThePauseMenuSavesThem) {
     auto* input = h.FindComponent<MyInputManager>("controlsPanel");
     EXPECT_EQ(input->thisController, c.controller) << c.scheme;
     EXPECT_EQ(input->thisAcceleration, c.input) << c.scheme;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Shown(tutorial->images[i]), i == c.image) << c.scheme << i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(Shown(tutorial->images[i]), i == c.image) << c.scheme << i;
     EXPECT_EQ(tutorial->descriptionLabel->text, tutorial->descriptions[c.image]);
     EXPECT_FALSE(tutorial->descriptionLabel->text.empty());
     ProfileStore::Close();
@@ -186,8 +193,10 @@ TEST_F(TutorialTest, TheLessonWalksTheFiveButtonsInOrderAndThenLeavesThemAlone) 
   ASSERT_TRUE(Shown(cover));
   const char* buttons[] = {"gasButton", "brakeButton", "nosButton", "hornButton", "cameraButton"};
   for (int step = 0; step < 5; ++step) {
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Shown(tutorial->arrows[i]), i == step) << "step " << step << " arrow " << i;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(Shown(tutorial->buttonNames[i]), i == step) << "step " << step << " name " << i;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(Shown(tutorial->arrows[i]), i == step) << "step " << step << " arrow " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(Shown(tutorial->buttonNames[i]), i == step) << "step " << step << " name " << i;
     EXPECT_EQ(tutorial->buttons[step]->depth, 20);
     if (step > 0) {
       EXPECT_EQ(tutorial->buttons[step - 1]->depth, 10);

@@ -93,18 +93,25 @@ class ChallengeRun : public ::testing::Test {
     }
     return done();
   }
-  void Run(double seconds) { RunUntil([] { return false; }, seconds); }
-  bool RunUntilDecided(double seconds) { return RunUntil([this] { return mode->once; }, seconds); }
+  void Run(double seconds) {
+    RunUntil([] { return false; }, seconds);
+  }
+  bool RunUntilDecided(double seconds) {
+    return RunUntil([this] { return mode->once; }, seconds);
+  }
   bool DriveTo(float km, double seconds = 400.0) {
     return RunUntil([this, km] { return mode->once || tracker->distance >= km; }, seconds);
   }
 
   void Press(const char* button, int finger) {
-    engine::ui::EventSystem::PressVirtual(finger, *h.Find(button)->GetComponent<engine::ui::Selectable>());
+    engine::ui::EventSystem::PressVirtual(finger,
+                                          *h.Find(button)->GetComponent<engine::ui::Selectable>());
   }
   void Gas(bool held) {
-    if (held) Press("gasButton", kGasFinger);
-    else engine::ui::EventSystem::ReleaseVirtual(kGasFinger);
+    if (held)
+      Press("gasButton", kGasFinger);
+    else
+      engine::ui::EventSystem::ReleaseVirtual(kGasFinger);
   }
   // The brake held for some frames (one frame is the lightest touch).
   void Brake(int frames = 1) {

@@ -27,14 +27,17 @@ bool Says(const std::string& description, const std::string& words) {
 std::string FileWith(const std::string& first, int rows = 30) {
   std::string text = "{\"challenges\": [" + first;
   for (int i = 1; i < rows; ++i)
-    text += ", {\"kind\": \"reach\", \"stat\": \"distance\", \"goal\": 1, \"description\": \"Drive 1 km\"}";
+    text +=
+        ", {\"kind\": \"reach\", \"stat\": \"distance\", \"goal\": 1, \"description\": \"Drive 1 "
+        "km\"}";
   return text + "]}";
 }
 
 }  // namespace
 
 TEST(ChallengeTableFile, EachDescriptionNamesWhatItsRuleAsks) {
-  const ChallengeTable table = ChallengeTable::ReadFile(std::string(OVERTAKE_DATA_DIR) + "/challenges.json");
+  const ChallengeTable table =
+      ChallengeTable::ReadFile(std::string(OVERTAKE_DATA_DIR) + "/challenges.json");
   ASSERT_EQ(table.rules.size(), 30u);
   ASSERT_EQ(table.descriptions.size(), 30u);
   for (size_t i = 0; i < table.rules.size(); ++i) {
@@ -68,27 +71,35 @@ TEST(ChallengeTableFile, ABadFileNamesTheFileAndTheField) {
     const char* field;
   };
   const Bad cases[] = {
-      {FileWith("{\"kind\": \"reach\", \"stat\": \"distance\", \"goal\": 3}"), "challenges[0].description"},
-      {FileWith("{\"kind\": \"drift\", \"goal\": 3, \"description\": \"x\"}"), "challenges[0].kind"},
+      {FileWith("{\"kind\": \"reach\", \"stat\": \"distance\", \"goal\": 3}"),
+       "challenges[0].description"},
+      {FileWith("{\"kind\": \"drift\", \"goal\": 3, \"description\": \"x\"}"),
+       "challenges[0].kind"},
       {FileWith("{\"kind\": \"reach\", \"stat\": \"speed\", \"goal\": 3, \"description\": \"x\"}"),
        "challenges[0].stat"},
       {FileWith("{\"kind\": \"stars\", \"stat\": \"score\", \"goal\": 3, \"description\": \"x\"}"),
        "challenges[0].stat"},
       {FileWith("{\"kind\": \"reach\", \"stat\": \"score\", \"goal\": 0, \"description\": \"x\"}"),
        "challenges[0].goal"},
-      {FileWith("{\"kind\": \"holdSpeed\", \"goal\": 40, \"description\": \"x\"}"), "challenges[0].speed"},
-      {FileWith("{\"kind\": \"holdSpeed\", \"speed\": 200, \"goal\": 40, \"limits\": {\"countdown\": 30}, "
+      {FileWith("{\"kind\": \"holdSpeed\", \"goal\": 40, \"description\": \"x\"}"),
+       "challenges[0].speed"},
+      {FileWith("{\"kind\": \"holdSpeed\", \"speed\": 200, \"goal\": 40, \"limits\": "
+                "{\"countdown\": 30}, "
                 "\"description\": \"x\"}"),
        "challenges[0].limits.countdown"},
-      {FileWith("{\"kind\": \"leftHalf\", \"goal\": 40, \"exactly\": true, \"description\": \"x\"}"),
+      {FileWith(
+           "{\"kind\": \"leftHalf\", \"goal\": 40, \"exactly\": true, \"description\": \"x\"}"),
        "challenges[0].exactly"},
-      {FileWith("{\"kind\": \"reach\", \"stat\": \"score\", \"goal\": 9, \"limits\": {\"withinIncludesEnd\": "
+      {FileWith("{\"kind\": \"reach\", \"stat\": \"score\", \"goal\": 9, \"limits\": "
+                "{\"withinIncludesEnd\": "
                 "false}, \"description\": \"x\"}"),
        "challenges[0].limits.withinIncludesEnd"},
-      {FileWith("{\"kind\": \"reach\", \"stat\": \"score\", \"goal\": 9, \"limits\": {\"nobraking\": true}, "
+      {FileWith("{\"kind\": \"reach\", \"stat\": \"score\", \"goal\": 9, \"limits\": "
+                "{\"nobraking\": true}, "
                 "\"description\": \"x\"}"),
        "challenges[0].limits.nobraking"},
-      {FileWith("{\"kind\": \"reach\", \"stat\": \"score\", \"goal\": 9, \"description\": \"x\"}", 29),
+      {FileWith("{\"kind\": \"reach\", \"stat\": \"score\", \"goal\": 9, \"description\": \"x\"}",
+                29),
        "challenges"},
   };
   for (const Bad& bad : cases) {
@@ -101,6 +112,7 @@ TEST(ChallengeTableFile, ABadFileNamesTheFileAndTheField) {
       EXPECT_EQ(e.Field(), bad.field) << e.what();
     }
   }
-  EXPECT_NO_THROW(ChallengeTable::Parse(FileWith("{\"kind\": \"leftStretch\", \"goal\": 3, \"description\": \"x\"}"),
-                                        "challenges.json"));
+  EXPECT_NO_THROW(ChallengeTable::Parse(
+      FileWith("{\"kind\": \"leftStretch\", \"goal\": 3, \"description\": \"x\"}"),
+      "challenges.json"));
 }

@@ -43,7 +43,8 @@ TEST_F(ChallengeRun, TheTaskIsShownAndTheStartSent) {
   EXPECT_TRUE(Shown(*this, "ChallengeDescription"));
   EXPECT_EQ(Text(*this, "ChallengeDesText"), content::ChallengeTable::Instance().descriptions[7]);
   EXPECT_EQ(IndexOf(Analytics::Last("ChallengesStart")), 8);
-  EXPECT_FALSE(Shown(*this, "ChallengeClock")) << "the clock waits for the first second on the left";
+  EXPECT_FALSE(Shown(*this, "ChallengeClock"))
+      << "the clock waits for the first second on the left";
   EXPECT_FALSE(Shown(*this, "ChallengeStars"));
   ToHalf(true);
   Run(1.0);

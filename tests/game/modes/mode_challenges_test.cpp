@@ -80,7 +80,8 @@ Script MeetsBefore(Setter set, int goal, float km) {
 // On a countdown: the goal met with time left completes.
 Script InTime(Setter set, int goal, float leftSeconds) {
   return [=](ChallengeRun& r) {
-    if (!r.RunUntil([&] { return r.mode->timer <= leftSeconds; }, 200.0) || r.mode->once) return false;
+    if (!r.RunUntil([&] { return r.mode->timer <= leftSeconds; }, 200.0) || r.mode->once)
+      return false;
     set(*r.tracker, goal);
     return r.RunUntilDecided(0.06) && r.mode->timer > 0.0f;
   };
@@ -216,7 +217,8 @@ const Case kCases[] = {
     {10, "228 km/h held 50 s", HoldsFor(228, 50), Outcome::Completed},
     {11, "3 km with 0.5 s left", HalfASecondLeft, Outcome::Completed},
     {11, "short of 3 km when the clock runs out", Coasting, Outcome::Failed},
-    {11, "the goal met in the frame the time runs out", TimeRunsOutInTheGoalsFrame, Outcome::Failed},
+    {11, "the goal met in the frame the time runs out", TimeRunsOutInTheGoalsFrame,
+     Outcome::Failed},
     {12, "10 near misses with time left", InTime(NearMisses, 10, 1.0f), Outcome::Completed},
     {12, "9 near misses when the clock runs out", OutOfTime(NearMisses, 9), Outcome::Failed},
     {13, "238 km/h held 60 s", HoldsFor(238, 60), Outcome::Completed},
@@ -227,7 +229,8 @@ const Case kCases[] = {
     {16, "258 km/h held 70 s", HoldsFor(258, 70), Outcome::Completed},
     {17, "score 2500 within 4 km", MeetsBefore(Score, 2500, 4.0f), Outcome::Completed},
     {17, "short of 2500 past 4 km", RunsOutOfRoad(Score, 0, 4.0f), Outcome::Failed},
-    {18, "one frame on the right restarts the stretch", StretchBrokenByOneFrame, Outcome::Completed},
+    {18, "one frame on the right restarts the stretch", StretchBrokenByOneFrame,
+     Outcome::Completed},
     {18, "distance on the right never counts", StretchOnTheRight, Outcome::Open},
     {19, "273 km/h held 70 s", HoldsFor(273, 70), Outcome::Completed},
     {20, "score 5000 with time left", InTime(Score, 5000, 1.0f), Outcome::Completed},
@@ -239,12 +242,17 @@ const Case kCases[] = {
     {23, "15 stars within 15 km", MeetsBefore(Stars, 15, 15.0f), Outcome::Completed},
     {23, "14 stars past 15 km", RunsOutOfRoad(Stars, 14, 15.0f), Outcome::Failed},
     {24, "10 km at full gas", Flat, Outcome::Completed},
-    {25, "60 s on the left", [](ChallengeRun& r) { r.ToHalf(true); return r.RunUntilDecided(61.0); },
+    {25, "60 s on the left",
+     [](ChallengeRun& r) {
+       r.ToHalf(true);
+       return r.RunUntilDecided(61.0);
+     },
      Outcome::Completed},
     {26, "308 km/h held 40 s", HoldsFor(308, 40), Outcome::Completed},
     {27, "5 km without braking", Flat, Outcome::Completed},
     {27, "one touch of the brake at 4.9 km", TouchesBrakeAt(4.9f), Outcome::Failed},
-    {28, "exactly 40 near misses before 15 km", MeetsBefore(NearMisses, 40, 15.0f), Outcome::Completed},
+    {28, "exactly 40 near misses before 15 km", MeetsBefore(NearMisses, 40, 15.0f),
+     Outcome::Completed},
     {28, "39 then 41: never exactly 40", ExactlyFortyOverShot, Outcome::Failed},
     {29, "328 km/h held 60 s", HoldsFor(328, 60), Outcome::Completed},
     {30, "25 km at full gas", Flat, Outcome::Completed},

@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -15,7 +16,6 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/modes/mode_racing.h"
-#include "engine/core/time.h"
 #include "game/vehicle/car_modifier.h"
 #include "game/vehicle/player_handler.h"
 #include "tests/support/scene_harness.h"

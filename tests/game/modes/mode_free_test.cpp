@@ -41,7 +41,9 @@ class FreeModeTest : public testing_support::GameSceneTest {
 
 TEST_F(FreeModeTest, TheRunEndsItsLengthAfterTheCarIsPlacedStartSequenceIncluded) {
   StartRun(6);
-  EXPECT_FLOAT_EQ(mode_->freeModeLength, content::FreeModeSettings::Load(std::string(OVERTAKE_DATA_DIR) + "/free_mode.json").freeModeLength);
+  EXPECT_FLOAT_EQ(mode_->freeModeLength, content::FreeModeSettings::Load(
+                                             std::string(OVERTAKE_DATA_DIR) + "/free_mode.json")
+                                             .freeModeLength);
   mode_->freeModeLength = 12.0f;
   h.Step(2);  // the car is placed, and the clock finds it
   EXPECT_EQ(mode_->freeModeTimer->text, "12");
@@ -63,7 +65,8 @@ TEST_F(FreeModeTest, PauseHoldsTheClockAndSlowMotionHalvesIt) {
     StartRun(6);
     h.StepSeconds(5.0);
     ui::Selectable* slowmo = h.Find("slowmoButton")->GetComponent<ui::Selectable>();
-    if (c.what == std::string("paused")) h.FindComponent<game::GUI_PauseMenu>("PauseMenu")->PauseGameButton();
+    if (c.what == std::string("paused"))
+      h.FindComponent<game::GUI_PauseMenu>("PauseMenu")->PauseGameButton();
     if (c.what == std::string("slow motion")) ui::EventSystem::PressVirtual(7, *slowmo);
     h.Step();  // the new time scale is in force from here
     float before = mode_->freeModeLength;
@@ -116,7 +119,9 @@ TEST(FreeModeSettingsTest, ABadFileNamesTheFileAndTheField) {
       EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
     }
   }
-  EXPECT_FLOAT_EQ(content::FreeModeSettings::Parse(R"({"free": {"freeModeLength": 90}})", "x").freeModeLength, 90.0f);
+  EXPECT_FLOAT_EQ(
+      content::FreeModeSettings::Parse(R"({"free": {"freeModeLength": 90}})", "x").freeModeLength,
+      90.0f);
 }
 
 }  // namespace

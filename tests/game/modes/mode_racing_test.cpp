@@ -46,7 +46,9 @@ class RacingTest : public modes_test::ModeFixture {
     racing->enemyCarObject->transform().SetPosition({p.x, p.y, z});
     h.Step(2);
   }
-  game::EenemyCarScript& Driver() { return *racing->enemyCarObject->GetComponent<game::EenemyCarScript>(); }
+  game::EenemyCarScript& Driver() {
+    return *racing->enemyCarObject->GetComponent<game::EenemyCarScript>();
+  }
 
   game::GameplayHandler* handler = nullptr;
   Mode_Racing* racing = nullptr;

@@ -23,10 +23,11 @@ struct ClockCase {
 // Seconds are rounded, minutes cut: the clock shows :60 from x:59.5 until the minute changes.
 TEST(TimeTrailClock, ReadsWholeMinutesAndRoundedSeconds) {
   const ClockCase cases[] = {
-      {60.0f, "01:00"}, {59.98f, "00:60"}, {59.5f, "00:60"}, {59.49f, "00:59"},
-      {125.0f, "02:05"}, {119.6f, "01:60"}, {10.4f, "00:10"}, {0.4f, "00:00"}, {0.0f, "00:00"},
+      {60.0f, "01:00"},  {59.98f, "00:60"}, {59.5f, "00:60"}, {59.49f, "00:59"}, {125.0f, "02:05"},
+      {119.6f, "01:60"}, {10.4f, "00:10"},  {0.4f, "00:00"},  {0.0f, "00:00"},
   };
-  for (const ClockCase& c : cases) EXPECT_EQ(Mode_TimeTrail::ClockText(c.timeLeft), c.reads) << c.timeLeft;
+  for (const ClockCase& c : cases)
+    EXPECT_EQ(Mode_TimeTrail::ClockText(c.timeLeft), c.reads) << c.timeLeft;
 }
 
 class TimeTrailTest : public modes_test::ModeFixture {

@@ -10,12 +10,14 @@ namespace {
 
 using content::RaceSettings;
 
-std::string Race(const std::string& model = "sedan", const std::string& easing = "[0.1, 0.2, 0.3, 0.4]") {
+std::string Race(const std::string& model = "sedan",
+                 const std::string& easing = "[0.1, 0.2, 0.3, 0.4]") {
   return R"({"title": "T", "description": "D", "opponent": {"model": ")" + model +
          R"(", "paint": [1, 0, 0], "rimStyle": 1, "targetSpeed": 50, "easing": )" + easing + "}}";
 }
 
-std::string File(int races, const std::string& odd = Race(), const std::string& traffic = R"(["Sedan"])") {
+std::string File(int races, const std::string& odd = Race(),
+                 const std::string& traffic = R"(["Sedan"])") {
   std::string list;
   for (int i = 0; i < races; ++i) list += (i ? "," : "") + (i == races - 1 ? odd : Race());
   return R"({"timeTrial": {"startTime": 60, "baseGap": 1000}, "raceTraffic": )" + traffic +

@@ -17,7 +17,8 @@ class RaceTrafficTest : public modes_test::ModeFixture {
     car.transform().SetEulerAngles({0.0f, yaw, 0.0f});
     car.AddComponent<engine::Rigidbody>().SetKinematic(true);
     car.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(1.8f, 1.4f, 4.4f));
-    car.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(1.8f, 1.4f, 4.4f)).SetTrigger(true);
+    car.AddComponent<engine::BoxCollider>(engine::Vec3(0.0f), engine::Vec3(1.8f, 1.4f, 4.4f))
+        .SetTrigger(true);
     car.AddComponent<RacingModeTrafficCar>();
     return car;
   }
@@ -38,7 +39,8 @@ TEST_F(RaceTrafficTest, DrivesAlongItsOwnForwardAndComesBackAheadOncePassed) {
   const DriveCase cases[] = {{0.0f, 115.0f}, {180.0f, 85.0f}};
   const char* names[] = {"Ahead", "Oncoming"};
   for (int i = 0; i < 2; ++i)
-    EXPECT_NEAR(h.Find(names[i])->transform().position().z, cases[i].zAfterOneSecond, 0.05f) << names[i];
+    EXPECT_NEAR(h.Find(names[i])->transform().position().z, cases[i].zAfterOneSecond, 0.05f)
+        << names[i];
 
   // Once the player is more than 10 past it, a car comes back 480 ahead in its own lane.
   MoveCar(124.0f);

@@ -117,12 +117,19 @@ TEST_F(ResultsTest, TheWalletsGetTheStatisticsCoinsTheFirstTimeRewardAndThePicke
     int number;
     int gold, silver;  // the first-time reward
   } cases[] = {
-      {2, "ChallengeNumber", "Awards2", 3, table.challengeRewardsGold[2], table.challengeRewardsSilver[2]},
-      {4, "RaceSelected", "RaceRewards1", 2, table.racingRewardsGold[1], table.racingRewardsSilver[1]},
+      {2, "ChallengeNumber", "Awards2", 3, table.challengeRewardsGold[2],
+       table.challengeRewardsSilver[2]},
+      {4, "RaceSelected", "RaceRewards1", 2, table.racingRewardsGold[1],
+       table.racingRewardsSilver[1]},
   };
   // 2.5 km × 100 + 7 × 10 + ⌊12.9 × 5⌋ + ⌊3.75 × 10⌋ = 250 + 70 + 64 + 37
-  const RunStats run{.score = 800, .distance = 2.5f, .nearMisses = 7, .highSpeedTotal = 12.9f,
-                     .opposideDirectionTotal = 3.75f, .bonusCoins = 6, .crashed = false};
+  const RunStats run{.score = 800,
+                     .distance = 2.5f,
+                     .nearMisses = 7,
+                     .highSpeedTotal = 12.9f,
+                     .opposideDirectionTotal = 3.75f,
+                     .bonusCoins = 6,
+                     .crashed = false};
   const int statsCoins = 421;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.paidKey);
@@ -176,7 +183,8 @@ TEST_F(ResultsTest, TheDoubleOfferGrantsTheExperienceTwiceAndIsNeverOfferedAgain
   EXPECT_EQ(Text(results->doubledScore), "600");
   EXPECT_EQ(ProfileStore::ReadInt("XP"), 300);
   EXPECT_EQ(ProfileStore::ReadInt("TotalScore"), 600);
-  EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("Stats_Tdistance"), 2.0f) << "the statistics are added twice";
+  EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("Stats_Tdistance"), 2.0f)
+      << "the statistics are added twice";
   EXPECT_EQ(ProfileStore::ReadInt("DoubleCheck"), 0) << "cleared as the second grant began";
   EXPECT_EQ(ProfileStore::ReadInt("DoubleCheck02"), 1);
   int gold = ProfileStore::ReadInt("Currency");

@@ -95,7 +95,9 @@ class ResultsTest : public testing_support::GameSceneTest {
       h.Step();
     }
   }
-  void StepToPaid() { StepUntil([this] { return results->coinsPaid; }, 10.0); }
+  void StepToPaid() {
+    StepUntil([this] { return results->coinsPaid; }, 10.0);
+  }
   // The payment and everything after it: the offer, the notices, the rate-us wait, the grant.
   void StepToEnd() {
     StepToPaid();

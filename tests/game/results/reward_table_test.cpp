@@ -16,14 +16,16 @@ std::string Rewards(const std::string& challengeGold) {
     for (int i = 0; i < n; ++i) s += (i ? ", " : "") + std::to_string(v);
     return s + "]";
   };
-  return "{\"challengeRewardsGold\": " + challengeGold + ", \"challengeRewardsSilver\": " + list(30, 5) +
-         ", \"racingRewardsGold\": " + list(10, 100) + ", \"racingRewardsSilver\": " + list(10, 5) + "}";
+  return "{\"challengeRewardsGold\": " + challengeGold +
+         ", \"challengeRewardsSilver\": " + list(30, 5) +
+         ", \"racingRewardsGold\": " + list(10, 100) + ", \"racingRewardsSilver\": " + list(10, 5) +
+         "}";
 }
 
 TEST(RewardTableTest, TheShippedRewardsGrowWithTheNumber) {
   const RewardTable& table = RewardTable::Instance();
-  for (const auto* list : {&table.challengeRewardsGold, &table.challengeRewardsSilver, &table.racingRewardsGold,
-                           &table.racingRewardsSilver}) {
+  for (const auto* list : {&table.challengeRewardsGold, &table.challengeRewardsSilver,
+                           &table.racingRewardsGold, &table.racingRewardsSilver}) {
     for (std::size_t i = 1; i < list->size(); ++i) EXPECT_GT((*list)[i], (*list)[i - 1]) << i;
   }
   EXPECT_EQ(table.challengeRewardsGold.size(), 30u);
@@ -38,11 +40,11 @@ TEST(RewardTableTest, ABadFileNamesTheFileAndTheField) {
   for (int i = 1; i < 30; ++i) thirtyOnes += ", 1";
   EXPECT_NO_THROW(RewardTable::Parse(Rewards(thirtyOnes + "]"), "rewards.json"));
   const std::string bad[] = {
-      Rewards(thirtyOnes + ", 1]"),       // 31 entries
-      Rewards("[1, 2, 3]"),               // too few
-      Rewards("[-5" + thirtyOnes.substr(2) + "]"),  // negative
-      Rewards("[1.5" + thirtyOnes.substr(2) + "]"), // not whole
-      "{\"challengeRewardsSilver\": []}",  // missing
+      Rewards(thirtyOnes + ", 1]"),                  // 31 entries
+      Rewards("[1, 2, 3]"),                          // too few
+      Rewards("[-5" + thirtyOnes.substr(2) + "]"),   // negative
+      Rewards("[1.5" + thirtyOnes.substr(2) + "]"),  // not whole
+      "{\"challengeRewardsSilver\": []}",            // missing
   };
   for (const std::string& text : bad) {
     try {

@@ -68,7 +68,10 @@ TEST_F(CarControllerTest, GasEasesTowardsTheTopAndBrakingBackTowardsTheMinimum) 
 }
 
 TEST_F(CarControllerTest, GearsFollowTheShiftingSpeeds) {
-  struct Row { float speed; int gear; };
+  struct Row {
+    float speed;
+    int gear;
+  };
   for (Row r : {Row{15, 1}, Row{20, 2}, Row{39.9f, 2}, Row{60, 3}, Row{81, 4}, Row{82, 5}}) {
     c->currentSpeed = r.speed;
     c->minSpeed = r.speed;  // hold the speed still
@@ -83,7 +86,8 @@ TEST_F(CarControllerTest, MovesByItsTransformAndLeansIntoTheSteering) {
   GUIGameplayInput::steerInput = 1.0f;
   h.Step();
   Vec3 p = h.Find("Kart")->transform().position();
-  EXPECT_NEAR(p.z, 10.0f * 0.02f + 20.0f * 0.02f, 1e-4f);  // the set-up frame at minSpeed, then this one
+  EXPECT_NEAR(p.z, 10.0f * 0.02f + 20.0f * 0.02f,
+              1e-4f);  // the set-up frame at minSpeed, then this one
   EXPECT_NEAR(p.x, 1.0f * 0.02f, 1e-4f) << "sideways only while steering";
   EXPECT_NEAR(c->rotationY, Mathf::Lerp(0.0f, 5.0f, 0.2f), 1e-4f);
   // The physics step comes before the frame's update: the body takes the previous lean.

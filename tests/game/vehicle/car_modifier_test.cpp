@@ -44,15 +44,25 @@ class CarModifierTest : public ::testing::Test {
       vc->brakeTorque = 999.0f;
       m = &car.AddComponent<CarModifier>();
       m->carName = "458";
-      m->SpeedLevel01 = 250; m->SpeedLevel02 = 290; m->SpeedLevel03 = 330;
-      m->AccLevel01 = 4000; m->AccLevel02 = 5000; m->AccLevel03 = 6000;
-      m->HandlingLevel01 = 7; m->HandlingLevel02 = 8; m->HandlingLevel03 = 9;
-      m->BrakesLevel01 = 3000; m->BrakesLevel02 = 3500; m->BrakesLevel03 = 4000;
+      m->SpeedLevel01 = 250;
+      m->SpeedLevel02 = 290;
+      m->SpeedLevel03 = 330;
+      m->AccLevel01 = 4000;
+      m->AccLevel02 = 5000;
+      m->AccLevel03 = 6000;
+      m->HandlingLevel01 = 7;
+      m->HandlingLevel02 = 8;
+      m->HandlingLevel03 = 9;
+      m->BrakesLevel01 = 3000;
+      m->BrakesLevel02 = 3500;
+      m->BrakesLevel03 = 4000;
       m->thisCarController = vc;
       GameObject& body = s.CreateObject("Body", &car.transform());
-      m->bodyToColor = &body.AddComponent<MeshRenderer>(nullptr, MeshRenderer::MakeMaterial({0.2f, 0.3f, 0.4f, 1}));
+      m->bodyToColor = &body.AddComponent<MeshRenderer>(
+          nullptr, MeshRenderer::MakeMaterial({0.2f, 0.3f, 0.4f, 1}));
       GameObject& lamps = s.CreateObject("Lamps", &car.transform());
-      m->brakesMesh = &lamps.AddComponent<MeshRenderer>(nullptr, MeshRenderer::MakeMaterial({1, 1, 1, 1}));
+      m->brakesMesh =
+          &lamps.AddComponent<MeshRenderer>(nullptr, MeshRenderer::MakeMaterial({1, 1, 1, 1}));
       GameObject** parents[4] = {&m->FLParent, &m->FRParent, &m->RLParent, &m->RRParent};
       const char* names[4] = {"FL", "FR", "RL", "RR"};
       for (int i = 0; i < 4; ++i) {
@@ -94,7 +104,8 @@ TEST_F(CarModifierTest, ACarWithNoKeysDrivesOnItsLevelOneValuesAndStockSetUp) {
     EXPECT_FLOAT_EQ(c->suspensionDistance, 0.05f);
     EXPECT_FLOAT_EQ(c->forceAppPointDistance, 0.125f);
   }
-  EXPECT_EQ(m->bodyToColor->material->baseColour, glm::vec4(0.2f, 0.3f, 0.4f, 1.0f)) << "keeps its own paint";
+  EXPECT_EQ(m->bodyToColor->material->baseColour, glm::vec4(0.2f, 0.3f, 0.4f, 1.0f))
+      << "keeps its own paint";
   for (auto* rims : {&m->rimsFL, &m->rimsFR, &m->rimsRL, &m->rimsRR}) {
     EXPECT_EQ(Shown(*rims), std::vector<std::string>{"RimA"});
   }
@@ -105,7 +116,8 @@ struct LevelCase {
   float speed, acc, handling, brakes;
 };
 
-class CarModifierLevels : public CarModifierTest, public ::testing::WithParamInterface<LevelCase> {};
+class CarModifierLevels : public CarModifierTest,
+                          public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(CarModifierLevels, EachStoredLevelPicksItsValueAndOthersChangeNothing) {
   const LevelCase& c = GetParam();
@@ -118,11 +130,12 @@ TEST_P(CarModifierLevels, EachStoredLevelPicksItsValueAndOthersChangeNothing) {
   EXPECT_EQ(vc->brakeTorque, c.brakes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Upgrades, CarModifierLevels,
-                         ::testing::Values(LevelCase{1, 250, 4000, 7, 3000}, LevelCase{2, 290, 5000, 8, 3500},
-                                           LevelCase{3, 330, 6000, 9, 4000}, LevelCase{4, 999, 999, 99, 999},
-                                           LevelCase{0, 999, 999, 99, 999}),
-                         [](const auto& info) { return "level_" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, CarModifierLevels,
+    ::testing::Values(LevelCase{1, 250, 4000, 7, 3000}, LevelCase{2, 290, 5000, 8, 3500},
+                      LevelCase{3, 330, 6000, 9, 4000}, LevelCase{4, 999, 999, 99, 999},
+                      LevelCase{0, 999, 999, 99, 999}),
+    [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 TEST_F(CarModifierTest, UpgradesAreReadPerAxis) {
   ProfileStore::WriteInt("458Speed", 3);

@@ -21,8 +21,8 @@ namespace {
 using Controller = GUIGameplayInput::ControllerType;
 using Accel = GUIGameplayInput::AccelrationType;
 
-const char* const kButtons[] = {"gasButton", "brakeButton", "brakeButton02", "rightButton",
-                                "leftButton", "steeringWheel"};
+const char* const kButtons[] = {"gasButton",   "brakeButton", "brakeButton02",
+                                "rightButton", "leftButton",  "steeringWheel"};
 
 // The kinematic car's input with its six buttons, each first placed at the far top left so a
 // layout that moves it shows.
@@ -83,7 +83,7 @@ TEST_F(GUIGameplayInputTest, LaysOutOnceWithoutSidesBoostOrHorn) {
   struct Row {
     Controller scheme;
     Accel accel;
-    const char* shown;  // initials: g gas, b second brake, a arrows, w wheel
+    const char* shown;                      // initials: g gas, b second brake, a arrows, w wheel
     float gas, brake, brake2, right, left;  // x of each place; -999 left where it was
   };
   const Row rows[] = {

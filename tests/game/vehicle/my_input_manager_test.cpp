@@ -63,8 +63,10 @@ class MyInputManagerTest : public ::testing::Test {
       auto& bar = wheelObject.AddComponent<engine::ui::ScrollBar>();
       bar.handle = &handleWidget;
       bar.SetValueWithoutNotify(0.5f);
-      auto& nosBar = s.CreateObject("nosFillbar", &panel.transform()).AddComponent<engine::ui::Sprite>();
-      auto& slowBar = s.CreateObject("slowFillbar", &panel.transform()).AddComponent<engine::ui::Sprite>();
+      auto& nosBar =
+          s.CreateObject("nosFillbar", &panel.transform()).AddComponent<engine::ui::Sprite>();
+      auto& slowBar =
+          s.CreateObject("slowFillbar", &panel.transform()).AddComponent<engine::ui::Sprite>();
 
       input = &panel.AddComponent<MyInputManager>();
       input->thisController = scheme;
@@ -75,8 +77,10 @@ class MyInputManagerTest : public ::testing::Test {
       input->steeringWheelRotate = &graphic.transform();
       input->nosFillbar = &nosBar;
       input->slowMoFillbar = &slowBar;
-      input->nosSound = &s.CreateObject("nosSound").AddComponent<engine::AudioSource>("whoosh", true);
-      input->slowmoSound = &s.CreateObject("slowmoSound").AddComponent<engine::AudioSource>("whoosh", true);
+      input->nosSound =
+          &s.CreateObject("nosSound").AddComponent<engine::AudioSource>("whoosh", true);
+      input->slowmoSound =
+          &s.CreateObject("slowmoSound").AddComponent<engine::AudioSource>("whoosh", true);
     });
     h.Step(1);
   }
@@ -151,7 +155,7 @@ TEST_F(MyInputManagerTest, ManualGasFollowsPedalBoostOrTheMinimumSpeed) {
       {false, false, false, false, 0, 0},  // rolling above the minimum speed: coasts
       {false, false, true, false, 1, 0},   // below it: kept rolling
       {true, false, false, false, 1, 0},
-      {false, true, false, false, 1, 0},   // boost pulls the car on its own
+      {false, true, false, false, 1, 0},  // boost pulls the car on its own
       {false, false, false, true, 0, 1},
       {true, false, false, true, 1, 1},
   };

@@ -276,7 +276,8 @@ struct CrashCase {
   bool endsRun;
 };
 
-class PlayerCrashTest : public PlayerHandlerTest, public ::testing::WithParamInterface<CrashCase> {};
+class PlayerCrashTest : public PlayerHandlerTest,
+                        public ::testing::WithParamInterface<CrashCase> {};
 
 TEST_P(PlayerCrashTest, OnlyAHardEnoughHitByTrafficEndsTheRun) {
   const CrashCase& c = GetParam();
@@ -399,7 +400,8 @@ struct GuardCase {
   float resetX;
 };
 
-class PlayerGuardTest : public PlayerHandlerTest, public ::testing::WithParamInterface<GuardCase> {};
+class PlayerGuardTest : public PlayerHandlerTest,
+                        public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(PlayerGuardTest, AToppledOrFallenCarIsPutBackOnTheRoad) {
   const GuardCase& c = GetParam();
@@ -440,7 +442,8 @@ struct BoostCase {
   bool pushed;
 };
 
-class PlayerBoostTest : public PlayerHandlerTest, public ::testing::WithParamInterface<BoostCase> {};
+class PlayerBoostTest : public PlayerHandlerTest,
+                        public ::testing::WithParamInterface<BoostCase> {};
 
 TEST_P(PlayerBoostTest, BoostPushesOnlyBelowTheTopUpgradeSpeedPlusItsMargin) {
   const BoostCase& c = GetParam();
@@ -466,12 +469,11 @@ TEST_P(PlayerBoostTest, BoostPushesOnlyBelowTheTopUpgradeSpeedPlusItsMargin) {
   EXPECT_FALSE(h.Find("NosEffect")->activeSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boost, PlayerBoostTest,
-    ::testing::Values(BoostCase{"below_the_ceiling", 110.0f, 0.5f, true},
-                      BoostCase{"past_the_ceiling", 125.0f, 0.5f, false},
-                      BoostCase{"empty_reserve", 60.0f, 0.0f, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boost, PlayerBoostTest,
+                         ::testing::Values(BoostCase{"below_the_ceiling", 110.0f, 0.5f, true},
+                                           BoostCase{"past_the_ceiling", 125.0f, 0.5f, false},
+                                           BoostCase{"empty_reserve", 60.0f, 0.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerHandlerTest, SkidMarksFollowTheSteeringWithTheirShadesSwapped) {
   Build();
@@ -500,7 +502,8 @@ TEST_F(PlayerHandlerTest, TheDriftFollowsTheSteeringAndMovesTheCarSideways) {
   float expected = Mathf::Lerp(0.0f, 1.0f / 3.5f, 0.02f * 5.0f);
   EXPECT_NEAR(PlayerHandler::movement, expected, 1e-6f);
   h.Step();
-  EXPECT_NEAR(h.Find("Player")->transform().position().x, expected, 1e-4f) << "moved in the next step";
+  EXPECT_NEAR(h.Find("Player")->transform().position().x, expected, 1e-4f)
+      << "moved in the next step";
   PlayerHandler::movement = 0.0f;
   handler->gameOver = true;
   h.Step();

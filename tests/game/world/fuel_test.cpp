@@ -49,8 +49,8 @@ TEST_F(FuelTest, WholePeriodsBecomeUnitsAndTheRestIsLost) {
     int fuel;
     long long seconds;
     int expected;
-  } cases[] = {{7, 12 * 60, 9}, {3, 2 * 3600, 10}, {0, 49 * 60 + 59, 9}, {0, 50 * 60, 10},
-               {9, 5 * 60, 10}, {5, 5 * 60 - 1, 5}};
+  } cases[] = {{7, 12 * 60, 9},  {3, 2 * 3600, 10}, {0, 49 * 60 + 59, 9},
+               {0, 50 * 60, 10}, {9, 5 * 60, 10},   {5, 5 * 60 - 1, 5}};
   for (const Case& c : cases) {
     OpenScreenAfter(c.fuel, c.seconds);
     EXPECT_EQ(ProfileStore::ReadInt("FUEL"), c.expected) << c.fuel << " after " << c.seconds;
@@ -95,7 +95,10 @@ TEST_F(FuelTest, BuyingFuelNeverOverfillsAndNeedsTheGold) {
   });
   struct Case {
     int fuel, currency, fuelAfter, currencyAfter;
-  } cases[] = {{10, 1200, 10, 1200}, {9, 1200, 9, 1200}, {8, 1200, 10, 700}, {0, 499, 0, 499},
+  } cases[] = {{10, 1200, 10, 1200},
+               {9, 1200, 9, 1200},
+               {8, 1200, 10, 700},
+               {0, 499, 0, 499},
                {0, 500, 2, 0}};
   for (const Case& c : cases) {
     ProfileStore::WriteInt("FUEL", c.fuel);

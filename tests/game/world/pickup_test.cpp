@@ -1,5 +1,3 @@
-#include "game/world/pickup_object.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "game/core/profile_store.h"
 #include "game/vehicle/my_input_manager.h"
 #include "game/vehicle/player_handler.h"
+#include "game/world/pickup_object.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;

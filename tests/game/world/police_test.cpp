@@ -9,10 +9,10 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/hud/gui_dashboard_display.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/police_animation.h"
 #include "game/world/police_lights.h"
-#include "game/hud/gui_dashboard_display.h"
 #include "game/world/police_sound.h"
 #include "tests/support/scene_harness.h"
 
@@ -67,7 +67,8 @@ class PoliceTest : public ::testing::Test {
       // The dashboard keeps the meter and hands it to the run tracker.
       s.CreateObject("Dashboard").AddComponent<game::GUI_DashboardDisplay>();
       auto& anim = group.AddComponent<Animation>();
-      for (const char* name : {"Left", "Right", "Centre", "Back", "Close"}) anim.AddClip(Clip(name, 1.0f));
+      for (const char* name : {"Left", "Right", "Centre", "Back", "Close"})
+        anim.AddClip(Clip(name, 1.0f));
       auto& moves = group.AddComponent<game::PoliceAnimation>();
       moves.thisAnimation = &anim;
       moves.animationNames = {"Left", "Right", "Centre", "Back", "Close"};
@@ -143,7 +144,8 @@ TEST_F(PoliceTest, OneFastMomentEmptiesTheMeter) {
   EXPECT_FALSE(police->activeSelf());
   GameplayHandler::policeChaseSpeed = kSlower;
   h.Step(1);
-  EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, 0.004f, 1e-4f) << "the meter starts again from 0";
+  EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, 0.004f, 1e-4f)
+      << "the meter starts again from 0";
   EXPECT_TRUE(police->activeSelf());
   EXPECT_FALSE(player->gameOver);
 }
@@ -194,9 +196,9 @@ TEST_F(PoliceLightsTest, RedTwiceThenBlueTwiceAndAgainWhenShownAgain) {
   struct Phase {
     int frame;
     bool red, blue;
-  } phases[] = {{1, true, false},  {4, false, false},  {7, true, false},  {12, false, false},
-                {16, false, true}, {19, false, false}, {22, false, true}, {25, false, false},
-                {28, true, false}};
+  } phases[] = {{1, true, false},   {4, false, false},  {7, true, false},
+                {12, false, false}, {16, false, true},  {19, false, false},
+                {22, false, true},  {25, false, false}, {28, true, false}};
   auto check = [&](const char* when) {
     int at = 0;
     for (const Phase& p : phases) {

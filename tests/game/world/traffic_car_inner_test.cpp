@@ -15,7 +15,8 @@ class TrafficCarInnerTest : public traffic_test::TrafficTest {
     TrafficTest::SetUp();
     h.Load([&](Scene& s) {
       player = &Block(s, "PlayerCar", {5.8f, 0.0f, 1000.0f}, traffic_test::kPlayerLayer, "Player");
-      car = &Block(s, "Traffic", {2.2f, 0.0f, 900.0f}, traffic_test::kTrafficLayer, "Untagged", true);
+      car =
+          &Block(s, "Traffic", {2.2f, 0.0f, 900.0f}, traffic_test::kTrafficLayer, "Untagged", true);
       inner = &car->AddComponent<TrafficCarInner>();
     });
     h.Step();
@@ -57,16 +58,16 @@ TEST_F(TrafficCarInnerTest, RealignPutsTheCar480AheadOfThePlayerInItsOwnLane) {
 
 TEST_F(TrafficCarInnerTest, BumpingThePlayerKeepsItButAnyOtherHitDropsIt) {
   EXPECT_FLOAT_EQ(HitThenRealign(*player).z, 1480.0f) << "the player car does not count";
-  GameObject& other = Block(h.scene(), "OtherTraffic", {-50.0f, 0.0f, 0.0f}, traffic_test::kTrafficLayer,
-                            "Untagged");
+  GameObject& other = Block(h.scene(), "OtherTraffic", {-50.0f, 0.0f, 0.0f},
+                            traffic_test::kTrafficLayer, "Untagged");
   h.Step();
   EXPECT_FLOAT_EQ(HitThenRealign(other).z, 900.0f) << "after hitting another car it stays put";
   EXPECT_FALSE(inner->enabled());
 }
 
 TEST_F(TrafficCarInnerTest, APlayerTagOffThePlayerLayerIsNotThePlayer) {
-  GameObject& impostor = Block(h.scene(), "Tagged", {-50.0f, 0.0f, 0.0f}, traffic_test::kTrafficLayer,
-                               "Player");
+  GameObject& impostor =
+      Block(h.scene(), "Tagged", {-50.0f, 0.0f, 0.0f}, traffic_test::kTrafficLayer, "Player");
   h.Step();
   EXPECT_FLOAT_EQ(HitThenRealign(impostor).z, 900.0f);
 }

@@ -145,16 +145,19 @@ TEST_F(TrafficCarTest, SignalsBlinkOnTheirSideOnceASecond) {
                         {SignalsOn::All, {true, true, true, true}}};
   for (int lane : {4, 1}) {  // the oncoming car's left is the world's +x
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "lane " << lane << " signals " << static_cast<int>(c.signals));
+      SCOPED_TRACE(testing::Message()
+                   << "lane " << lane << " signals " << static_cast<int>(c.signals));
       PlaceAt(*car, lane, 100.0f);
       car->signalsOn = c.signals;
       car->signalTimer = 0.0f;
       h.StepSeconds(0.2);  // first half of the blink
-      for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(LightAt(car->signalLights, i), c.lit[i] ? 1.0f : 0.0f) << i;
+      for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(LightAt(car->signalLights, i), c.lit[i] ? 1.0f : 0.0f) << i;
       h.StepSeconds(0.5);  // second half
       for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(LightAt(car->signalLights, i), 0.0f) << i;
       h.StepSeconds(0.5);  // lit again
-      for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(LightAt(car->signalLights, i), c.lit[i] ? 1.0f : 0.0f) << i;
+      for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(LightAt(car->signalLights, i), c.lit[i] ? 1.0f : 0.0f) << i;
     }
   }
 }
@@ -165,7 +168,8 @@ TEST_F(TrafficCarTest, WheelsTurnAboutTheirAxleWithSpeed) {
   ASSERT_GT(car->desiredSpeed, 9.9f);
   EXPECT_GT(car->wheelRotation, 2.0f * 10.0f * 20.0f * 0.9f);
   Quat expected = Quaternion::Euler(car->wheelRotation, 0.0f, 0.0f);
-  for (Transform* w : car->wheelModels) EXPECT_NEAR(glm::dot(w->localRotation(), expected), 1.0f, 1e-4f);
+  for (Transform* w : car->wheelModels)
+    EXPECT_NEAR(glm::dot(w->localRotation(), expected), 1.0f, 1e-4f);
   // And the car drives along its lane.
   Vec3 p = car->transform().position();
   EXPECT_GT(p.z, 105.0f);
@@ -222,7 +226,8 @@ TEST_F(TrafficCarTest, ALaneChangeMovesToTheFreeNeighbourOfTheSameHalfAndEndsStr
     int from;
     std::set<int> allowed;  // neighbours in the same half of the road
   };
-  for (Case c : {Case{4, {3, 5}}, Case{3, {4}}, Case{5, {4}}, Case{2, {1}}, Case{0, {1}}, Case{1, {0, 2}}}) {
+  for (Case c :
+       {Case{4, {3, 5}}, Case{3, {4}}, Case{5, {4}}, Case{2, {1}}, Case{0, {1}}, Case{1, {0, 2}}}) {
     for (int attempt = 0; attempt < 3; ++attempt) {
       SCOPED_TRACE(testing::Message() << "from lane " << c.from << " attempt " << attempt);
       PlaceAt(*car, c.from, 100.0f);
@@ -232,7 +237,8 @@ TEST_F(TrafficCarTest, ALaneChangeMovesToTheFreeNeighbourOfTheSameHalfAndEndsStr
       // Signalling towards where it goes, already on its way.
       ASSERT_GE(car->targetLine, 0);
       EXPECT_TRUE(c.allowed.count(car->targetLine));
-      SignalsOn expected = car->changingLines == ChangingLines::Right ? SignalsOn::Right : SignalsOn::Left;
+      SignalsOn expected =
+          car->changingLines == ChangingLines::Right ? SignalsOn::Right : SignalsOn::Left;
       EXPECT_EQ(car->signalsOn, expected);
       float towards = kLanes[car->targetLine] - kLanes[c.from];
       float moved = car->transform().position().x - kLanes[c.from];
@@ -247,7 +253,9 @@ TEST_F(TrafficCarTest, ALaneChangeMovesToTheFreeNeighbourOfTheSameHalfAndEndsStr
       EXPECT_EQ(car->signalsOn, SignalsOn::Off);
       EXPECT_NEAR(car->transform().position().x, kLanes[target], 0.06f);
       EXPECT_NEAR(car->rigid->velocity().x, 0.0f, 0.05f);
-      EXPECT_NEAR(glm::dot(car->transform().forward(), Vec3(0, 0, kLanes[c.from] > 0 ? 1.0f : -1.0f)), 1.0f, 1e-3f);
+      EXPECT_NEAR(
+          glm::dot(car->transform().forward(), Vec3(0, 0, kLanes[c.from] > 0 ? 1.0f : -1.0f)), 1.0f,
+          1e-3f);
     }
   }
 }

@@ -1,10 +1,9 @@
-#include "game/world/eenemy_car_script.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "game/core/gameplay_handler.h"
+#include "game/world/eenemy_car_script.h"
 #include "tests/support/scene_harness.h"
 
 namespace {
@@ -21,7 +20,8 @@ class EenemyCarScriptTest : public ::testing::Test {
       car.transform().SetPosition({2.2f, 0.0f, 50.0f});
       car.transform().SetEulerAngles({0.0f, yaw, 0.0f});
       script = &car.AddComponent<EenemyCarScript>();
-      for (int i = 0; i < 4; ++i) script->tyres.push_back(&s.CreateObject("Tyre", &car.transform()).transform());
+      for (int i = 0; i < 4; ++i)
+        script->tyres.push_back(&s.CreateObject("Tyre", &car.transform()).transform());
       script->values = values;
       script->_speed = target;
     });
@@ -57,7 +57,8 @@ TEST_F(EenemyCarScriptTest, DrivesAlongItsOwnAxisAndSpinsItsTyres) {
   EXPECT_NEAR(script->transform().position().x, 2.2f, 1e-3f);
   // 10 degrees per frame about the tyre's own x axis.
   Quat expected = Quaternion::Euler(100.0f, 0.0f, 0.0f);
-  for (Transform* t : script->tyres) EXPECT_NEAR(std::abs(glm::dot(t->localRotation(), expected)), 1.0f, 1e-4f);
+  for (Transform* t : script->tyres)
+    EXPECT_NEAR(std::abs(glm::dot(t->localRotation(), expected)), 1.0f, 1e-4f);
 }
 
 TEST_F(EenemyCarScriptTest, ATooShortListOfRatesIsUsedAsFarAsItGoes) {

@@ -27,7 +27,8 @@ class TrafficPoolingTest : public traffic_test::TrafficTest {
       for (int k = 0; k < kinds; ++k) {
         std::string name = "Kind" + std::to_string(k);
         pool->trafficCars.push_back(
-            {[name](Scene& scene) -> GameObject& { return traffic_test::BuildCar(scene, name); }, copies});
+            {[name](Scene& scene) -> GameObject& { return traffic_test::BuildCar(scene, name); },
+             copies});
       }
     });
     h.Step();
@@ -127,7 +128,8 @@ TEST_F(TrafficPoolingTest, ReplacesCarsMoreThan15BehindOrMoreThan500Ahead) {
     float carAheadOfCamera;
     bool replaced;
   };
-  for (Case c : {Case{-14.5f, false}, Case{-15.5f, true}, Case{499.5f, false}, Case{500.5f, true}}) {
+  for (Case c :
+       {Case{-14.5f, false}, Case{-15.5f, true}, Case{499.5f, false}, Case{500.5f, true}}) {
     SCOPED_TRACE(c.carAheadOfCamera);
     const float cameraZ = 10000.0f;
     camera->SetPosition({0.0f, 3.0f, cameraZ});
@@ -161,12 +163,13 @@ TEST_F(TrafficPoolingTest, CheckIfClippingComparesLookAheadVolumesOfActiveCars) 
     bool clips;
   };
   const Case cases[] = {
-      {4, 20.0f, true, true},    {4, 74.0f, true, true},    {4, 75.0f, true, false},
-      {4, -74.0f, true, true},   {4, -75.0f, true, false},  {3, 10.0f, true, false},
+      {4, 20.0f, true, true},   {4, 74.0f, true, true},   {4, 75.0f, true, false},
+      {4, -74.0f, true, true},  {4, -75.0f, true, false}, {3, 10.0f, true, false},
       {4, 20.0f, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.placedLane << " " << c.placedAhead << " " << c.otherActive);
+    SCOPED_TRACE(testing::Message()
+                 << c.placedLane << " " << c.placedAhead << " " << c.otherActive);
     PlaceAt(first, 4, 600.0f);
     first.gameObject().SetActive(c.otherActive);
     PlaceAt(placed, c.placedLane, 600.0f + c.placedAhead);

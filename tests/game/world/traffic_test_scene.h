@@ -47,9 +47,11 @@ inline GameObject& BuildCar(Scene& s, const std::string& name, float maximumSpee
     o.transform().SetLocalPosition(at);
     return o.AddComponent<Light>();
   };
-  for (float x : {-0.6f, 0.6f}) traffic.brakeLights.push_back(&lamp("Brake", car.transform(), {x, 0.6f, -2.2f}));
+  for (float x : {-0.6f, 0.6f})
+    traffic.brakeLights.push_back(&lamp("Brake", car.transform(), {x, 0.6f, -2.2f}));
   for (float z : {2.2f, -2.2f}) {
-    for (float x : {-0.85f, 0.85f}) traffic.signalLights.push_back(&lamp("Signal", car.transform(), {x, 0.7f, z}));
+    for (float x : {-0.85f, 0.85f})
+      traffic.signalLights.push_back(&lamp("Signal", car.transform(), {x, 0.7f, z}));
   }
   GameObject& flash = s.CreateObject("Headlights", &car.transform());
   lamp("Lamp", flash.transform(), {0.0f, 0.6f, 2.2f});
@@ -107,7 +109,8 @@ class TrafficTest : public ::testing::Test {
     car.gameObject().SetActive(true);
     car.currentLine = lane;
     car.transform().SetPosition({kLanes[lane], 0.0f, z});
-    car.transform().SetRotation(kLanes[lane] <= 0.0f ? Quaternion::Euler(0, 180, 0) : Quaternion::identity);
+    car.transform().SetRotation(kLanes[lane] <= 0.0f ? Quaternion::Euler(0, 180, 0)
+                                                     : Quaternion::identity);
     car.gameObject().SendMessage("OnReAligned");
   }
 
