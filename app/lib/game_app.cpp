@@ -27,6 +27,7 @@
 #include "content/showcase_scene.h"
 #include "engine/content/content_error.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
@@ -48,6 +49,7 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
+#include "game/meta/feedback_mail.h"
 #include "game/results/gui_game_over.h"
 
 namespace overtake {
@@ -117,6 +119,24 @@ std::vector<std::string> ShapingArgs(const CommandLine& o) {
   return args;
 }
 
+// The feedback mail's settings: the player's mail.conf in the config folder and the
+// OVERTAKE_MAIL_* environment. A headless run reads the environment alone, so no test or tool
+// ever mails through the player's own account. Problems are named, never the values.
+void LoadMailSettings(bool headless) {
+  std::filesystem::path file;
+  if (!headless) {
+    try {
+      std::filesystem::path dir = engine::UserPaths::ConfigDir("overtake");
+      if (!dir.empty()) file = dir / "mail.conf";
+    } catch (const engine::UserPathsError& e) {
+      engine::Log::Warn("feedback mail: ", e.what());
+    }
+  }
+  engine::net::MailSettings mail = engine::net::MailSettings::Load(file, "OVERTAKE");
+  for (const std::string& problem : mail.problems) engine::Log::Warn("feedback mail: ", problem);
+  game::FeedbackMail::SetSettings(std::move(mail));
+}
+
 int SetUpProcess(const CommandLine& options, std::ostream& err) {
   if (!options.culture.empty()) {
     if (!engine::Culture::SetCurrent(options.culture)) {
@@ -141,6 +161,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     err << "overtake: " << e.what() << "\n";
     return 1;
   }
+  LoadMailSettings(options.headless);
   return 0;
 }
 

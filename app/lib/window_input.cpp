@@ -44,6 +44,8 @@ std::optional<InputEvent> ToInputEvent(const engine::window::WindowEvent& e, int
       return InputEvent::PadConnection(true);
     case EventType::ControllerRemoved:
       return InputEvent::PadConnection(false);
+    case EventType::TextInput:
+      return InputEvent::Text(e.key);
     default:
       return std::nullopt;
   }

@@ -175,6 +175,8 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::Type::Resize:
       s.screen = glm::max(e.position, Vec2(1.0f));
       break;
+    case InputEvent::Type::Text:
+      break;
   }
 }
 

@@ -58,4 +58,11 @@ InputEvent InputEvent::Resize(float width, float height) {
   return e;
 }
 
+InputEvent InputEvent::Text(std::string utf8) {
+  InputEvent e;
+  e.type = Type::Text;
+  e.name = std::move(utf8);
+  return e;
+}
+
 }  // namespace engine::input

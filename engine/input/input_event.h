@@ -13,7 +13,8 @@ namespace engine::input {
 enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct InputEvent {
-  enum class Type { Key, Pointer, PadButton, PadAxis, PadConnection, Acceleration, Resize };
+  // Text: characters typed (UTF-8 in `name`), for the text field that has the keyboard.
+  enum class Type { Key, Pointer, PadButton, PadAxis, PadConnection, Acceleration, Resize, Text };
   Type type = Type::Key;
   std::string name;      // key, pad button or pad axis
   bool pressed = false;  // key and pad button: down; pad connection: connected
@@ -30,6 +31,7 @@ struct InputEvent {
   static InputEvent PadConnection(bool connected);
   static InputEvent Acceleration(Vec3 g);
   static InputEvent Resize(float width, float height);
+  static InputEvent Text(std::string utf8);
 };
 
 }  // namespace engine::input

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text_input.h"
 
 namespace engine::input {
 
@@ -51,6 +52,10 @@ void InputSystem::Route(const InputEvent& e) {
     case Type::Pointer:
       switch (e.phase) {
         case PointerPhase::Down:
+          // A press anywhere but on the field with the keyboard lets the keyboard go.
+          if (ui::TextInput* field = ui::TextInput::focusedInput();
+              field && ui::EventSystem::SelectableAt(e.position) != field)
+            field->Blur();
           ui::EventSystem::PointerDown(e.pointerId, e.position.x, e.position.y);
           break;
         case PointerPhase::Move:
@@ -98,6 +103,9 @@ void InputSystem::Route(const InputEvent& e) {
       break;
     case Type::Acceleration:
       break;
+    case Type::Text:
+      ui::TextInput::TypeText(e.name);
+      break;
   }
 }
 
@@ -112,6 +120,11 @@ void InputSystem::BeforeUpdate() {
   std::vector<InputEvent> events;
   events.swap(queue_);
   for (const InputEvent& e : events) {
+    // While a text field has the keyboard, a key going down is the field's alone: typing a
+    // "w" does not press the gas, and Escape lets the field go rather than closing the panel.
+    if (e.type == InputEvent::Type::Key && e.pressed && ui::TextInput::focusedInput() &&
+        ui::TextInput::PressEditKey(KeyName(e.name)))
+      continue;
     Input::Apply(e);
     Route(e);
   }
@@ -125,6 +138,7 @@ void InputSystem::OnSceneUnloading(Scene&) {
   // The controls are about to go; the keys stay held, but must press again in the new scene.
   ReleaseBindings();
   ui::EventSystem::Reset();
+  ui::TextInput::BlurAll();
 }
 
 }  // namespace engine::input

@@ -25,11 +25,25 @@ fs::path HomeDir() {
   return {};
 }
 
+bool PlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
+}
+
 }  // namespace
 
+fs::path UserPaths::ConfigDir(std::string_view app_name) {
+  if (!PlainName(app_name)) {
+    throw UserPathsError("not a usable name for a config folder: '" + std::string(app_name) + "'");
+  }
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return fs::path(xdg) / fs::path(app_name);
+  const fs::path home = HomeDir();
+  if (home.empty()) return {};
+  return home / ".config" / fs::path(app_name);
+}
+
 fs::path UserPaths::DataDir(std::string_view app_name) {
-  if (app_name.empty() || app_name == "." || app_name == ".." ||
-      app_name.find('/') != std::string_view::npos) {
+  if (!PlainName(app_name)) {
     throw UserPathsError("not a usable name for a data folder: '" + std::string(app_name) + "'");
   }
   fs::path base;

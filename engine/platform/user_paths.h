@@ -19,6 +19,9 @@ class UserPaths {
   // UserPathsError, naming the folder, when it cannot be found or created, or when `app_name`
   // is not a plain folder name.
   static std::filesystem::path DataDir(std::string_view app_name);
+  // $XDG_CONFIG_HOME/<app_name>, or ~/.config/<app_name>, by the same rules; only found, never
+  // created (the player writes the settings kept there). Empty when there is no home folder.
+  static std::filesystem::path ConfigDir(std::string_view app_name);
 };
 
 }  // namespace engine

@@ -106,6 +106,10 @@ int Window::PollEvents(std::vector<WindowEvent>& out) {
         ev.key = SDL_GetKeyName(e.key.keysym.sym);
         ev.repeat = e.key.repeat != 0;
         break;
+      case SDL_TEXTINPUT:
+        ev.type = EventType::TextInput;
+        ev.key = e.text.text;
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         // Touch screens also report as a mouse; fingers arrive on their own events.

@@ -26,6 +26,7 @@ enum class EventType {
   ControllerButtonUp,
   ControllerAdded,
   ControllerRemoved,
+  TextInput,  // typed characters, UTF-8 in `key`
 };
 
 struct WindowEvent {
