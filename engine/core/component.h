@@ -41,9 +41,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // A component that does not override a per-frame hook lands in the base version once and is
+  // then left out of that pass: most components (meshes, colliders, widgets) have none.
+  virtual void FixedUpdate() { lacksHooks_ |= kLacksFixedUpdate; }
+  virtual void Update() { lacksHooks_ |= kLacksUpdate; }
+  virtual void LateUpdate() { lacksHooks_ |= kLacksLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -77,8 +79,17 @@ class Component {
   friend class GameObject;
   friend class Scene;
 
+  static constexpr unsigned char kLacksFixedUpdate = 1;
+  static constexpr unsigned char kLacksUpdate = 2;
+  static constexpr unsigned char kLacksLateUpdate = 4;
+
   GameObject* object_ = nullptr;
   long sequence_ = 0;  // creation order across the process
+  // Where the scene runs it: the execution order and when it joined the scene, kept so the
+  // scene's lists sort without asking the component again.
+  int order_ = 0;
+  long joined_ = 0;
+  unsigned char lacksHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

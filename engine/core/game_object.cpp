@@ -21,26 +21,25 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
-bool GameObject::activeInHierarchy() const {
-  if (activeVersion_ != hierarchyVersion_) {
-    const Transform* parent = transform_.parent();
-    activeCached_ = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy());
-    activeVersion_ = hierarchyVersion_;
-  }
-  return activeCached_;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.parent();
+  bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the children depend on this object alone
+  activeInHierarchy_ = now;
+  for (Transform* t : transform_.children()) t->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (active == activeSelf_ || destroyed_) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
-  ++hierarchyVersion_;
+  RefreshActiveInHierarchy();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && scene_->loaded()) PropagateActivation(nowActive);
 }
 
 void GameObject::OnParentChanged(bool wasActive) {
-  ++hierarchyVersion_;
+  RefreshActiveInHierarchy();
   bool nowActive = activeInHierarchy();
   if (wasActive != nowActive && scene_->loaded() && !destroyed_) PropagateActivation(nowActive);
 }

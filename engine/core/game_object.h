@@ -34,7 +34,7 @@ class GameObject {
   Scene& scene() const { return *scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   // True from the moment Destroy took effect; the object is about to be freed.
   bool destroyed() const { return destroyed_; }
@@ -114,6 +114,8 @@ class GameObject {
 
   void Attach(std::unique_ptr<Component> c);
   void OnParentChanged(bool wasActive);
+  // Brings the kept activeInHierarchy of this subtree up to date after a flag or parent change.
+  void RefreshActiveInHierarchy();
   // Delivers activation changes to this subtree; stops where a child is itself inactive.
   void PropagateActivation(bool nowActive);
   template <class F>
@@ -125,11 +127,9 @@ class GameObject {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
-  // activeInHierarchy is asked for every object several times a frame and changes rarely: the
-  // answer is kept until any object's active flag or parent changes.
-  static inline std::uint64_t hierarchyVersion_ = 1;
-  mutable std::uint64_t activeVersion_ = 0;
-  mutable bool activeCached_ = false;
+  // activeInHierarchy is asked for every component several times a frame and changes rarely, so
+  // it is kept, and only the subtree whose flag or parent changed is brought up to date.
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool pendingDestroy_ = false;
   Transform transform_;

@@ -10,11 +10,22 @@
 namespace engine {
 
 namespace {
-bool RunsBefore(const Component* a, int orderA, const Component* b) {
-  (void)a;
-  return orderA < b->ExecutionOrder();
+long g_joinSequence = 0;
+
+void RemoveFrom(std::vector<Component*>& list, Component* c) {
+  auto it = std::find(list.begin(), list.end(), c);
+  if (it != list.end()) list.erase(it);
 }
 }  // namespace
+
+// Execution order, then the order components joined their scene: the order of components_.
+bool Scene::RunsBefore(const Component* a, const Component* b) {
+  return a->order_ != b->order_ ? a->order_ < b->order_ : a->joined_ < b->joined_;
+}
+
+void Scene::InsertInOrder(std::vector<Component*>& list, Component* c) {
+  list.insert(std::upper_bound(list.begin(), list.end(), c, RunsBefore), c);
+}
 
 Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
 
@@ -64,23 +75,78 @@ std::vector<GameObject*> Scene::roots() const {
 }
 
 void Scene::Register(Component* c) {
-  int order = c->ExecutionOrder();
   // Later components of the same order go after earlier ones: creation order is kept.
-  auto it =
-      std::upper_bound(components_.begin(), components_.end(), c,
-                       [order](Component* x, Component* y) { return RunsBefore(x, order, y); });
-  components_.insert(it, c);
+  c->order_ = c->ExecutionOrder();
+  c->joined_ = ++g_joinSequence;
+  InsertInOrder(components_, c);
+  if (c->awoken_ && !c->started_) InsertInOrder(waitingStart_, c);
+  if (c->started_) JoinPasses(c);
 }
 
 void Scene::Unregister(Component* c) {
-  auto it = std::find(components_.begin(), components_.end(), c);
-  if (it != components_.end()) components_.erase(it);
+  RemoveFrom(components_, c);
+  RemoveFrom(waitingStart_, c);
+  LeavePasses(c);
+}
+
+void Scene::Awoken(Component* c) { InsertInOrder(waitingStart_, c); }
+
+void Scene::JoinPasses(Component* c) {
+  // Joiners wait until their pass next settles, so a list with holes is never searched.
+  auto join = [&](Pass& pass, unsigned char lacks) {
+    if (!(c->lacksHooks_ & lacks)) pass.joining.push_back(c);
+  };
+  join(fixedUpdates_, Component::kLacksFixedUpdate);
+  join(updates_, Component::kLacksUpdate);
+  join(lateUpdates_, Component::kLacksLateUpdate);
+}
+
+void Scene::LeavePasses(Component* c) {
+  for (Pass* pass : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+    RemoveFrom(pass->joining, c);
+    auto it = std::find(pass->list.begin(), pass->list.end(), c);
+    if (it == pass->list.end()) continue;
+    if (passesRunning_) {
+      *it = nullptr;  // a pass may be walking this list
+      pass->holes = true;
+    } else {
+      pass->list.erase(it);
+    }
+  }
+}
+
+void Scene::Settle(Pass& pass) {
+  if (pass.holes) {
+    pass.list.erase(std::remove(pass.list.begin(), pass.list.end(), nullptr), pass.list.end());
+    pass.holes = false;
+  }
+  for (Component* c : pass.joining) InsertInOrder(pass.list, c);
+  pass.joining.clear();
+}
+
+// Hooks may add, start, move or free components while a pass runs: additions wait in `joining`
+// and leavers become holes, so the walk never sees the list move under it.
+template <class Hook>
+void Scene::RunPass(Pass& pass, unsigned char lacks, Hook hook) {
+  if (!passesRunning_) Settle(pass);
+  ++passesRunning_;
+  for (std::size_t i = 0; i < pass.list.size(); ++i) {
+    Component* c = pass.list[i];
+    if (!c || !c->isActiveAndEnabled()) continue;
+    hook(*c);
+    if ((c->lacksHooks_ & lacks) && pass.list[i] == c) {
+      pass.list[i] = nullptr;
+      pass.holes = true;
+    }
+  }
+  --passesRunning_;
 }
 
 void Scene::AwakeAndEnable(Component& c) {
   if (c.destroyed_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
+    Awoken(&c);
     c.Awake();
   }
   if (c.enabled_ && !c.enableSent_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
@@ -97,6 +163,7 @@ void Scene::FinishBuild() {
   for (Component* c : list) {
     if (!c->awoken_ && !c->destroyed_ && c->object_->activeInHierarchy()) {
       c->awoken_ = true;
+      Awoken(c);
       c->Awake();
     }
   }
@@ -109,36 +176,41 @@ void Scene::FinishBuild() {
   }
 }
 
-// Hooks may add components while a pass runs, so each pass works on a copy of the list.
+// Only components awoken and not yet started are looked at; a Start may wake others, which
+// wait for the next call, as they would have had they been made a moment later.
 void Scene::RunStarts() {
-  std::vector<Component*> list = components_;
-  for (Component* c : list) {
-    if (c->awoken_ && !c->started_ && c->isActiveAndEnabled()) {
+  // A Start that switches on another waiting component starts it in the same call, before any
+  // Update reaches it; the rounds end when a round starts nothing.
+  for (bool startedAny = true; startedAny && !waitingStart_.empty();) {
+    startedAny = false;
+    std::vector<Component*> ready;
+    for (Component* c : waitingStart_) {
+      if (c->isActiveAndEnabled()) ready.push_back(c);
+    }
+    for (Component* c : ready) {
+      // An earlier Start may have freed, moved or started it.
+      if (c->started_ || c->destroyed_ || &c->gameObject().scene() != this ||
+          !c->isActiveAndEnabled())
+        continue;
+      RemoveFrom(waitingStart_, c);
       c->started_ = true;
+      JoinPasses(c);
+      startedAny = true;
       c->Start();
     }
   }
 }
 
 void Scene::RunFixedUpdate() {
-  std::vector<Component*> list = components_;
-  for (Component* c : list) {
-    if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-  }
+  RunPass(fixedUpdates_, Component::kLacksFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::RunUpdate() {
-  std::vector<Component*> list = components_;
-  for (Component* c : list) {
-    if (c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  RunPass(updates_, Component::kLacksUpdate, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdate() {
-  std::vector<Component*> list = components_;
-  for (Component* c : list) {
-    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunPass(lateUpdates_, Component::kLacksLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::MarkForDestroy(GameObject& object) {
@@ -181,14 +253,32 @@ int Scene::CollectDestroyed() {
       for (Component* c : list) DisableAndDestroy(*c, true);
     }
     std::unordered_set<GameObject*> set(doomed.begin(), doomed.end());
-    ++GameObject::hierarchyVersion_;  // parents are cut below
     for (GameObject* o : doomed) {
       Transform& t = o->transform();
       if (t.parent_ && !set.count(&t.parent_->gameObject())) t.parent_->DetachChild(&t);
       t.parent_ = nullptr;
       t.children_.clear();
-      for (auto& c : o->components_) Unregister(c.get());
       o->lifetime_.reset();
+    }
+    // Every component of the doomed objects is marked destroyed: one sweep of each list.
+    auto gone = [](Component* c) { return c && c->destroyed_; };
+    auto sweep = [&](std::vector<Component*>& list) {
+      list.erase(std::remove_if(list.begin(), list.end(), gone), list.end());
+    };
+    sweep(components_);
+    sweep(waitingStart_);
+    for (Pass* pass : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+      sweep(pass->joining);
+      if (passesRunning_) {
+        for (Component*& c : pass->list) {
+          if (gone(c)) {
+            c = nullptr;
+            pass->holes = true;
+          }
+        }
+      } else {
+        sweep(pass->list);
+      }
     }
     auto end =
         std::remove_if(objects_.begin(), objects_.end(),
@@ -206,6 +296,8 @@ void Scene::Unload() {
   CollectDestroyed();
   objects_.clear();
   components_.clear();
+  waitingStart_.clear();
+  for (Pass* pass : {&fixedUpdates_, &updates_, &lateUpdates_}) *pass = Pass{};
 }
 
 void Scene::TransferRoot(GameObject& root, Scene& to) {

@@ -51,8 +51,25 @@ class Scene {
  private:
   friend class GameObject;
 
+  // The components a per-frame pass visits: started ones with that hook, in execution order.
+  // Entries go null when a component leaves while the pass runs, and are swept before the next.
+  struct Pass {
+    std::vector<Component*> list;
+    std::vector<Component*> joining;  // started while a pass ran; merged before the next
+    bool holes = false;
+  };
+
+  static bool RunsBefore(const Component* a, const Component* b);
+  static void InsertInOrder(std::vector<Component*>& list, Component* c);
   void Register(Component* c);
   void Unregister(Component* c);
+  // Called whenever a component's Awake has run: it waits for its Start.
+  void Awoken(Component* c);
+  void JoinPasses(Component* c);
+  void LeavePasses(Component* c);
+  void Settle(Pass& pass);
+  template <class Hook>
+  void RunPass(Pass& pass, unsigned char lacks, Hook hook);
   void MarkForDestroy(GameObject& object);
   void AwakeAndEnable(Component& c);
   void DisableAndDestroy(Component& c, bool sendDisable);
@@ -62,7 +79,10 @@ class Scene {
   std::string name_;
   bool building_ = true;
   std::vector<std::unique_ptr<GameObject>> objects_;
-  std::vector<Component*> components_;  // sorted by execution order, then creation
+  std::vector<Component*> components_;    // sorted by execution order, then creation
+  std::vector<Component*> waitingStart_;  // awoken, not yet started
+  Pass fixedUpdates_, updates_, lateUpdates_;
+  int passesRunning_ = 0;
   std::vector<GameObject*> pendingDestroy_;
 };
 

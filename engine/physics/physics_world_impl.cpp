@@ -44,6 +44,9 @@ WorldImpl::WorldImpl() {
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                     solver.get(), config.get());
   world->setGravity(btVector3(0, -9.81f, 0));
+  // Only moving bodies get their bounds refreshed each step; a collider without a body sleeps
+  // and is refreshed by hand on the steps the game moves it (the road's recycled segments).
+  world->setForceUpdateAllAabbs(false);
   filter = std::make_unique<LayerFilter>();
   world->getPairCache()->setOverlapFilterCallback(filter.get());
   gCompoundChildShapePairCallback = ChildShapesInteract;
@@ -216,7 +219,7 @@ void WorldImpl::RebuildOwnObject(ColliderEntry& c) {
   int flags = c.body ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
   if (c.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   c.object->setCollisionFlags(flags);
-  c.object->setActivationState(DISABLE_DEACTIVATION);
+  c.object->setActivationState(c.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
   c.object->setFriction(0.5f);
   c.object->setUserPointer(&c.tag);
   world->addCollisionObject(c.object.get());

@@ -133,6 +133,7 @@ void WorldImpl::PushState(float dt) {
     Quat rot = t.rotation();
     if (pos == c.seenPosition && rot == c.seenRotation) continue;
     c.object->setWorldTransform(ToBt(pos, rot));
+    if (!c.body) world->updateSingleAabb(c.object.get());  // a sleeping collider: see WorldImpl
     c.seenPosition = pos;
     c.seenRotation = rot;
   }

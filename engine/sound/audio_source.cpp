@@ -9,20 +9,31 @@ audio::AudioSource& AudioSource::Voice() {
   return *voice_;
 }
 
+// Playing sources are applied every frame, so the voice is told once, and only when a setting
+// moved: most frames change nothing but the position of a moving car.
 void AudioSource::Apply() {
   audio::AudioSource& v = Voice();
+  const audio::SourceSettings& current = v.settings();
+  audio::SourceSettings s = current;
   if (appliedClip_ != clipName) {
-    v.SetClip(clipName.empty() ? nullptr : SoundSystem::Get().Clip(clipName));
+    s.clip = clipName.empty() ? nullptr : SoundSystem::Get().Clip(clipName);
     appliedClip_ = clipName;
   }
-  v.SetLoop(loop);
-  v.SetVolume(volume);
-  v.SetPitch(pitch);
-  v.SetIgnoreListenerPause(ignoreListenerPause);
-  v.SetIgnoreListenerVolume(ignoreListenerVolume);
-  v.SetSpatialBlend(spatialBlend);
-  v.SetDistances(minDistance, maxDistance);
-  v.SetPosition(transform().position());
+  s.loop = loop;
+  s.volume = volume;
+  s.pitch = pitch;
+  s.ignoreListenerPause = ignoreListenerPause;
+  s.ignoreListenerVolume = ignoreListenerVolume;
+  s.spatialBlend = spatialBlend;
+  s.minDistance = minDistance;
+  s.maxDistance = maxDistance;
+  s.position = transform().position();
+  bool same = s.clip == current.clip && s.loop == current.loop && s.volume == current.volume &&
+              s.pitch == current.pitch && s.ignoreListenerPause == current.ignoreListenerPause &&
+              s.ignoreListenerVolume == current.ignoreListenerVolume &&
+              s.spatialBlend == current.spatialBlend && s.minDistance == current.minDistance &&
+              s.maxDistance == current.maxDistance && s.position == current.position;
+  if (!same) v.SetSettings(s);
 }
 
 void AudioSource::Awake() { Voice(); }

@@ -12,14 +12,20 @@ SoundSystem* g_current = nullptr;
 
 SoundSystem::SoundSystem(const audio::AudioDeviceOptions& options, bool warmUp) : device_(options) {
   if (!g_current) g_current = this;
-  if (!warmUp) return;
-  for (const std::string& name : audio::Synth::Names())
-    making_.emplace(name,
-                    std::async(std::launch::async, [name] { return audio::Synth::Make(name); }));
+  // Nothing is heard from a silent device, so its clips are made only when a source asks.
+  if (!warmUp || device_.isSilent()) return;
+  for (const std::string& name : audio::Synth::Names()) {
+    auto clip = std::make_shared<audio::ClipPtr>();
+    WorkerPool::Job job =
+        WorkerPool::Background().Submit([name, clip] { *clip = audio::Synth::Make(name); });
+    making_.emplace(name, Making{std::move(job), std::move(clip)});
+  }
 }
 
 SoundSystem::~SoundSystem() {
   if (g_current == this) g_current = nullptr;
+  // Clips nobody took yet are not made for a sound system that is gone.
+  for (auto& [name, making] : making_) making.job.Cancel();
 }
 
 SoundSystem& SoundSystem::Get() {
@@ -38,10 +44,13 @@ audio::ClipPtr SoundSystem::Clip(const std::string& name) {
   if (it != clips_.end()) return it->second;
   audio::ClipPtr clip;
   if (auto made = making_.find(name); made != making_.end()) {
-    clip = made->second.get();  // waits only if this clip is asked for before it is ready
+    made->second.job.Wait();  // costs a frame only if the clip is asked for before it is ready
+    clip = *made->second.clip;
     making_.erase(made);
   } else {
-    clip = audio::Synth::Make(name);
+    // Nobody hears a silent device (headless runs, no sound card): a silent clip of the same
+    // length plays and ends the same, and the frame that first asks pays no synthesis.
+    clip = device_.isSilent() ? audio::Synth::MakeSilent(name) : audio::Synth::Make(name);
   }
   clips_[name] = clip;
   return clip;

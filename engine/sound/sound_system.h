@@ -1,7 +1,6 @@
 #pragma once
 // The game's sound: one audio device for the process (silent without a sound card or in a
 // headless run), the synthesised clips by name, and the listener that follows the camera.
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,12 +8,14 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
+#include "engine/core/worker_pool.h"
 
 namespace engine {
 
 class SoundSystem : public EngineSystem {
  public:
-  // `warmUp` starts making every clip in the background at once; the destructor waits for it.
+  // `warmUp` queues every clip on the background workers at once, so a sound heard for the first
+  // time mid-run costs no frame; a silent device has no use for them until one is asked for.
   explicit SoundSystem(const audio::AudioDeviceOptions& options = {}, bool warmUp = true);
   ~SoundSystem() override;
 
@@ -22,8 +23,7 @@ class SoundSystem : public EngineSystem {
   static SoundSystem& Get();
 
   audio::AudioDevice& device() { return device_; }
-  // A synthesised clip by name, made once; null for an unknown name. Every clip is made in the
-  // background from the start, so a sound heard for the first time mid-run costs no frame.
+  // A synthesised clip by name, made once; null for an unknown name.
   audio::ClipPtr Clip(const std::string& name);
 
   void AfterLateUpdate() override;
@@ -31,7 +31,11 @@ class SoundSystem : public EngineSystem {
  private:
   audio::AudioDevice device_;
   std::map<std::string, audio::ClipPtr> clips_;
-  std::map<std::string, std::future<audio::ClipPtr>> making_;
+  struct Making {
+    WorkerPool::Job job;
+    std::shared_ptr<audio::ClipPtr> clip;
+  };
+  std::map<std::string, Making> making_;
 };
 
 }  // namespace engine

@@ -39,11 +39,15 @@ TEST_P(SynthClipTest, IsAudibleAndPeaksBelowMinusOneDb) {
   EXPECT_LT(loudDb, -8.0f);
 }
 
-TEST_P(SynthClipTest, IsTheSameEveryTime) {
+TEST_P(SynthClipTest, IsTheSameEveryTimeAndAsLongAsItsSilentCopy) {
   const ClipPtr a = Synth::Make(GetParam());
   const ClipPtr b = Synth::Make(GetParam());
   ASSERT_TRUE(a && b);
   EXPECT_EQ(a->samples(), b->samples());
+  const ClipPtr silent = Synth::MakeSilent(GetParam());
+  ASSERT_NE(silent, nullptr);
+  EXPECT_EQ(silent->sampleCount(), a->sampleCount()) << "the declared sample count is stale";
+  EXPECT_EQ(silent->sampleRate(), a->sampleRate());
 }
 
 INSTANTIATE_TEST_SUITE_P(AllClips, SynthClipTest, ::testing::ValuesIn(Synth::Names()),

@@ -248,3 +248,81 @@ TEST_F(LifecycleTest, FocusAndPauseReachActiveComponents) {
 }
 
 }  // namespace
+
+// The passes keep their own lists of started components; these are the changes a hook can make
+// to those lists while a pass walks them.
+TEST_F(LifecycleTest, HooksThatChangeTheSceneMidPassLeaveTheOthersTheirFrame) {
+  class Meddler : public Component {
+   public:
+    GameObject* victim = nullptr;
+    GameObject* sleeper = nullptr;
+    int updates = 0;
+    void Update() override {
+      if (++updates != 2) return;
+      GameObject::Destroy(victim);  // still updated this frame: it goes at the end of it
+      sleeper->SetActive(false);    // comes after this one: no Update this frame
+      GameObject::Create("newcomer").AddComponent<Recorder>("n");
+    }
+  };
+  Meddler* m = nullptr;
+  h.Load([&](Scene& s) {
+    m = &s.CreateObject("meddler").AddComponent<Meddler>();
+    m->victim = &s.CreateObject("victim");
+    m->victim->AddComponent<Recorder>("v");
+    m->sleeper = &s.CreateObject("sleeper");
+    m->sleeper->AddComponent<Recorder>("s");
+  });
+  h.Step();
+  Take();
+  h.Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"v.FixedUpdate", "s.FixedUpdate", "s.OnDisable",
+                                              "n.Awake", "n.OnEnable", "v.Update", "v.LateUpdate",
+                                              "v.OnDisable", "v.OnDestroy"}));
+  h.Step();
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"n.Start", "n.FixedUpdate", "n.Update", "n.LateUpdate"}));
+  m->sleeper->SetActive(true);
+  h.Step();
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"s.OnEnable", "s.FixedUpdate", "n.FixedUpdate", "s.Update",
+                                      "n.Update", "s.LateUpdate", "n.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AStartThatSwitchesOnAnotherStartsItBeforeAnyUpdate) {
+  class Opener : public Component {
+   public:
+    GameObject* panel = nullptr;
+    void Start() override { panel->SetActive(true); }
+  };
+  h.Load([&](Scene& s) {
+    GameObject& panel = s.CreateObject("panel");
+    panel.AddComponent<Recorder>("p", -10);  // runs before the opener once started
+    panel.SetActive(false);
+    s.CreateObject("opener").AddComponent<Opener>().panel = &panel;
+  });
+  // The panel woke while inactive? No: Awake waits for the first activation.
+  Take();
+  h.Step();
+  EXPECT_EQ(Take(), (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate",
+                                              "p.Update", "p.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, AComponentWithoutFrameHooksStillWakesStartsAndStops) {
+  class Quiet : public Component {
+   public:
+    int starts = 0, disables = 0;
+    void Start() override { ++starts; }
+    void OnDisable() override { ++disables; }
+  };
+  Quiet* q = nullptr;
+  h.Load([&](Scene& s) {
+    q = &s.CreateObject("quiet").AddComponent<Quiet>();
+    s.CreateObject("loud").AddComponent<Recorder>("l");
+  });
+  h.Step(3);
+  EXPECT_EQ(q->starts, 1);
+  q->gameObject().SetActive(false);
+  EXPECT_EQ(q->disables, 1);
+  EXPECT_FALSE(q->isActiveAndEnabled());
+  EXPECT_EQ(Take().back(), "l.LateUpdate");
+}
