@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "content/cars/player_car_table.h"
+#include "content/menu/garage_settings.h"
 #include "content/modes/challenge_table.h"
 #include "content/modes/free_mode_settings.h"
 #include "content/modes/race_settings.h"
@@ -34,6 +35,7 @@ void GameContent::Load(const std::filesystem::path& dataDir) {
   // Checked here so a broken file stops start-up; the scenes read it again on first use.
   FreeModeSettings::Load(dataDir / FreeModeSettings::kFileName);
   ChallengeTable::ReadFile(dataDir / ChallengeTable::kFileName);
+  GarageSettings::Load(dataDir / GarageSettings::kFileName);
   State() = std::move(fresh);
 }
 

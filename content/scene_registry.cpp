@@ -1,6 +1,7 @@
 #include "content/scene_registry.h"
 
 #include "content/gameplay_scene.h"
+#include "content/garage_scene.h"
 #include "content/loading_scene.h"
 #include "content/quick_start_scene.h"
 #include "content/sandbox_scene.h"
@@ -12,6 +13,7 @@ namespace content {
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(-1, kSandboxSceneName, BuildSandboxScene);
   scenes.Register(-1, kShowcaseSceneName, BuildShowcaseScene);
+  scenes.Register(-1, kGarageSceneName, BuildGarageScene);
   scenes.Register(1, "MainMenu", BuildQuickStartScene);
   scenes.Register(2, "Loading", BuildLoadingScene);
   // The two highway environments and the extra scene that always drives the first car.

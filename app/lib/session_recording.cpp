@@ -149,6 +149,9 @@ bool Recording::Save(const std::string& path, std::string& error) const {
             case T::Resize:
               out << "resize " << Float(i.position.x) << " " << Float(i.position.y);
               break;
+            case T::Scroll:
+              out << "scroll " << Float(i.position.x) << " " << Float(i.position.y);
+              break;
           }
           break;
         }
@@ -268,6 +271,12 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
         if (!(words >> a >> b) || !ReadFloat(a, w) || !ReadFloat(b, h))
           return fail("bad resize event");
         ev.input = InputEvent::Resize(w, h);
+      } else if (kind == "scroll") {
+        std::string a, b;
+        float x = 0, y = 0;
+        if (!(words >> a >> b) || !ReadFloat(a, x) || !ReadFloat(b, y))
+          return fail("bad scroll event");
+        ev.input = InputEvent::Scroll(x, y);
       } else {
         return fail("unknown event '" + kind + "'");
       }

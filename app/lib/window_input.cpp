@@ -24,6 +24,8 @@ std::optional<InputEvent> ToInputEvent(const engine::window::WindowEvent& e, int
     case EventType::MouseMotion:
       return InputEvent::Pointer(0, PointerPhase::Move, static_cast<float>(e.x),
                                  static_cast<float>(e.y));
+    case EventType::MouseWheel:
+      return InputEvent::Scroll(static_cast<float>(e.dx), static_cast<float>(e.dy));
     case EventType::FingerDown:
     case EventType::FingerUp:
     case EventType::FingerMotion: {

@@ -11,7 +11,9 @@ namespace content {
 
 class PlayerCarTable {
  public:
-  static constexpr int kCarCount = 4;
+  // The four cars of the shop and the daily bonus's "Corvette", which a player must be able to
+  // see and drive once won.
+  static constexpr int kCarCount = 5;
 
   static std::vector<PlayerCarRecord> Load(const std::filesystem::path& file);
   // Text already in memory; `name` stands for the file in messages.

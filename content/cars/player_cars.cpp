@@ -40,53 +40,6 @@ using engine::render::MeshData;
 constexpr float kStockSuspension = 0.05f;
 const char* const kWheelNames[4] = {"FL", "FR", "RL", "RR"};
 
-struct BodyParts {
-  engine::MeshAsset shell;  // the painted faces only: the material colour is the paint
-  engine::MeshAsset trim;   // glass, sill, bumpers and lamps keep their own colours
-};
-
-// The shared body mesh paints its shell through per-draw paint weights; a player car is painted
-// through its own material instead, so the shell goes into a mesh of its own.
-MeshData Select(const MeshData& mesh, bool painted) {
-  MeshData out;
-  std::map<uint32_t, uint32_t> remap;
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const uint32_t* tri = &mesh.indices[i];
-    bool shell = true;
-    for (int k = 0; k < 3; ++k) shell = shell && mesh.vertices[tri[k]].paint > 0.5f;
-    if (shell != painted) continue;
-    for (int k = 0; k < 3; ++k) {
-      auto [it, fresh] = remap.try_emplace(tri[k], static_cast<uint32_t>(out.vertices.size()));
-      if (fresh) {
-        engine::render::Vertex v = mesh.vertices[tri[k]];
-        v.paint = 0.0f;
-        out.vertices.push_back(v);
-      }
-      out.indices.push_back(it->second);
-    }
-  }
-  return out;
-}
-
-const BodyParts& PartsFor(const std::string& shape) {
-  static std::map<std::string, BodyParts> cache;
-  auto it = cache.find(shape);
-  if (it != cache.end()) return it->second;
-  const MeshData& whole = *VehicleMeshesFor(shape).body;
-  BodyParts parts{std::make_shared<MeshData>(Select(whole, true)),
-                  std::make_shared<MeshData>(Select(whole, false))};
-  return cache.emplace(shape, std::move(parts)).first->second;
-}
-
-engine::MeshAsset BrakeLampMesh(const VehicleMeshes& m) {
-  MeshData lamps;
-  for (const glm::vec3& at : m.tailLights) {
-    lamps.Append(engine::render::MeshKit::Box({0.32f, 0.13f, 0.04f}, 0.0f, {{1, 1, 1, 1}, 0.0f}),
-                 glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, 0.0f, 0.04f)));
-  }
-  return std::make_shared<MeshData>(std::move(lamps));
-}
-
 GameObject& Child(Scene& scene, const std::string& name, GameObject& parent,
                   const Vec3& at = Vec3(0.0f)) {
   GameObject& o = scene.CreateObject(name, &parent.transform());
@@ -186,22 +139,9 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   vc.highspeedsteerAngle = car.handling[0];
   vc.brakeTorque = car.brakes[0];
 
-  // Body: the painted shell on a material of this car's own, so paint never leaks to another.
-  const BodyParts& parts = PartsFor(car.shape);
-  GameObject& shell = Child(scene, "Body", root);
-  auto paint = engine::MeshRenderer::MakeMaterial({car.paint, 1.0f});
-  paint->specularColour = {0.6f, 0.6f, 0.6f};
-  paint->shininess = 64.0f;
-  auto& shellRenderer = shell.AddComponent<engine::MeshRenderer>(parts.shell, paint);
-  GameObject& trim = Child(scene, "Trim", root);
-  trim.AddComponent<engine::MeshRenderer>(parts.trim, BodyMaterial());
-
-  // Brake lamps glow through their own material; the tail lamps are always lit.
-  GameObject& brakes = Child(scene, "BrakeLights", root);
-  auto brakeMaterial = engine::MeshRenderer::MakeMaterial({0.35f, 0.02f, 0.02f, 1.0f});
-  auto& brakeRenderer =
-      brakes.AddComponent<engine::MeshRenderer>(BrakeLampMesh(meshes), brakeMaterial);
-  brakeRenderer.castShadows = false;
+  // Body, glass, cabin, brake lamps and the drawn wheels with every rim style (placed by the
+  // vehicle every frame); the tail lamps are always lit.
+  CarLook look = BuildCarLook(scene, car, root, root, GameLayers::kPlayer);
   for (int i = 0; i < 2; ++i) {
     GameObject& tail =
         Child(scene, i == 0 ? "TailLightL" : "TailLightR", root, meshes.tailLights[i]);
@@ -225,10 +165,8 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   lights.lowBeams = {&low};
   lights.highBeams = {&high};
 
-  // Wheels: a suspension mount per wheel, and the drawn wheel (placed by the vehicle every
-  // frame) holding every rim style, one shown.
+  // Wheels: a suspension mount per wheel driving its drawn wheel.
   const float r = meshes.wheelRadius;
-  GameObject* wheelObjects[4] = {};
   for (int i = 0; i < 4; ++i) {
     Vec3 centre = meshes.wheelOffsets[i];
     GameObject& mount =
@@ -240,19 +178,7 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
     auto& wheel = mount.AddComponent<engine::VehicleWheel>();
     wheel.canSteer = i < 2;
     wheel.canPower = i >= 2;
-    GameObject& drawn = Child(scene, std::string(kWheelNames[i]) + "Wheel", root, centre);
-    wheel.model = &drawn.transform();
-    for (int style = 0; style < kRimStyleCount; ++style) {
-      std::string name = std::string("Rim") + (style < 9 ? "0" : "") + std::to_string(style + 1);
-      GameObject& rim = Child(scene, name, drawn);
-      // The rim is on the wheel mesh's +x face: the left wheels turn it outwards.
-      if (i % 2 == 0) rim.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-      rim.transform().SetLocalScale({0.36f, r, r});
-      auto& rr = rim.AddComponent<engine::MeshRenderer>(WheelMesh(style), WheelMaterial());
-      rr.maxDistance = 150.0f;
-      rim.SetActive(style + 1 == car.rims);
-    }
-    wheelObjects[i] = &drawn;
+    wheel.model = &look.wheels[i]->transform();
     modifier.wc.push_back(&wheel);
     modifier.wheelColliders.push_back(&collider);
   }
@@ -324,12 +250,13 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   modifier.BrakesLevel01 = car.brakes[0];
   modifier.BrakesLevel02 = car.brakes[1];
   modifier.BrakesLevel03 = car.brakes[2];
-  modifier.bodyToColor = &shellRenderer;
-  modifier.brakesMesh = &brakeRenderer;
-  modifier.FLParent = wheelObjects[0];
-  modifier.FRParent = wheelObjects[1];
-  modifier.RLParent = wheelObjects[2];
-  modifier.RRParent = wheelObjects[3];
+  modifier.bodyToColor = look.shell;
+  modifier.brakesMesh = look.brakeLamps;
+  modifier.FLParent = look.wheels[0];
+  modifier.FRParent = look.wheels[1];
+  modifier.RLParent = look.wheels[2];
+  modifier.RRParent = look.wheels[3];
+  modifier.defaultRim = car.rims;
   modifier.thisCarController = &vc;
   return root;
 }

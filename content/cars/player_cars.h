@@ -11,6 +11,7 @@
 // "Camera02", "Camera03") and the empty group "PoliceCars".
 #include <vector>
 
+#include "content/cars/car_look.h"
 #include "content/cars/player_car_record.h"
 #include "engine/core/prefab.h"
 
@@ -22,7 +23,6 @@ class Transform;
 
 namespace content {
 
-inline constexpr int kRimStyleCount = 16;
 inline constexpr float kPlayerCarMass = 1450.0f;
 
 engine::GameObject& BuildPlayerCar(engine::Scene& scene, const PlayerCarRecord& car,

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/models/model_parts.h"
+#include "content/models/sports_car_models.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
 #include "engine/render/mesh_kit.h"
@@ -106,55 +107,78 @@ std::vector<VehicleShape> MakeShapes() {
        1.82f,
        1.38f,
        0.33f},
-      {"grand_tourer",
-       {{-2.3f, 0.28f},
-        {2.35f, 0.28f},
-        {2.4f, 0.62f},
-        {0.9f, 0.82f},
-        {-1.8f, 0.9f},
-        {-2.35f, 0.75f}},
-       {{0.75f, 0.81f}, {-0.2f, 1.22f}, {-1.1f, 1.2f}, {-1.75f, 0.88f}},
-       1.9f,
-       1.4f,
-       0.35f},
-      {"roadster",
-       {{-2.0f, 0.26f},
-        {2.1f, 0.26f},
-        {2.15f, 0.58f},
-        {0.7f, 0.76f},
-        {-1.9f, 0.82f},
-        {-2.05f, 0.68f}},
-       {{0.6f, 0.75f}, {0.1f, 1.08f}, {-0.8f, 1.08f}, {-1.4f, 0.8f}},
-       1.82f,
-       1.28f,
-       0.33f},
-      {"supercar",
-       {{-2.2f, 0.24f},
-        {2.25f, 0.24f},
-        {2.3f, 0.5f},
-        {1.0f, 0.7f},
-        {-1.9f, 0.86f},
-        {-2.25f, 0.72f}},
-       {{0.9f, 0.69f}, {-0.1f, 1.12f}, {-1.0f, 1.1f}, {-1.85f, 0.84f}},
-       1.96f,
-       1.35f,
-       0.34f},
-      {"muscle",
-       {{-2.35f, 0.32f},
-        {2.4f, 0.32f},
-        {2.45f, 0.8f},
-        {1.0f, 0.9f},
-        {-1.7f, 0.92f},
-        {-2.4f, 0.86f}},
-       {{0.9f, 0.89f}, {0.0f, 1.3f}, {-1.1f, 1.28f}, {-1.7f, 0.9f}},
-       1.9f,
-       1.45f,
-       0.36f},
   };
 }
 
+// The garage's cars: a long-bonnet grand tourer, a compact roadster-coupé, a mid-engined wedge,
+// a late-sixties fastback and a winged mid-engined coupé. Profiles are (z, y) from the rear
+// floor corner forwards, then over the top; the cabin from the windscreen's foot.
+std::vector<VehicleShape> MakeSportsShapes() {
+  using S = VehicleShape::Spoiler;
+  std::vector<VehicleShape> cars(5);
+  VehicleShape& gt = cars[0];
+  gt.name = "grand_tourer";
+  gt.body = {{-2.32f, 0.22f}, {2.36f, 0.22f},  {2.45f, 0.36f}, {2.42f, 0.58f},
+             {2.1f, 0.71f},   {1.5f, 0.82f},   {0.8f, 0.88f},  {-1.7f, 0.93f},
+             {-2.2f, 0.92f},  {-2.38f, 0.74f}, {-2.37f, 0.42f}};
+  gt.cabin = {{0.8f, 0.87f}, {-0.1f, 1.26f}, {-0.95f, 1.25f}, {-1.75f, 0.92f}};
+  gt.width = 1.92f, gt.wheelBase = 1.4f, gt.wheelRadius = 0.35f;
+  gt.spoiler = S::Ducktail;
+  gt.cabinAccent = {0.62f, 0.38f, 0.2f};
+  gt.headlampHeight = 0.38f, gt.taillampHeight = 0.55f;
+  VehicleShape& rs = cars[1];
+  rs.name = "roadster";
+  rs.body = {{-2.0f, 0.21f}, {2.08f, 0.21f},  {2.15f, 0.35f}, {2.1f, 0.52f},
+             {1.75f, 0.64f}, {1.3f, 0.76f},   {0.6f, 0.8f},   {-1.4f, 0.84f},
+             {-1.9f, 0.83f}, {-2.06f, 0.66f}, {-2.05f, 0.4f}};
+  rs.cabin = {{0.58f, 0.79f}, {0.0f, 1.13f}, {-0.7f, 1.12f}, {-1.35f, 0.83f}};
+  rs.width = 1.82f, rs.wheelBase = 1.28f, rs.wheelRadius = 0.33f;
+  rs.spoiler = S::Ducktail;
+  rs.cabinAccent = {0.1f, 0.3f, 0.75f};
+  rs.headlampHeight = 0.33f, rs.taillampHeight = 0.5f;
+  VehicleShape& sc = cars[2];
+  sc.name = "supercar";
+  sc.body = {{-2.22f, 0.2f}, {2.28f, 0.2f},  {2.36f, 0.3f},  {2.3f, 0.45f},
+             {1.6f, 0.6f},   {1.05f, 0.72f}, {-0.9f, 0.84f}, {-1.75f, 0.86f},
+             {-2.2f, 0.84f}, {-2.3f, 0.62f}, {-2.28f, 0.36f}};
+  sc.cabin = {{1.05f, 0.71f}, {0.05f, 1.14f}, {-0.7f, 1.12f}, {-1.85f, 0.85f}};
+  sc.width = 1.98f, sc.wheelBase = 1.35f, sc.wheelRadius = 0.35f;
+  sc.spoiler = S::Ducktail;
+  sc.sideIntakes = true;
+  sc.cabinAccent = {0.75f, 0.06f, 0.05f};
+  sc.headlampHeight = 0.32f, sc.taillampHeight = 0.48f;
+  VehicleShape& mu = cars[3];
+  mu.name = "muscle";
+  mu.body = {{-2.36f, 0.26f}, {2.42f, 0.26f}, {2.47f, 0.45f}, {2.44f, 0.8f},   {1.6f, 0.88f},
+             {0.95f, 0.92f},  {-1.6f, 0.95f}, {-2.3f, 0.94f}, {-2.42f, 0.86f}, {-2.42f, 0.45f}};
+  mu.cabin = {{0.95f, 0.91f}, {0.1f, 1.33f}, {-0.85f, 1.31f}, {-1.85f, 0.94f}};
+  mu.width = 1.9f, mu.wheelBase = 1.45f, mu.wheelRadius = 0.36f;
+  mu.spoiler = S::Ducktail;
+  mu.bonnetScoop = true;
+  mu.roundTailLamps = true;
+  mu.cabinAccent = {0.55f, 0.1f, 0.08f};
+  mu.headlampHeight = 0.42f, mu.taillampHeight = 0.5f;
+  VehicleShape& me = cars[4];
+  me.name = "mid_engine";
+  me.body = {{-2.26f, 0.21f}, {2.3f, 0.21f},  {2.37f, 0.32f}, {2.28f, 0.47f}, {1.5f, 0.64f},
+             {0.95f, 0.72f},  {-0.6f, 0.86f}, {-2.1f, 0.92f}, {-2.3f, 0.86f}, {-2.33f, 0.4f}};
+  me.cabin = {{0.95f, 0.71f}, {0.0f, 1.16f}, {-0.65f, 1.15f}, {-1.55f, 0.88f}};
+  me.width = 1.96f, me.wheelBase = 1.38f, me.wheelRadius = 0.35f;
+  me.spoiler = S::Wing;
+  me.sideIntakes = true;
+  me.centrePipes = true;
+  me.cabinAccent = {0.95f, 0.75f, 0.1f};
+  me.headlampHeight = 0.3f, me.taillampHeight = 0.55f;
+  for (VehicleShape& car : cars) car.sports = true;
+  return cars;
+}
+
 const std::vector<VehicleShape>& Shapes() {
-  static const std::vector<VehicleShape> shapes = MakeShapes();
+  static const std::vector<VehicleShape> shapes = [] {
+    std::vector<VehicleShape> all = MakeShapes();
+    for (VehicleShape& car : MakeSportsShapes()) all.push_back(std::move(car));
+    return all;
+  }();
   return shapes;
 }
 
@@ -219,7 +243,6 @@ const VehicleMeshes& VehicleMeshesFor(const std::string& shapeName) {
   if (it != cache.end()) return it->second;
   const VehicleShape& s = Shape(shapeName);
   VehicleMeshes m;
-  m.body = std::make_shared<MeshData>(BuildBody(s));
   m.wheelRadius = s.wheelRadius;
   float x = s.width * 0.5f - s.trackInset;
   float front = s.body[1].x - s.wheelBase * 0.55f;
@@ -232,9 +255,20 @@ const VehicleMeshes& VehicleMeshesFor(const std::string& shapeName) {
   m.wheelOffsets[1] = {x, s.wheelRadius, front};
   m.wheelOffsets[2] = {-x, s.wheelRadius, rear};
   m.wheelOffsets[3] = {x, s.wheelRadius, rear};
-  float lampY = s.body[0].y + 0.35f;
-  m.headlights[0] = {-0.31f * s.width, lampY, s.body[1].x + 0.1f};
-  m.headlights[1] = {0.31f * s.width, lampY, s.body[1].x + 0.1f};
+  if (s.sports) {
+    SportsCarMeshes car = BuildSportsCar(s, rear, front);
+    m.body = std::make_shared<MeshData>(std::move(car.body));
+    m.glass = std::make_shared<MeshData>(std::move(car.glass));
+    m.interior = std::make_shared<MeshData>(std::move(car.interior));
+    m.lamps = std::make_shared<MeshData>(std::move(car.lamps));
+  } else {
+    m.body = std::make_shared<MeshData>(BuildBody(s));
+  }
+  // Sports cars carry their brake lamps just under the tail lamp lenses.
+  float lampY = s.body[0].y + (s.sports ? s.taillampHeight - 0.035f : 0.35f);
+  float headY = s.body[0].y + (s.sports ? s.headlampHeight : 0.35f);
+  m.headlights[0] = {-0.31f * s.width, headY, s.body[1].x + 0.1f};
+  m.headlights[1] = {0.31f * s.width, headY, s.body[1].x + 0.1f};
   m.tailLights[0] = {-0.31f * s.width, lampY, s.body[0].x - 0.1f};
   m.tailLights[1] = {0.31f * s.width, lampY, s.body[0].x - 0.1f};
   return cache.emplace(shapeName, std::move(m)).first->second;
@@ -264,6 +298,28 @@ engine::MaterialAsset BodyMaterial() {
     auto mat = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
     mat->specularColour = {0.5f, 0.5f, 0.5f};
     mat->shininess = 48.0f;
+    return mat;
+  }();
+  return m;
+}
+
+engine::MaterialAsset GlassMaterial() {
+  static engine::MaterialAsset m = [] {
+    auto mat = engine::MeshRenderer::MakeMaterial({1, 1, 1, 0.5f});
+    mat->transparent = true;
+    mat->specularColour = {0.9f, 0.9f, 0.9f};
+    mat->shininess = 96.0f;
+    mat->castsShadows = false;
+    return mat;
+  }();
+  return m;
+}
+
+engine::MaterialAsset LampMaterial() {
+  static engine::MaterialAsset m = [] {
+    auto mat = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
+    mat->unlit = true;
+    mat->castsShadows = false;
     return mat;
   }();
   return m;

@@ -17,17 +17,30 @@ struct VehicleShape {
   float wheelRadius = 0.33f;
   float trackInset = 0.12f;  // wheels sit this far inside the body's side
   bool pickupBed = false;
+  // The player cars' detail (see sports_car_models.h); traffic stays plain.
+  enum class Spoiler { None, Ducktail, Wing };
+  bool sports = false;
+  Spoiler spoiler = Spoiler::None;
+  bool bonnetScoop = false;
+  bool sideIntakes = false;
+  bool roundTailLamps = false;
+  bool centrePipes = false;
+  float headlampHeight = 0.35f;  // above the floor
+  float taillampHeight = 0.42f;
+  glm::vec3 cabinAccent{0.55f, 0.08f, 0.06f};
   float length() const { return body.empty() ? 0.0f : body[1].x - body[0].x; }
 };
 
 // The shapes by name: "hatchback", "sedan", "estate", "suv", "pickup", "van", "minibus", "bus",
 // "boxtruck", "lorry", "taxi", and the player cars "grand_tourer", "roadster", "supercar",
-// "muscle".
+// "muscle", "mid_engine".
 const VehicleShape& Shape(const std::string& name);
 std::vector<std::string> ShapeNames();
 
 struct VehicleMeshes {
   engine::MeshAsset body;
+  // The player cars only (null for traffic): tinted glass, the cabin behind it, glowing lamps.
+  engine::MeshAsset glass, interior, lamps;
   float wheelRadius;
   glm::vec3 wheelOffsets[4];  // FL, FR, RL, RR from the car's origin
   glm::vec3 headlights[2];
@@ -42,6 +55,8 @@ engine::MeshAsset WheelMesh(int rimStyle);
 // The shared materials: painted body (paint on each renderer), lamp glow.
 engine::MaterialAsset BodyMaterial();
 engine::MaterialAsset WheelMaterial();
+engine::MaterialAsset GlassMaterial();
+engine::MaterialAsset LampMaterial();
 
 // Builds a complete vehicle under `parent`: body, four wheels named FL, FR, RL, RR.
 engine::GameObject& BuildVehicle(engine::Scene& scene, const std::string& shapeName,

@@ -27,6 +27,7 @@ struct State {
   bool sensorSeen = false;
   TiltSource tiltSource = TiltSource::Auto;
   Vec2 screen{1280.0f, 720.0f};
+  Vec2 scroll{0.0f};
 };
 
 State& state() {
@@ -85,6 +86,7 @@ Vec2 Input::mousePosition() { return state().mouse; }
 bool Input::GetMouseButton() { return state().mouseHeld; }
 bool Input::GetMouseButtonDown() { return state().mouseDown; }
 bool Input::GetMouseButtonUp() { return state().mouseUp; }
+Vec2 Input::mouseScrollDelta() { return state().scroll; }
 
 const std::vector<Touch>& Input::touches() { return state().touches; }
 
@@ -131,6 +133,7 @@ void Input::BeginFrame() {
   s.padDown.clear();
   s.padUp.clear();
   s.mouseDown = s.mouseUp = false;
+  s.scroll = Vec2(0.0f);
   std::erase_if(s.touches, [](const Touch& t) {
     return t.phase == PointerPhase::Up || t.phase == PointerPhase::Cancel;
   });
@@ -176,6 +179,9 @@ void Input::Apply(const InputEvent& e) {
       s.screen = glm::max(e.position, Vec2(1.0f));
       break;
     case InputEvent::Type::Text:
+      break;
+    case InputEvent::Type::Scroll:
+      s.scroll += e.position;
       break;
   }
 }

@@ -35,6 +35,8 @@ class Input {
   static bool GetMouseButton();
   static bool GetMouseButtonDown();
   static bool GetMouseButtonUp();
+  // How far the mouse wheel turned this frame, in notches (y > 0: scrolled up).
+  static Vec2 mouseScrollDelta();
 
   // Fingers down now or lifted this frame (the mouse is not a touch).
   static const std::vector<Touch>& touches();

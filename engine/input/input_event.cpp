@@ -65,4 +65,11 @@ InputEvent InputEvent::Text(std::string utf8) {
   return e;
 }
 
+InputEvent InputEvent::Scroll(float x, float y) {
+  InputEvent e;
+  e.type = Type::Scroll;
+  e.position = {x, y};
+  return e;
+}
+
 }  // namespace engine::input

@@ -102,6 +102,7 @@ void InputSystem::Route(const InputEvent& e) {
       }
       break;
     case Type::Acceleration:
+    case Type::Scroll:
       break;
     case Type::Text:
       ui::TextInput::TypeText(e.name);

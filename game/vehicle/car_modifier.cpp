@@ -47,7 +47,8 @@ void CarModifier::ShowRims(std::vector<engine::GameObject*>& rims, engine::GameO
   if (!wheel) return;
   wheel->transform().Walk([&](engine::Transform& t) { rims.push_back(&t.gameObject()); });
   for (size_t i = 1; i < rims.size(); ++i) rims[i]->SetActive(false);
-  size_t shown = 1;
+  size_t shown = defaultRim >= 1 ? static_cast<size_t>(defaultRim) : 1;
+  if (shown >= rims.size()) shown = 1;
   if (ProfileStore::Contains(carName + "Rims")) {
     int stored = ProfileStore::ReadInt(carName + "Rims");
     if (stored >= 1 && static_cast<size_t>(stored) < rims.size()) {
@@ -56,7 +57,7 @@ void CarModifier::ShowRims(std::vector<engine::GameObject*>& rims, engine::GameO
       // Entry 0 is the wheel itself and nothing lies past the end: show the stock rim rather
       // than a bare (or no) wheel.
       engine::Log::Warn(carName, "Rims ", stored, " names no rim of ", wheel->name(),
-                        "; showing the first");
+                        "; showing the stock rim");
     }
   }
   if (shown < rims.size()) rims[shown]->SetActive(true);

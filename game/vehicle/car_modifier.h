@@ -40,6 +40,9 @@ class CarModifier : public engine::Component {
   std::vector<engine::VehicleWheel*> wc;               // carry the camber
   std::vector<engine::WheelCollider*> wheelColliders;  // carry the suspension
   engine::VehicleController* thisCarController = nullptr;
+  // The stock rim style (1-based): shown when the profile names none, or one this car does not
+  // carry, so the car drives on the rims the garage shows for it.
+  int defaultRim = 1;
 
   // Filled at set-up: the wheel object, then everything below it, depth first.
   std::vector<engine::GameObject*> rimsFL, rimsFR, rimsRL, rimsRR;

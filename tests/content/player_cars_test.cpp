@@ -47,8 +47,8 @@ std::string ShippedText() {
 
 TEST(PlayerCarTableTest, TheShippedCarsComeInGarageOrderWithTheirProfileKeys) {
   std::vector<PlayerCarRecord> cars = PlayerCarTable::Load(kCarsFile);
-  ASSERT_EQ(cars.size(), 4u);
-  const char* keys[] = {"Martin", "Sports", "458", "Mustang"};
+  ASSERT_EQ(cars.size(), 5u);
+  const char* keys[] = {"Martin", "Sports", "458", "Mustang", "Corvette"};
   float best = 0.0f;
   for (size_t i = 0; i < cars.size(); ++i) {
     EXPECT_EQ(cars[i].key, keys[i]);
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "cars[3].ratings.brakeTorque"},
         BadFile{"rim_style_17", [](auto& j) { j["cars"][0]["rims"] = 17; }, "cars[0].rims"},
         BadFile{"same_key_twice", [](auto& j) { j["cars"][3]["key"] = "Sports"; }, "cars[3].key"},
-        BadFile{"three_cars", [](auto& j) { j["cars"].erase(3); }, "cars"},
+        BadFile{"a_car_missing", [](auto& j) { j["cars"].erase(3); }, "cars"},
         BadFile{"misspelt_field", [](auto& j) { j["cars"][1]["nosPlusSped"] = 20; },
                 "cars[1].nosPlusSped"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -148,7 +148,7 @@ class PlayerCarsTest : public ::testing::Test {
 };
 
 TEST_F(PlayerCarsTest, EveryCarBuildsWiredAndSettlesOnItsWheelsWithoutControl) {
-  std::vector<GameObject*> built = Spawn({0, 1, 2, 3});
+  std::vector<GameObject*> built = Spawn({0, 1, 2, 3, 4});
   h.Step(100);
   for (size_t i = 0; i < built.size(); ++i) {
     SCOPED_TRACE(cars[i].key);
@@ -180,7 +180,8 @@ TEST_F(PlayerCarsTest, EveryCarBuildsWiredAndSettlesOnItsWheelsWithoutControl) {
       int shown = 0;
       for (size_t k = 1; k < rims->size(); ++k) shown += (*rims)[k]->activeSelf() ? 1 : 0;
       EXPECT_EQ(shown, 1);
-      EXPECT_TRUE((*rims)[1]->activeSelf()) << "no stored rim: entry 1";
+      EXPECT_TRUE((*rims)[static_cast<size_t>(cars[i].rims)]->activeSelf())
+          << "no stored rim: the stock one";
     }
 
     auto* ph = car.GetComponent<game::PlayerHandler>();
@@ -196,7 +197,7 @@ TEST_F(PlayerCarsTest, EveryCarBuildsWiredAndSettlesOnItsWheelsWithoutControl) {
     EXPECT_EQ(ph->skidmarks01->transform().localPosition().x < 0.0f, true) << "01 is the left rear";
   }
   for (const char* tag : {"Camera", "Camera02", "Camera03"}) {
-    EXPECT_EQ(h.scene().FindWithTag(tag).size(), 4u) << tag;
+    EXPECT_EQ(h.scene().FindWithTag(tag).size(), 5u) << tag;
   }
 }
 
@@ -216,7 +217,8 @@ TEST_F(PlayerCarsTest, PaintAndRimsFromTheProfileStayOnTheirOwnCar) {
   EXPECT_TRUE(martin->rimsFL[6]->activeSelf());
   EXPECT_EQ(martin->rimsFL[6]->name(), "Rim06");
   EXPECT_FALSE(martin->rimsFL[1]->activeSelf());
-  EXPECT_TRUE(sports->rimsFL[1]->activeSelf());
+  EXPECT_TRUE(sports->rimsFL[static_cast<size_t>(cars[1].rims)]->activeSelf())
+      << "a car with no stored rims drives on its stock ones";
 }
 
 TEST_F(PlayerCarsTest, TheHeadlampsFollowTheBeamSwitches) {
