@@ -26,11 +26,11 @@ std::shared_ptr<const MailJob> MailOutbox::Send(MailSettings settings, MailMessa
   auto job = std::make_shared<MailJob>();
   std::lock_guard lock(mutex_);
   ReapFinished();
-  std::thread thread([this, job, settings = std::move(settings), message = std::move(message),
-                      options] {
-    job->result_ = SendMail(settings, message, options, &cancel_);
-    job->done_.store(true, std::memory_order_release);
-  });
+  std::thread thread(
+      [this, job, settings = std::move(settings), message = std::move(message), options] {
+        job->result_ = SendMail(settings, message, options, &cancel_);
+        job->done_.store(true, std::memory_order_release);
+      });
   workers_.push_back({std::move(thread), job});
   return job;
 }

@@ -131,8 +131,9 @@ MailSettings MailSettings::Load(const std::filesystem::path& file, std::string_v
     auto perms = std::filesystem::status(file, ec).permissions();
     using P = std::filesystem::perms;
     if (!ec && (perms & (P::group_read | P::others_read)) != P::none)
-      s.problems.push_back(file.string() + ": readable by other users; keep it to yourself "
-                                           "(chmod 600)");
+      s.problems.push_back(file.string() +
+                           ": readable by other users; keep it to yourself "
+                           "(chmod 600)");
   }
   s.ApplyEnvironment(envPrefix);
   return s;

@@ -7,7 +7,11 @@ namespace engine::ui {
 namespace {
 
 size_t SequenceLength(unsigned char lead) {
-  return lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+  return lead < 0x80           ? 1
+         : (lead >> 5) == 0x6  ? 2
+         : (lead >> 4) == 0xe  ? 3
+         : (lead >> 3) == 0x1e ? 4
+                               : 0;
 }
 
 // The text's complete, valid UTF-8 characters that are not control characters (a line feed

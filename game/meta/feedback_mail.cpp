@@ -63,7 +63,8 @@ FeedbackMail::Answer FeedbackMail::Send(const std::string& subject, const std::s
                                         const std::string& lead) {
   if (!configured()) return Answer::NotConfigured;
   const std::string text = Trimmed(wrote);
-  if (Blank(text) || std::find(placeholders.begin(), placeholders.end(), text) != placeholders.end())
+  if (Blank(text) ||
+      std::find(placeholders.begin(), placeholders.end(), text) != placeholders.end())
     return Answer::Blank;
   const double now = engine::Time::unscaledTime;
   if (now - lastSend_ < kSpacingSeconds) return Answer::TooSoon;

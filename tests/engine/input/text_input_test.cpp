@@ -109,7 +109,9 @@ TEST_F(TextFields, TextIsCappedInCharactersAndEnterEndsAOneLineField) {
   Click(CentreOf(message));
   Frame({InputEvent::Text("ééééééé")});
   EXPECT_EQ(message->text(), "ééééé");
-  message->SetText("a\nb\xff" "cdefgh");
+  message->SetText(
+      "a\nb\xff"
+      "cdefgh");
   EXPECT_EQ(message->text(), "abcde") << "no line break in one line, no broken UTF-8";
   Frame({InputEvent::Key("Return", true)});
   EXPECT_EQ(submitted, 1);

@@ -116,7 +116,8 @@ TEST_F(SmtpClientTest, SendsOverStartTlsWithLoginAndTheTextArrivesAsData) {
 
 TEST_F(SmtpClientTest, ASubjectBeyondAsciiGoesOutAsEncodedWords) {
   StartServer();
-  MailResult r = engine::net::SendMail(Settings(), Message("Jörg Müller-Lüdenscheidt の車", "x"), {});
+  MailResult r =
+      engine::net::SendMail(Settings(), Message("Jörg Müller-Lüdenscheidt の車", "x"), {});
   ASSERT_TRUE(r.sent()) << r.detail;
   const std::string mail = ReadFile(folder / "mail-1.eml");
   const std::string headers = mail.substr(0, mail.find("\r\n\r\n"));
