@@ -21,8 +21,7 @@ void BuildGarageScene(engine::Scene& scene) {
   engine::GameObject& bar = scene.CreateObject("Wallets");
   auto& gold = bar.AddComponent<game::CoinsManager>();
   auto& silver = bar.AddComponent<game::CoinsManagerSilver>();
-  game::GUI_CarSelection& garage =
-      BuildGaragePanel(scene, canvas, room, {&gold, &silver});
+  game::GUI_CarSelection& garage = BuildGaragePanel(scene, canvas, room, {&gold, &silver});
   // The two balances at the top right, over the garage.
   auto& plate = ui.Plate("WalletPlate", canvas, {1.0f, 1.0f}, {-190, -40}, {340, 56});
   auto coin = [&](const char* name, float x, engine::Vec4 colour) {

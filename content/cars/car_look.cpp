@@ -78,8 +78,8 @@ GameObject& Part(Scene& scene, const std::string& name, GameObject& parent, int 
 
 }  // namespace
 
-CarLook BuildCarLook(Scene& scene, const PlayerCarRecord& car, GameObject& body,
-                     GameObject& wheels, int layer) {
+CarLook BuildCarLook(Scene& scene, const PlayerCarRecord& car, GameObject& body, GameObject& wheels,
+                     int layer) {
   const VehicleMeshes& meshes = VehicleMeshesFor(car.shape);
   CarLook look;
 

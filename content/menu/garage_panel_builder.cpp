@@ -67,8 +67,8 @@ Label& Caption(ui::UiBuilder& ui, const std::string& name, GameObject& parent, V
 }
 
 // A secondary (dark) button: cancels and tabs.
-engine::ui::Button& QuietButton(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Vec2 anchor,
-                                Vec2 at, Vec2 size, const std::string& caption) {
+engine::ui::Button& QuietButton(ui::UiBuilder& ui, const std::string& name, GameObject& parent,
+                                Vec2 anchor, Vec2 at, Vec2 size, const std::string& caption) {
   engine::ui::Button& b = ui.Button(name, parent, anchor, at, size, caption);
   b.gameObject().GetComponent<Sprite>()->color = style::kPlateLight;
   if (engine::Transform* t = b.transform().Find(name + "Label"))
@@ -83,11 +83,12 @@ Widget& Modal(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Ve
   root.raycastTarget = true;  // while shown, nothing behind it takes a touch
   auto& dim = root.gameObject().AddComponent<Sprite>();
   dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
-  auto& plate = ui.Plate(name + "Plate", root.gameObject(), {0.5f, 0.5f}, {0, 0}, size, style::kPlateLight);
-  Caption(ui, name + "Title", plate.gameObject(), {0.5f, 1.0f}, {0, -44}, {size.x - 40, 56}, title, style::kTitle,
-          "display");
-  Label& l = Caption(ui, name + "Line", plate.gameObject(), {0.5f, 1.0f}, {0, -96}, {size.x - 60, 40}, line,
-                     style::kBody);
+  auto& plate =
+      ui.Plate(name + "Plate", root.gameObject(), {0.5f, 0.5f}, {0, 0}, size, style::kPlateLight);
+  Caption(ui, name + "Title", plate.gameObject(), {0.5f, 1.0f}, {0, -44}, {size.x - 40, 56}, title,
+          style::kTitle, "display");
+  Label& l = Caption(ui, name + "Line", plate.gameObject(), {0.5f, 1.0f}, {0, -96},
+                     {size.x - 60, 40}, line, style::kBody);
   l.color = style::kTextDim;
   root.alpha = 0.0f;
   return root;
@@ -103,10 +104,10 @@ void BuildDetails(Built& b) {
   ui::UiBuilder& ui = *b.ui;
   Widget& block = ui.Node("CarDetails", *b.root, {0.5f, 1.0f}, {0, -78}, {760, 120});
   b.g->carDetails = &Slide(block.gameObject(), {0, -78}, {0, 110});
-  b.g->carDetailsName = &Caption(ui, "CarDetailsName", block.gameObject(), {0.5f, 1.0f}, {0, -36}, {760, 70}, "",
-                                 style::kHeading, "display");
-  Label& year = Caption(ui, "CarDetailsYear", block.gameObject(), {0.5f, 1.0f}, {0, -92}, {400, 36}, "",
-                        style::kBody, "bold");
+  b.g->carDetailsName = &Caption(ui, "CarDetailsName", block.gameObject(), {0.5f, 1.0f}, {0, -36},
+                                 {760, 70}, "", style::kHeading, "display");
+  Label& year = Caption(ui, "CarDetailsYear", block.gameObject(), {0.5f, 1.0f}, {0, -92}, {400, 36},
+                        "", style::kBody, "bold");
   year.color = style::kAccent;
   b.g->carDetailsYear = &year;
 }
@@ -115,21 +116,23 @@ void BuildSpecs(Built& b) {
   ui::UiBuilder& ui = *b.ui;
   Sprite& panel = ui.Plate("SpecsPanel", *b.root, {0.0f, 0.5f}, {200, 20}, {340, 300});
   b.g->specsPanel = &Slide(panel.gameObject(), {-220, 20}, {200, 20});
-  Caption(ui, "SpecsTitle", panel.gameObject(), {0.5f, 1.0f}, {0, -34}, {300, 44}, "PERFORMANCE", style::kTitle * 0.8f,
-          "display");
+  Caption(ui, "SpecsTitle", panel.gameObject(), {0.5f, 1.0f}, {0, -34}, {300, 44}, "PERFORMANCE",
+          style::kTitle * 0.8f, "display");
   const char* names[] = {"SPEED", "ACCELERATION", "HANDLING", "BRAKES"};
-  Sprite** fills[] = {&b.g->speedFillBar, &b.g->powerFillBar, &b.g->handlingFillBar, &b.g->brakesFillBar};
+  Sprite** fills[] = {&b.g->speedFillBar, &b.g->powerFillBar, &b.g->handlingFillBar,
+                      &b.g->brakesFillBar};
   for (int i = 0; i < 4; ++i) {
     float y = -88.0f - 54.0f * static_cast<float>(i);
-    Label& l = Caption(ui, std::string("Spec") + names[i], panel.gameObject(), {0.0f, 1.0f}, {170, y}, {300, 28},
-                       names[i], style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
+    Label& l =
+        Caption(ui, std::string("Spec") + names[i], panel.gameObject(), {0.0f, 1.0f}, {170, y},
+                {300, 28}, names[i], style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
     l.color = style::kTextDim;
-    Sprite& track = ui.Plate(std::string("SpecTrack") + names[i], panel.gameObject(), {0.0f, 1.0f}, {170, y - 26},
-                             {300, 12}, kBarOff);
+    Sprite& track = ui.Plate(std::string("SpecTrack") + names[i], panel.gameObject(), {0.0f, 1.0f},
+                             {170, y - 26}, {300, 12}, kBarOff);
     track.cornerRadius = 6.0f;
     track.shadow.enabled = false;
-    Sprite& fill = ui.Plate(std::string("SpecFill") + names[i], panel.gameObject(), {0.0f, 1.0f}, {170, y - 26},
-                            {300, 12}, style::kAccent);
+    Sprite& fill = ui.Plate(std::string("SpecFill") + names[i], panel.gameObject(), {0.0f, 1.0f},
+                            {170, y - 26}, {300, 12}, style::kAccent);
     fill.cornerRadius = 6.0f;
     fill.shadow.enabled = false;
     fill.fillMethod = engine::ui::FillMethod::Horizontal;
@@ -141,32 +144,37 @@ void BuildUnlock(Built& b, const Showroom& showroom) {
   ui::UiBuilder& ui = *b.ui;
   Widget& block = ui.Node("UnlockBlock", *b.root, {0.5f, 0.0f}, {0, 60}, {320, 80});
   b.g->unlockButton = &Slide(block.gameObject(), {0, 60}, {0, -90});
-  engine::ui::Button& select = ui.Button("SelectButton", block.gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 72}, "");
-  Label& label = Caption(ui, "CarUnlockLabel", select.gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 72}, "Select",
-                         style::kTitle, "display");
+  engine::ui::Button& select =
+      ui.Button("SelectButton", block.gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 72}, "");
+  Label& label = Caption(ui, "CarUnlockLabel", select.gameObject(), {0.5f, 0.5f}, {0, 0}, {300, 72},
+                         "Select", style::kTitle, "display");
   label.color = {0.1f, 0.08f, 0.05f, 1.0f};
   label.effect = engine::ui::TextEffect::None;
   b.g->carUnlockLabel = &label;
   select.onClick.Add([g = b.g] { g->SelectButton(); });
   // The badge: this car is locked and the player can afford it.
-  Sprite& badge = ui.Plate("NotificationIcon", select.gameObject(), {1.0f, 1.0f}, {-6, -6}, {30, 30}, style::kDanger);
+  Sprite& badge = ui.Plate("NotificationIcon", select.gameObject(), {1.0f, 1.0f}, {-6, -6},
+                           {30, 30}, style::kDanger);
   badge.cornerRadius = 15.0f;
-  Caption(ui, "NotificationIconMark", badge.gameObject(), {0.5f, 0.5f}, {0, 1}, {30, 30}, "!", style::kSmall, "bold");
+  Caption(ui, "NotificationIconMark", badge.gameObject(), {0.5f, 0.5f}, {0, 1}, {30, 30}, "!",
+          style::kSmall, "bold");
   b.g->notificationIcon = &badge.gameObject();
 
   // One price tag per car, shown over the button while the car is locked: a lock and both prices.
   for (game::CarModifierMainMenu* car : showroom.cars) {
     Sprite& tag = ui.Plate("PriceTag" + car->carName, *b.root, {0.5f, 0.0f}, {0, 150}, {420, 64});
-    Icon(ui, "PriceTagLock", tag.gameObject(), {0.0f, 0.5f}, {36, 0}, 34, engine::ui::Icon::Lock, style::kText);
-    Icon(ui, "PriceTagGoldCoin", tag.gameObject(), {0.0f, 0.5f}, {92, 0}, 30, engine::ui::Icon::Coin, style::kGold);
+    Icon(ui, "PriceTagLock", tag.gameObject(), {0.0f, 0.5f}, {36, 0}, 34, engine::ui::Icon::Lock,
+         style::kText);
+    Icon(ui, "PriceTagGoldCoin", tag.gameObject(), {0.0f, 0.5f}, {92, 0}, 30,
+         engine::ui::Icon::Coin, style::kGold);
     Label& gold = Caption(ui, "PriceTagGold", tag.gameObject(), {0.0f, 0.5f}, {176, 0}, {130, 40},
                           Money(car->carPriceGold), style::kTitle * 0.75f, "display",
                           engine::ui::HorizontalAlign::Left);
     gold.color = style::kGold;
-    Icon(ui, "PriceTagSilverCoin", tag.gameObject(), {0.0f, 0.5f}, {262, 0}, 30, engine::ui::Icon::Coin,
-         style::kSilver);
-    Label& silver = Caption(ui, "PriceTagSilver", tag.gameObject(), {0.0f, 0.5f}, {346, 0}, {130, 40},
-                            Money(car->carPriceSilver), style::kTitle * 0.75f, "display",
+    Icon(ui, "PriceTagSilverCoin", tag.gameObject(), {0.0f, 0.5f}, {262, 0}, 30,
+         engine::ui::Icon::Coin, style::kSilver);
+    Label& silver = Caption(ui, "PriceTagSilver", tag.gameObject(), {0.0f, 0.5f}, {346, 0},
+                            {130, 40}, Money(car->carPriceSilver), style::kTitle * 0.75f, "display",
                             engine::ui::HorizontalAlign::Left);
     silver.color = style::kSilver;
     tag.gameObject().SetActive(false);
@@ -177,31 +185,35 @@ void BuildUnlock(Built& b, const Showroom& showroom) {
 void BuildArrows(Built& b) {
   ui::UiBuilder& ui = *b.ui;
   for (bool next : {false, true}) {
-    engine::ui::Button& arrow = ui.Button(next ? "NextCarButton" : "PreviousCarButton", *b.root,
-                                          {next ? 1.0f : 0.0f, 0.5f}, {next ? -58.0f : 58.0f, -210}, {84, 84}, "");
+    engine::ui::Button& arrow =
+        ui.Button(next ? "NextCarButton" : "PreviousCarButton", *b.root, {next ? 1.0f : 0.0f, 0.5f},
+                  {next ? -58.0f : 58.0f, -210}, {84, 84}, "");
     arrow.gameObject().GetComponent<Sprite>()->cornerRadius = 42.0f;
-    Sprite& icon = Icon(ui, "Arrow", arrow.gameObject(), {0.5f, 0.5f}, {0, 0}, 44, engine::ui::Icon::Arrow,
-                        {0.1f, 0.08f, 0.05f, 1.0f});
+    Sprite& icon = Icon(ui, "Arrow", arrow.gameObject(), {0.5f, 0.5f}, {0, 0}, 44,
+                        engine::ui::Icon::Arrow, {0.1f, 0.08f, 0.05f, 1.0f});
     if (!next) icon.transform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     arrow.onClick.Add([g = b.g, next] { next ? g->NextCar() : g->PreviousCar(); });
   }
 }
 
-GameObject& Panel(Built& b, const std::string& name, const std::string& title, engine::ui::Tweener*& tween) {
+GameObject& Panel(Built& b, const std::string& name, const std::string& title,
+                  engine::ui::Tweener*& tween) {
   Sprite& p = b.ui->Plate(name, *b.root, {1.0f, 0.5f}, kPanelHidden, kPanelSize);
   tween = &Slide(p.gameObject(), kPanelHidden, kPanelShown);
-  Caption(*b.ui, name + "Title", p.gameObject(), {0.5f, 1.0f}, {0, -36}, {360, 48}, title, style::kTitle * 0.85f,
-          "display");
+  Caption(*b.ui, name + "Title", p.gameObject(), {0.5f, 1.0f}, {0, -36}, {360, 48}, title,
+          style::kTitle * 0.85f, "display");
   return p.gameObject();
 }
 
 // The price and the apply and cancel buttons along a panel's foot.
 void PanelFoot(Built& b, GameObject& panel, const std::string& prefix, int price, const char* apply,
-               const char* cancel, void (GUI_CarSelection::*onApply)(), void (GUI_CarSelection::*onCancel)()) {
+               const char* cancel, void (GUI_CarSelection::*onApply)(),
+               void (GUI_CarSelection::*onCancel)()) {
   ui::UiBuilder& ui = *b.ui;
-  Icon(ui, prefix + "PriceCoin", panel, {0.0f, 0.0f}, {44, 110}, 28, engine::ui::Icon::Coin, style::kGold);
-  Label& l = Caption(ui, prefix + "PriceLabel", panel, {0.0f, 0.0f}, {150, 110}, {180, 36}, Money(price),
-                     style::kBody, "bold", engine::ui::HorizontalAlign::Left);
+  Icon(ui, prefix + "PriceCoin", panel, {0.0f, 0.0f}, {44, 110}, 28, engine::ui::Icon::Coin,
+       style::kGold);
+  Label& l = Caption(ui, prefix + "PriceLabel", panel, {0.0f, 0.0f}, {150, 110}, {180, 36},
+                     Money(price), style::kBody, "bold", engine::ui::HorizontalAlign::Left);
   l.color = style::kGold;
   auto& ok = ui.Button(apply, panel, {0.5f, 0.0f}, {90, 46}, {170, 56}, "APPLY");
   ok.onClick.Add([g = b.g, onApply] { (g->*onApply)(); });
@@ -234,33 +246,36 @@ void BuildUpgrades(Built& b) {
   for (int i = 0; i < 4; ++i) {
     const Row& r = rows[i];
     float y = -100.0f - 92.0f * static_cast<float>(i);
-    Sprite& back = ui.Plate(std::string(r.name) + "Row", panel, {0.5f, 1.0f}, {0, y}, {368, 80}, style::kPlate);
+    Sprite& back = ui.Plate(std::string(r.name) + "Row", panel, {0.5f, 1.0f}, {0, y}, {368, 80},
+                            style::kPlate);
     back.shadow.enabled = false;
-    Caption(ui, std::string(r.name) + "Name", back.gameObject(), {0.0f, 1.0f}, {84, -22}, {150, 30}, r.name,
-            style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
+    Caption(ui, std::string(r.name) + "Name", back.gameObject(), {0.0f, 1.0f}, {84, -22}, {150, 30},
+            r.name, style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
     for (int k = 0; k < 3; ++k) {
       Vec2 at{30.0f + 52.0f * static_cast<float>(k), -56.0f};
-      Sprite& off = ui.Plate(std::string(r.name) + "BarOff" + std::to_string(k), back.gameObject(), {0.0f, 1.0f}, at,
-                             {44, 14}, kBarOff);
+      Sprite& off = ui.Plate(std::string(r.name) + "BarOff" + std::to_string(k), back.gameObject(),
+                             {0.0f, 1.0f}, at, {44, 14}, kBarOff);
       off.cornerRadius = 5.0f;
       off.shadow.enabled = false;
-      Sprite& on = ui.Plate(std::string(r.name) + "Bar" + std::to_string(k), back.gameObject(), {0.0f, 1.0f}, at,
-                            {44, 14}, style::kAccent);
+      Sprite& on = ui.Plate(std::string(r.name) + "Bar" + std::to_string(k), back.gameObject(),
+                            {0.0f, 1.0f}, at, {44, 14}, style::kAccent);
       on.cornerRadius = 5.0f;
       on.shadow.enabled = false;
       (*r.bars)[static_cast<size_t>(k)] = &on;
     }
     auto& buy = ui.Button(r.button, back.gameObject(), {1.0f, 0.5f}, {-74, 0}, {132, 60}, "");
-    *r.coin = &Icon(ui, std::string(r.name) + "CostCoin", buy.gameObject(), {0.0f, 0.5f}, {22, 0}, 24,
-                    engine::ui::Icon::Coin, {0.45f, 0.3f, 0.02f, 1.0f});
-    Label& price = Caption(ui, std::string(r.name) + "UpgradePrice", buy.gameObject(), {0.0f, 0.5f}, {80, 0},
-                           {92, 36}, "", style::kBody, "bold", engine::ui::HorizontalAlign::Left);
+    *r.coin = &Icon(ui, std::string(r.name) + "CostCoin", buy.gameObject(), {0.0f, 0.5f}, {22, 0},
+                    24, engine::ui::Icon::Coin, {0.45f, 0.3f, 0.02f, 1.0f});
+    Label& price =
+        Caption(ui, std::string(r.name) + "UpgradePrice", buy.gameObject(), {0.0f, 0.5f}, {80, 0},
+                {92, 36}, "", style::kBody, "bold", engine::ui::HorizontalAlign::Left);
     price.color = {0.1f, 0.08f, 0.05f, 1.0f};
     price.effect = engine::ui::TextEffect::None;
     *r.price = &price;
     buy.onClick.Add([g, fn = r.buy] { (g->*fn)(); });
   }
-  auto& close = QuietButton(ui, "UpgradesCloseButton", panel, {0.5f, 0.0f}, {0, 46}, {200, 56}, "DONE");
+  auto& close =
+      QuietButton(ui, "UpgradesCloseButton", panel, {0.5f, 0.0f}, {0, 46}, {200, 56}, "DONE");
   close.onClick.Add([g] { g->UpgradesButton(); });
 }
 
@@ -269,7 +284,8 @@ void BuildPaint(Built& b, const GarageSettings& settings) {
   GameObject& panel = Panel(b, "PaintPanel", "PAINT", b.g->paintPanel);
   for (int k = 0; k < static_cast<int>(settings.colors.size()); ++k) {
     std::string name = std::string("SelectColor") + (k < 9 ? "0" : "") + std::to_string(k + 1);
-    Vec2 at{-129.0f + 86.0f * static_cast<float>(k % 4), -110.0f - 80.0f * static_cast<float>(k / 4)};
+    Vec2 at{-129.0f + 86.0f * static_cast<float>(k % 4),
+            -110.0f - 80.0f * static_cast<float>(k / 4)};
     auto& swatch = ui.Button(name, panel, {0.5f, 1.0f}, at, {70, 64}, "");
     auto* face = swatch.gameObject().GetComponent<Sprite>();
     face->color = settings.colors[static_cast<size_t>(k)];
@@ -286,7 +302,8 @@ void BuildRims(Built& b, const GarageSettings& settings) {
   for (int n = 1; n <= kRimStyleCount; ++n) {
     // The rim buttons' given names: 01 .. 09, then 010 .. 016.
     std::string name = std::string("SelectRim0") + std::to_string(n);
-    Vec2 at{-129.0f + 86.0f * static_cast<float>((n - 1) % 4), -100.0f - 64.0f * static_cast<float>((n - 1) / 4)};
+    Vec2 at{-129.0f + 86.0f * static_cast<float>((n - 1) % 4),
+            -100.0f - 64.0f * static_cast<float>((n - 1) / 4)};
     auto& rim = QuietButton(ui, name, panel, {0.5f, 1.0f}, at, {74, 54}, std::to_string(n));
     rim.onClick.Add([g = b.g, n] { g->SelectRim(n); });
   }
@@ -304,18 +321,20 @@ void BuildTuning(Built& b, const GarageSettings& settings) {
     Sprite** fill;
   };
   for (int i = 0; i < 2; ++i) {
-    Row r = i == 0 ? Row{"SuspensionSlider", "RIDE HEIGHT", &b.g->suspensionSlider, &b.g->fillbarSuspension}
+    Row r = i == 0 ? Row{"SuspensionSlider", "RIDE HEIGHT", &b.g->suspensionSlider,
+                         &b.g->fillbarSuspension}
                    : Row{"CamberSlider", "CAMBER", &b.g->camberSlider, &b.g->fillbarCamber};
     float y = -110.0f - 110.0f * static_cast<float>(i);
-    Label& l = Caption(ui, std::string(r.name) + "Caption", panel, {0.5f, 1.0f}, {0, y}, {340, 30}, r.caption,
-                       style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
+    Label& l = Caption(ui, std::string(r.name) + "Caption", panel, {0.5f, 1.0f}, {0, y}, {340, 30},
+                       r.caption, style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
     l.color = style::kTextDim;
     engine::ui::Slider& s = ui.Slider(r.name, panel, {0.5f, 1.0f}, {0, y - 46}, 330);
     *r.slider = &s;
     *r.fill = s.fill.get();
   }
-  PanelFoot(b, panel, "Modification", settings.modificationPrice, "ModificationApply", "ModificationCancel",
-            &GUI_CarSelection::ModificationApply, &GUI_CarSelection::ModificationCancel);
+  PanelFoot(b, panel, "Modification", settings.modificationPrice, "ModificationApply",
+            "ModificationCancel", &GUI_CarSelection::ModificationApply,
+            &GUI_CarSelection::ModificationCancel);
 }
 
 void BuildTabs(Built& b) {
@@ -330,8 +349,9 @@ void BuildTabs(Built& b) {
                       {"ModificationsButton", "STANCE", &GUI_CarSelection::ModificationsButton},
                       {"SpecsButton", "SPECS", &GUI_CarSelection::SpecsButton}};
   for (int i = 0; i < 5; ++i) {
-    auto& tab = QuietButton(*b.ui, tabs[i].name, *b.root, {1.0f, 0.5f}, {-120, 160 - 66.0f * static_cast<float>(i)},
-                            {170, 56}, tabs[i].caption);
+    auto& tab =
+        QuietButton(*b.ui, tabs[i].name, *b.root, {1.0f, 0.5f},
+                    {-120, 160 - 66.0f * static_cast<float>(i)}, {170, 56}, tabs[i].caption);
     tab.onClick.Add([g = b.g, fn = tabs[i].press] { (g->*fn)(); });
   }
 }
@@ -339,15 +359,18 @@ void BuildTabs(Built& b) {
 void BuildModals(Built& b) {
   ui::UiBuilder& ui = *b.ui;
   GUI_CarSelection* g = b.g;
-  Widget& confirm = Modal(ui, "ConfirmPanel", *b.root, {560, 300}, "BUY THIS CAR?", "Both prices are paid.");
+  Widget& confirm =
+      Modal(ui, "ConfirmPanel", *b.root, {560, 300}, "BUY THIS CAR?", "Both prices are paid.");
   GameObject& plate = confirm.transform().Find("ConfirmPanelPlate")->gameObject();
-  Icon(ui, "ConfirmGoldCoin", plate, {0.5f, 0.5f}, {-200, -10}, 30, engine::ui::Icon::Coin, style::kGold);
-  Label& gold = Caption(ui, "cp_costGold", plate, {0.5f, 0.5f}, {-110, -10}, {150, 44}, "", style::kTitle * 0.8f,
-                        "display", engine::ui::HorizontalAlign::Left);
+  Icon(ui, "ConfirmGoldCoin", plate, {0.5f, 0.5f}, {-200, -10}, 30, engine::ui::Icon::Coin,
+       style::kGold);
+  Label& gold = Caption(ui, "cp_costGold", plate, {0.5f, 0.5f}, {-110, -10}, {150, 44}, "",
+                        style::kTitle * 0.8f, "display", engine::ui::HorizontalAlign::Left);
   gold.color = style::kGold;
-  Icon(ui, "ConfirmSilverCoin", plate, {0.5f, 0.5f}, {40, -10}, 30, engine::ui::Icon::Coin, style::kSilver);
-  Label& silver = Caption(ui, "cp_costSilver", plate, {0.5f, 0.5f}, {130, -10}, {150, 44}, "", style::kTitle * 0.8f,
-                          "display", engine::ui::HorizontalAlign::Left);
+  Icon(ui, "ConfirmSilverCoin", plate, {0.5f, 0.5f}, {40, -10}, 30, engine::ui::Icon::Coin,
+       style::kSilver);
+  Label& silver = Caption(ui, "cp_costSilver", plate, {0.5f, 0.5f}, {130, -10}, {150, 44}, "",
+                          style::kTitle * 0.8f, "display", engine::ui::HorizontalAlign::Left);
   silver.color = style::kSilver;
   g->cp_costGold = &gold;
   g->cp_costSilver = &silver;
@@ -366,10 +389,12 @@ void BuildModals(Built& b) {
       .onClick.Add([g] { g->ResourcesCancelButton(); });
   g->resources = &resources;
 
-  Widget& error = Modal(ui, "ErrorPopUp", *b.root, {520, 240}, "LOCKED CAR", "Buy this car to change it.");
+  Widget& error =
+      Modal(ui, "ErrorPopUp", *b.root, {520, 240}, "LOCKED CAR", "Buy this car to change it.");
   GameObject& eplate = error.transform().Find("ErrorPopUpPlate")->gameObject();
-  ui.Button("ErrorPopUpButton", eplate, {0.5f, 0.0f}, {0, 56}, {190, 60}, "OK")
-      .onClick.Add([g] { g->ErrorPopUpButton(); });
+  ui.Button("ErrorPopUpButton", eplate, {0.5f, 0.0f}, {0, 56}, {190, 60}, "OK").onClick.Add([g] {
+    g->ErrorPopUpButton();
+  });
   // The pop-up is shown and hidden as an object.
   error.alpha = 1.0f;
   error.gameObject().SetActive(false);
@@ -378,8 +403,8 @@ void BuildModals(Built& b) {
 
 }  // namespace
 
-GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, GameObject& canvas, const Showroom& showroom,
-                                   const GarageWallets& wallets) {
+GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, GameObject& canvas,
+                                   const Showroom& showroom, const GarageWallets& wallets) {
   const GarageSettings& settings = GarageSettings::Current();
   ui::UiBuilder ui(scene);
   Widget& root = ui.Fill("GaragePanel", canvas);

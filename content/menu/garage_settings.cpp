@@ -29,14 +29,13 @@ GarageSettings Read(const engine::ContentFile& file) {
     s.paintPrice = root.Int("paintPrice", kPrice);
     s.rimsPrice = root.Int("rimsPrice", kPrice);
     s.modificationPrice = root.Int("modificationPrice", kPrice);
-    root.Objects(
-        "colors",
-        [&](ContentObject& colour, std::size_t) {
-          colour.NonEmptyString("name");
-          std::vector<float> rgb = colour.Floats("rgb", {0.0f, 1.0f}, {3, 3});
-          s.colors.push_back({rgb[0], rgb[1], rgb[2], 1.0f});
-        },
-        {GarageSettings::kColourCount, GarageSettings::kColourCount});
+    root.Objects("colors",
+                 [&](ContentObject& colour, std::size_t) {
+                   colour.NonEmptyString("name");
+                   std::vector<float> rgb = colour.Floats("rgb", {0.0f, 1.0f}, {3, 3});
+                   s.colors.push_back({rgb[0], rgb[1], rgb[2], 1.0f});
+                 },
+                 {GarageSettings::kColourCount, GarageSettings::kColourCount});
   });
   return s;
 }

@@ -47,8 +47,8 @@ engine::MaterialAsset Material(const engine::Vec4& colour, float shininess, floa
 GameObject& Draw(Scene& scene, const std::string& name, MeshData mesh,
                  const engine::MaterialAsset& material, bool shadows = false) {
   GameObject& o = scene.CreateObject(name);
-  auto& r = o.AddComponent<engine::MeshRenderer>(std::make_shared<MeshData>(std::move(mesh)),
-                                                 material);
+  auto& r =
+      o.AddComponent<engine::MeshRenderer>(std::make_shared<MeshData>(std::move(mesh)), material);
   r.castShadows = shadows;
   return o;
 }
@@ -61,10 +61,12 @@ void BuildRoom(Scene& scene) {
   // A grid of slightly lighter tiles, so the floor reads as a floor and the turn as a turn.
   for (int i = -6; i <= 6; ++i) {
     float p = static_cast<float>(i) * 2.2f;
-    floor.Append(MeshKit::Box({0.03f, 0.004f, 2.0f * kRoomRadius}, 0.0f, Solid(0.16f, 0.17f, 0.19f)),
-                 At(p, 0.002f, 0.0f));
-    floor.Append(MeshKit::Box({2.0f * kRoomRadius, 0.004f, 0.03f}, 0.0f, Solid(0.16f, 0.17f, 0.19f)),
-                 At(0.0f, 0.002f, p));
+    floor.Append(
+        MeshKit::Box({0.03f, 0.004f, 2.0f * kRoomRadius}, 0.0f, Solid(0.16f, 0.17f, 0.19f)),
+        At(p, 0.002f, 0.0f));
+    floor.Append(
+        MeshKit::Box({2.0f * kRoomRadius, 0.004f, 0.03f}, 0.0f, Solid(0.16f, 0.17f, 0.19f)),
+        At(0.0f, 0.002f, p));
   }
   Draw(scene, "ShowroomFloor", std::move(floor), Material({1, 1, 1, 1}, 90.0f, 0.55f));
 
@@ -74,31 +76,38 @@ void BuildRoom(Scene& scene) {
   for (int i = 0; i < kWallPanels; ++i) {
     float a = step * static_cast<float>(i);
     glm::mat4 facing = glm::rotate(glm::mat4(1.0f), a, {0, 1, 0});
-    glm::mat4 panel = facing * glm::translate(glm::mat4(1.0f), {0.0f, kWallHeight * 0.5f, kRoomRadius});
-    walls.Append(MeshKit::Box({panelWidth - 0.25f, kWallHeight, 0.3f}, 0.0f, Solid(0.16f, 0.17f, 0.2f)), panel);
+    glm::mat4 panel =
+        facing * glm::translate(glm::mat4(1.0f), {0.0f, kWallHeight * 0.5f, kRoomRadius});
+    walls.Append(
+        MeshKit::Box({panelWidth - 0.25f, kWallHeight, 0.3f}, 0.0f, Solid(0.16f, 0.17f, 0.2f)),
+        panel);
     // Skirting, and the light strip at the seam to the next panel.
     walls.Append(MeshKit::Box({panelWidth, 0.25f, 0.4f}, 0.0f, Solid(0.05f, 0.05f, 0.06f)),
                  facing * glm::translate(glm::mat4(1.0f), {0.0f, 0.12f, kRoomRadius - 0.1f}));
-    glm::mat4 seam = glm::rotate(glm::mat4(1.0f), a + step * 0.5f, {0, 1, 0}) *
-                     glm::translate(glm::mat4(1.0f), {0.0f, kWallHeight * 0.5f, kRoomRadius * 0.99f});
-    strips.Append(MeshKit::Box({0.14f, kWallHeight - 0.6f, 0.1f}, 0.0f, Solid(0.55f, 0.75f, 1.0f)), seam);
+    glm::mat4 seam =
+        glm::rotate(glm::mat4(1.0f), a + step * 0.5f, {0, 1, 0}) *
+        glm::translate(glm::mat4(1.0f), {0.0f, kWallHeight * 0.5f, kRoomRadius * 0.99f});
+    strips.Append(MeshKit::Box({0.14f, kWallHeight - 0.6f, 0.1f}, 0.0f, Solid(0.55f, 0.75f, 1.0f)),
+                  seam);
   }
   // A band of light round the room at head height, the showroom's signature.
   for (int i = 0; i < kWallPanels; ++i) {
     float a = step * static_cast<float>(i);
     glm::mat4 band = glm::rotate(glm::mat4(1.0f), a, {0, 1, 0}) *
                      glm::translate(glm::mat4(1.0f), {0.0f, 2.4f, kRoomRadius - 0.2f});
-    strips.Append(MeshKit::Box({panelWidth - 0.3f, 0.05f, 0.05f}, 0.0f, Solid(1.0f, 0.62f, 0.12f)), band);
+    strips.Append(MeshKit::Box({panelWidth - 0.3f, 0.05f, 0.05f}, 0.0f, Solid(1.0f, 0.62f, 0.12f)),
+                  band);
   }
   Draw(scene, "ShowroomWalls", std::move(walls), Material({1, 1, 1, 1}, 16.0f, 0.05f));
-  MeshData ceiling = MeshKit::Box({2.0f * kRoomRadius + 2.0f, 0.2f, 2.0f * kRoomRadius + 2.0f}, 0.0f,
-                                  Solid(0.05f, 0.055f, 0.065f));
+  MeshData ceiling = MeshKit::Box({2.0f * kRoomRadius + 2.0f, 0.2f, 2.0f * kRoomRadius + 2.0f},
+                                  0.0f, Solid(0.05f, 0.055f, 0.065f));
   Draw(scene, "ShowroomCeiling", std::move(ceiling), Material({1, 1, 1, 1}, 8.0f, 0.0f))
       .transform()
       .SetPosition({0.0f, kWallHeight + 0.1f, 0.0f});
   // Soft boxes over the table: the long reflections on the paint come from these.
   for (float x : {-1.6f, 0.0f, 1.6f})
-    strips.Append(MeshKit::Box({0.9f, 0.06f, 5.2f}, 0.0f, Solid(0.95f, 0.97f, 1.0f)), At(x, kWallHeight - 0.05f, 0.0f));
+    strips.Append(MeshKit::Box({0.9f, 0.06f, 5.2f}, 0.0f, Solid(0.95f, 0.97f, 1.0f)),
+                  At(x, kWallHeight - 0.05f, 0.0f));
   Draw(scene, "ShowroomLightStrips", std::move(strips), Material({1, 1, 1, 1}, 1.0f, 0.0f, true));
 }
 
@@ -123,8 +132,9 @@ GameObject& BuildTurntable(Scene& scene) {
   ring.tread = Solid(0.3f, 0.7f, 1.0f);
   ring.sidewall = Solid(0.3f, 0.7f, 1.0f);
   MeshData glow;
-  glow.Append(MeshKit::Cylinder(ring), glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, 0.02f, 0.0f}),
-                                                    glm::radians(90.0f), {0, 0, 1}));
+  glow.Append(MeshKit::Cylinder(ring),
+              glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, 0.02f, 0.0f}), glm::radians(90.0f),
+                          {0, 0, 1}));
   Draw(scene, "TurntableRing", std::move(glow), Material({1, 1, 1, 1}, 1.0f, 0.0f, true));
 
   GameObject& table2 = scene.CreateObject("Turntable");
@@ -147,10 +157,11 @@ void BuildLights(Scene& scene) {
   };
   // Two warm lamps front left and right, a cool rim lamp behind: the paint shows three
   // highlights as it turns.
-  for (const Lamp& l : {Lamp{"KeyLampLeft", {-4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.4f, 12.0f},
-                        Lamp{"KeyLampRight", {4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.2f, 12.0f},
-                        Lamp{"RimLamp", {0.0f, 3.0f, 5.5f}, {0.6f, 0.78f, 1.0f}, 1.3f, 11.0f},
-                        Lamp{"TableGlow", {0.0f, 0.6f, 0.0f}, {0.35f, 0.6f, 1.0f}, 0.5f, 4.5f}}) {
+  for (const Lamp& l :
+       {Lamp{"KeyLampLeft", {-4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.4f, 12.0f},
+        Lamp{"KeyLampRight", {4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.2f, 12.0f},
+        Lamp{"RimLamp", {0.0f, 3.0f, 5.5f}, {0.6f, 0.78f, 1.0f}, 1.3f, 11.0f},
+        Lamp{"TableGlow", {0.0f, 0.6f, 0.0f}, {0.35f, 0.6f, 1.0f}, 0.5f, 4.5f}}) {
     GameObject& o = scene.CreateObject(l.name);
     o.transform().SetPosition(l.at);
     auto& light = o.AddComponent<engine::Light>();
@@ -172,7 +183,8 @@ Showroom BuildGarageShowroom(Scene& scene) {
   auto& turntable = table.AddComponent<game::ShowroomTurntable>();
   room.turntable = &turntable;
   for (const PlayerCarRecord& car : GameContent::playerCars()) {
-    game::CarModifierMainMenu& m = BuildShowroomCar(scene, car, table.transform(), GameLayers::kDefault);
+    game::CarModifierMainMenu& m =
+        BuildShowroomCar(scene, car, table.transform(), GameLayers::kDefault);
     // Centred on the table between its axles.
     m.transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     // Put away until the garage shows it: a car first shown is when it sets itself up.

@@ -38,7 +38,8 @@ glm::mat4 Place(vec3 at, vec3 degrees = vec3(0.0f)) {
 
 // A flat shape in the side (z, y) plane, `width` thick across x, centred on x.
 MeshData Slab(const std::vector<vec2>& outline, float width, const SurfaceColour& c) {
-  return MeshKit::Extrusion({.outline = outline, .width = width, .bevel = 0.0f, .sides = c, .edges = {}});
+  return MeshKit::Extrusion(
+      {.outline = outline, .width = width, .bevel = 0.0f, .sides = c, .edges = {}});
 }
 
 // A strip of `thickness` along the segment a-b of the side plane.
@@ -139,13 +140,16 @@ void AddSideDetails(MeshData& body, const VehicleShape& s, float rearZ, float fr
     float doorRear = c[0].x + 0.58f * (c[3].x - c[0].x);
     float h = beltY - floorY - 0.16f;
     for (float z : {doorFront, doorRear})
-      body.Append(MeshKit::Box({0.008f, h, 0.012f}, 0.0f, kBlack), At(x, floorY + 0.1f + 0.5f * h, z));
+      body.Append(MeshKit::Box({0.008f, h, 0.012f}, 0.0f, kBlack),
+                  At(x, floorY + 0.1f + 0.5f * h, z));
     body.Append(MeshKit::Box({0.02f, 0.025f, 0.16f}, 0.005f, kChrome),
                 At(x, beltY - 0.1f, doorRear + 0.14f));
     // Mirror on a black stalk.
     float mz = c[0].x - 0.18f;
-    body.Append(MeshKit::Box({0.1f, 0.03f, 0.05f}, 0.0f, kBlack), At(side * (hw - 0.02f), beltY + 0.03f, mz));
-    body.Append(MeshKit::Box({0.1f, 0.08f, 0.13f}, 0.02f, Paint()), At(side * (hw + 0.06f), beltY + 0.08f, mz));
+    body.Append(MeshKit::Box({0.1f, 0.03f, 0.05f}, 0.0f, kBlack),
+                At(side * (hw - 0.02f), beltY + 0.03f, mz));
+    body.Append(MeshKit::Box({0.1f, 0.08f, 0.13f}, 0.02f, Paint()),
+                At(side * (hw + 0.06f), beltY + 0.08f, mz));
     if (s.sideIntakes) {
       float iz = rearZ + ra + 0.28f;
       body.Append(MeshKit::Box({0.02f, 0.16f, 0.42f}, 0.02f, kBlack), At(x, floorY + 0.28f, iz));
@@ -160,7 +164,8 @@ void AddNoseAndTail(MeshData& body, MeshData& lamps, const VehicleShape& s,
   // Grille and splitter.
   float grilleY = floorY + 0.16f;
   float noseZ = EndZAt(outline, grilleY, true);
-  body.Append(MeshKit::Box({w * 0.46f, 0.13f, 0.05f}, 0.02f, kBlack), At(0, grilleY, noseZ - 0.005f));
+  body.Append(MeshKit::Box({w * 0.46f, 0.13f, 0.05f}, 0.02f, kBlack),
+              At(0, grilleY, noseZ - 0.005f));
   body.Append(MeshKit::Box({w * 0.46f, 0.012f, 0.052f}, 0.0f, kChrome),
               At(0, grilleY + 0.04f, noseZ - 0.003f));
   body.Append(MeshKit::Box({w * 0.94f, 0.03f, 0.2f}, 0.01f, kBlack),
@@ -185,28 +190,30 @@ void AddNoseAndTail(MeshData& body, MeshData& lamps, const VehicleShape& s,
     body.Append(MeshKit::Box({0.46f, 0.12f, 0.06f}, 0.02f, kBlack), At(x, tailY, tailZ + 0.02f));
     if (s.roundTailLamps) {
       for (float dx : {-0.1f, 0.1f}) {
-        engine::render::CylinderDesc lamp{.radius = 0.055f, .width = 0.04f, .segments = 10,
-                                          .tread = red, .sidewall = red};
+        engine::render::CylinderDesc lamp{
+            .radius = 0.055f, .width = 0.04f, .segments = 10, .tread = red, .sidewall = red};
         lamps.Append(MeshKit::Cylinder(lamp),
                      Place({x + side * dx, tailY + 0.015f, tailZ - 0.012f}, {0, 90, 0}));
       }
     } else {
-      lamps.Append(MeshKit::Box({0.4f, 0.045f, 0.03f}, 0.0f, red), At(x, tailY + 0.03f, tailZ - 0.012f));
+      lamps.Append(MeshKit::Box({0.4f, 0.045f, 0.03f}, 0.0f, red),
+                   At(x, tailY + 0.03f, tailZ - 0.012f));
     }
   }
   // A light bar across the tail joins the lamps.
   lamps.Append(MeshKit::Box({w * 0.3f, 0.012f, 0.02f}, 0.0f, Solid(0.7f, 0.04f, 0.03f)),
                At(0, tailY + 0.03f, tailZ - 0.01f));
   float rearZ = EndZAt(outline, floorY + 0.06f, false);
-  body.Append(MeshKit::Box({w * 0.78f, 0.1f, 0.2f}, 0.02f, kBlack), At(0, floorY + 0.04f, rearZ + 0.06f));
+  body.Append(MeshKit::Box({w * 0.78f, 0.1f, 0.2f}, 0.02f, kBlack),
+              At(0, floorY + 0.04f, rearZ + 0.06f));
   for (int fin = -2; fin <= 2; ++fin)
     body.Append(MeshKit::Box({0.015f, 0.1f, 0.18f}, 0.0f, kSatin),
                 At(static_cast<float>(fin) * w * 0.12f, floorY + 0.02f, rearZ + 0.02f));
   std::vector<float> pipes = s.centrePipes ? std::vector<float>{-0.12f, -0.04f, 0.04f, 0.12f}
                                            : std::vector<float>{-w * 0.3f, w * 0.3f};
   for (float x : pipes) {
-    engine::render::CylinderDesc pipe{.radius = 0.04f, .width = 0.16f, .segments = 10,
-                                      .tread = kChrome, .sidewall = kBlack};
+    engine::render::CylinderDesc pipe{
+        .radius = 0.04f, .width = 0.16f, .segments = 10, .tread = kChrome, .sidewall = kBlack};
     body.Append(MeshKit::Cylinder(pipe), Place({x, floorY + 0.07f, rearZ - 0.02f}, {0, 90, 0}));
   }
 }
@@ -217,13 +224,17 @@ void AddAero(MeshData& body, const VehicleShape& s, const std::vector<vec2>& out
   if (s.spoiler == VehicleShape::Spoiler::Ducktail) {
     float z = tailZ + 0.12f;
     float y = TopYAt(outline, z + 0.1f);
-    body.Append(Slab({{z - 0.06f, y - 0.02f}, {z + 0.3f, y - 0.01f}, {z - 0.04f, y + 0.07f}}, w * 0.86f, Paint()));
+    body.Append(Slab({{z - 0.06f, y - 0.02f}, {z + 0.3f, y - 0.01f}, {z - 0.04f, y + 0.07f}},
+                     w * 0.86f, Paint()));
   } else if (s.spoiler == VehicleShape::Spoiler::Wing) {
     float z = tailZ + 0.3f;
     float y = TopYAt(outline, z);
     for (float x : {-w * 0.3f, w * 0.3f})
       body.Append(MeshKit::Box({0.04f, 0.2f, 0.12f}, 0.0f, kBlack), At(x, y + 0.1f, z));
-    body.Append(Slab({{z - 0.2f, y + 0.2f}, {z + 0.14f, y + 0.22f}, {z + 0.12f, y + 0.25f}, {z - 0.2f, y + 0.24f}},
+    body.Append(Slab({{z - 0.2f, y + 0.2f},
+                      {z + 0.14f, y + 0.22f},
+                      {z + 0.12f, y + 0.25f},
+                      {z - 0.2f, y + 0.24f}},
                      w * 0.92f, Paint()));
     for (float x : {-w * 0.46f, w * 0.46f})
       body.Append(MeshKit::Box({0.015f, 0.12f, 0.4f}, 0.0f, kBlack), At(x, y + 0.22f, z - 0.03f));
@@ -231,7 +242,10 @@ void AddAero(MeshData& body, const VehicleShape& s, const std::vector<vec2>& out
   if (s.bonnetScoop) {
     float z = s.cabin[0].x + 0.55f;
     float y = TopYAt(outline, z);
-    body.Append(Slab({{z - 0.35f, y - 0.01f}, {z + 0.3f, y - 0.02f}, {z + 0.25f, y + 0.07f}, {z - 0.3f, y + 0.08f}},
+    body.Append(Slab({{z - 0.35f, y - 0.01f},
+                      {z + 0.3f, y - 0.02f},
+                      {z + 0.25f, y + 0.07f},
+                      {z - 0.3f, y + 0.08f}},
                      0.5f, Paint()));
     body.Append(MeshKit::Box({0.42f, 0.05f, 0.03f}, 0.0f, kBlack), At(0, y + 0.04f, z + 0.28f));
   }
@@ -249,11 +263,16 @@ MeshData Interior(const VehicleShape& s) {
   float dashZ = c[0].x - 0.2f;
   in.Append(MeshKit::Box({s.width * 0.84f, 0.12f, 0.3f}, 0.03f, Solid(0.05f, 0.05f, 0.055f)),
             At(0, beltY - 0.01f, dashZ));
-  in.Append(MeshKit::Box({0.34f, 0.07f, 0.12f}, 0.02f, kBlack), At(-0.36f * scale, beltY + 0.07f, dashZ - 0.05f));
+  in.Append(MeshKit::Box({0.34f, 0.07f, 0.12f}, 0.02f, kBlack),
+            At(-0.36f * scale, beltY + 0.07f, dashZ - 0.05f));
   // Steering wheel, tilted towards the driver.
-  engine::render::CylinderDesc wheel{.radius = 0.16f, .width = 0.03f, .segments = 14,
-                                     .tread = Solid(0.04f, 0.04f, 0.04f), .sidewall = Solid(0.1f, 0.1f, 0.11f)};
-  in.Append(MeshKit::Cylinder(wheel), Place({-0.36f * scale, beltY + 0.1f, dashZ - 0.28f}, {-25.0f, 90.0f, 0.0f}));
+  engine::render::CylinderDesc wheel{.radius = 0.16f,
+                                     .width = 0.03f,
+                                     .segments = 14,
+                                     .tread = Solid(0.04f, 0.04f, 0.04f),
+                                     .sidewall = Solid(0.1f, 0.1f, 0.11f)};
+  in.Append(MeshKit::Cylinder(wheel),
+            Place({-0.36f * scale, beltY + 0.1f, dashZ - 0.28f}, {-25.0f, 90.0f, 0.0f}));
   // Two bucket seats, their centres in the accent colour, and the console between them.
   float seatZ = c[1].x + 0.45f * (c[2].x - c[1].x);
   float backTop = roofY - 0.09f;
@@ -263,11 +282,13 @@ MeshData Interior(const VehicleShape& s) {
               Place({x, backTop - 0.5f * backH, seatZ}, {-12.0f, 0.0f, 0.0f}));
     in.Append(MeshKit::Box({0.16f, backH - 0.1f, 0.125f}, 0.02f, accent),
               Place({x, backTop - 0.5f * backH - 0.02f, seatZ - 0.005f}, {-12.0f, 0.0f, 0.0f}));
-    in.Append(MeshKit::Box({0.44f, 0.12f, 0.46f}, 0.04f, leather), At(x, beltY - 0.2f, seatZ + 0.28f));
+    in.Append(MeshKit::Box({0.44f, 0.12f, 0.46f}, 0.04f, leather),
+              At(x, beltY - 0.2f, seatZ + 0.28f));
   }
   in.Append(MeshKit::Box({0.18f, 0.16f, 0.7f}, 0.03f, kBlack), At(0, beltY - 0.12f, seatZ + 0.45f));
   // Parcel shelf behind the seats.
-  in.Append(MeshKit::Box({s.width * 0.84f, 0.05f, 0.4f}, 0.0f, kBlack), At(0, beltY - 0.02f, c[3].x + 0.25f));
+  in.Append(MeshKit::Box({s.width * 0.84f, 0.05f, 0.4f}, 0.0f, kBlack),
+            At(0, beltY - 0.02f, c[3].x + 0.25f));
   return in;
 }
 

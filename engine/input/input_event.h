@@ -14,8 +14,17 @@ enum class PointerPhase { Down, Move, Up, Cancel };
 
 struct InputEvent {
   // Text: characters typed (UTF-8 in `name`), for the text field that has the keyboard.
-  enum class Type { Key, Pointer, PadButton, PadAxis, PadConnection, Acceleration, Resize, Text,
-                    Scroll };
+  enum class Type {
+    Key,
+    Pointer,
+    PadButton,
+    PadAxis,
+    PadConnection,
+    Acceleration,
+    Resize,
+    Text,
+    Scroll
+  };
   Type type = Type::Key;
   std::string name;      // key, pad button or pad axis
   bool pressed = false;  // key and pad button: down; pad connection: connected

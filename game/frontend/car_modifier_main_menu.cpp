@@ -47,7 +47,8 @@ void CarModifierMainMenu::SetUp() {
     SetSuspension(temp);
   }
   // Step 5: the camber.
-  if (ProfileStore::Contains(carName + "Camber")) SetCamber(ProfileStore::ReadFloat(carName + "Camber"));
+  if (ProfileStore::Contains(carName + "Camber"))
+    SetCamber(ProfileStore::ReadFloat(carName + "Camber"));
   // Step 6: the paint, or the stock paint stored as this car's colour.
   if (ProfileStore::Contains(carName + "ColorR")) {
     RestoreColor();
@@ -60,7 +61,8 @@ void CarModifierMainMenu::SetUp() {
 void CarModifierMainMenu::CollectRims() {
   auto collect = [](std::vector<engine::GameObject*>& list, engine::GameObject* wheel) {
     list.clear();
-    if (wheel) wheel->transform().Walk([&](engine::Transform& t) { list.push_back(&t.gameObject()); });
+    if (wheel)
+      wheel->transform().Walk([&](engine::Transform& t) { list.push_back(&t.gameObject()); });
   };
   collect(rimsFL, FLParent);
   collect(rimsFR, FRParent);
@@ -92,7 +94,8 @@ void CarModifierMainMenu::ShowRim(int style) {
 }
 
 void CarModifierMainMenu::SetColor(float r, float g, float b, float a) {
-  if (bodyToColor && bodyToColor->material) bodyToColor->material->SetColour("_Color", {r, g, b, a});
+  if (bodyToColor && bodyToColor->material)
+    bodyToColor->material->SetColour("_Color", {r, g, b, a});
 }
 
 void CarModifierMainMenu::SaveColor(float r, float g, float b, float) {

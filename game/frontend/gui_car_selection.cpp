@@ -206,7 +206,8 @@ void GUI_CarSelection::UpdateNotificationIcons() {
       continue;
     }
     if (car->carPriceGold > Gold()) continue;
-    if (ProfileStore::ReadInt("AWARDPOINTS") >= car->carPriceSilver) Show(notificationIconGarage, true);
+    if (ProfileStore::ReadInt("AWARDPOINTS") >= car->carPriceSilver)
+      Show(notificationIconGarage, true);
     break;
   }
 }

@@ -51,8 +51,8 @@ class GUI_CarSelection : public engine::Component {
   engine::ui::Sprite* powerFillBar = nullptr;
   engine::ui::Sprite* handlingFillBar = nullptr;
   engine::ui::Sprite* brakesFillBar = nullptr;
-  engine::ui::Widget* confirmPanel = nullptr;  // alpha 0 hidden, 1 shown
-  engine::ui::Widget* resources = nullptr;     // "not enough coins"
+  engine::ui::Widget* confirmPanel = nullptr;    // alpha 0 hidden, 1 shown
+  engine::ui::Widget* resources = nullptr;       // "not enough coins"
   engine::ui::Tweener* purchasePanel = nullptr;  // the shop panel, when the scene has one
   // Opens the shop when the scene has no purchasePanel tween of its own (the hub's shop).
   std::function<void()> openShop;

@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr float kMaxCamber = 15.0f;        // degrees at the slider's end
+constexpr float kMaxCamber = 15.0f;         // degrees at the slider's end
 constexpr float kRideHeightPerUnit = 0.1f;  // metres of preview per unit of slider
 constexpr int kTopLevel = 3;
 

@@ -15,16 +15,16 @@ namespace game {
 class MainMenuCamera : public engine::Component {
  public:
   // Scene settings.
-  engine::Transform* target = nullptr;  // the pivot the camera circles
-  float rotationSpeed = 3.0f;           // degrees per unit of pad input
-  float rotationDamping = 8.0f;         // approach rate per second
-  float minX = 2.0f, maxX = 40.0f;      // pitch limits, degrees
-  engine::ui::TouchPad* cameraPad = nullptr;         // "CameraPad"
-  engine::ui::Selectable* touchButton = nullptr;     // "TouchButton": held while touching
-  float distance = 7.0f;                             // from the pivot
+  engine::Transform* target = nullptr;            // the pivot the camera circles
+  float rotationSpeed = 3.0f;                     // degrees per unit of pad input
+  float rotationDamping = 8.0f;                   // approach rate per second
+  float minX = 2.0f, maxX = 40.0f;                // pitch limits, degrees
+  engine::ui::TouchPad* cameraPad = nullptr;      // "CameraPad"
+  engine::ui::Selectable* touchButton = nullptr;  // "TouchButton": held while touching
+  float distance = 7.0f;                          // from the pivot
   float minDistance = 4.5f, maxDistance = 11.0f;
-  float zoomStep = 0.6f;       // metres per notch of the mouse wheel
-  float stickSpeed = 2.5f;     // pad input per frame at full deflection of the right stick
+  float zoomStep = 0.6f;    // metres per notch of the mouse wheel
+  float stickSpeed = 2.5f;  // pad input per frame at full deflection of the right stick
   float stickDeadZone = 0.2f;
 
   // State.

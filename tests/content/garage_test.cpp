@@ -174,36 +174,35 @@ TEST_P(GarageIconWalk, TheGarageIconFollowsTheFirstLockedCarWhoseGoldIsCovered) 
   EXPECT_EQ(icon.activeSelf(), c.iconAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GarageIconWalk,
-    ::testing::Values(
-        // 0 owned, 1 locked and affordable in gold only, 2 affordable in both: the walk ends
-        // at car 1 and the icon is hidden.
-        IconWalk{"ends_at_the_first_gold_covered_car",
-                 {true, false, false, false, false},
-                 {true, true, true, true, true},
-                 {true, false, true, true, true},
-                 true,
-                 false},
-        IconWalk{"shows_for_an_affordable_car",
-                 {true, true, false, false, false},
-                 {true, true, true, false, false},
-                 {true, true, true, false, false},
-                 false,
-                 true},
-        IconWalk{"passes_over_cars_too_dear_in_gold",
-                 {true, false, false, true, true},
-                 {true, false, true, true, true},
-                 {true, true, true, true, true},
-                 false,
-                 true},
-        IconWalk{"every_car_owned_hides_it",
-                 {true, true, true, true, true},
-                 {true, true, true, true, true},
-                 {true, true, true, true, true},
-                 true,
-                 false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GarageIconWalk,
+                         ::testing::Values(
+                             // 0 owned, 1 locked and affordable in gold only, 2 affordable in both:
+                             // the walk ends at car 1 and the icon is hidden.
+                             IconWalk{"ends_at_the_first_gold_covered_car",
+                                      {true, false, false, false, false},
+                                      {true, true, true, true, true},
+                                      {true, false, true, true, true},
+                                      true,
+                                      false},
+                             IconWalk{"shows_for_an_affordable_car",
+                                      {true, true, false, false, false},
+                                      {true, true, true, false, false},
+                                      {true, true, true, false, false},
+                                      false,
+                                      true},
+                             IconWalk{"passes_over_cars_too_dear_in_gold",
+                                      {true, false, false, true, true},
+                                      {true, false, true, true, true},
+                                      {true, true, true, true, true},
+                                      false,
+                                      true},
+                             IconWalk{"every_car_owned_hides_it",
+                                      {true, true, true, true, true},
+                                      {true, true, true, true, true},
+                                      {true, true, true, true, true},
+                                      true,
+                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GarageTest, TheCarIconShowsExactlyForALockedCarThePlayerCanAfford) {
   ProfileStore::WriteInt("Currency", 20000);
@@ -311,13 +310,15 @@ TEST_F(GarageTest, RimsPreviewOnEveryWheelAndAStoredRimTheCarLacksShowsItsStockR
   CarModifierMainMenu& martin = Car(0);
   auto shownRim = [](const std::vector<GameObject*>& rims) {
     int shown = 0;
-    for (size_t i = 1; i < rims.size(); ++i) shown = rims[i]->activeSelf() ? static_cast<int>(i) : shown;
+    for (size_t i = 1; i < rims.size(); ++i)
+      shown = rims[i]->activeSelf() ? static_cast<int>(i) : shown;
     return shown;
   };
   EXPECT_EQ(shownRim(martin.rimsRR), martin.defaultRim);
   Press("RimSelectionButton");
   Press("SelectRim010");
-  for (auto* rims : {&martin.rimsFL, &martin.rimsFR, &martin.rimsRL, &martin.rimsRR}) EXPECT_EQ(shownRim(*rims), 10);
+  for (auto* rims : {&martin.rimsFL, &martin.rimsFR, &martin.rimsRL, &martin.rimsRR})
+    EXPECT_EQ(shownRim(*rims), 10);
   Press("RimsCancelButton");
   EXPECT_EQ(shownRim(martin.rimsFL), martin.defaultRim);
   Press("RimSelectionButton");
@@ -361,7 +362,8 @@ TEST_F(GarageTest, RideHeightAndCamberPreviewLiveApplyAndReload) {
   Press("ModificationApply");
   EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("MartinSuspension"), 0.2f);
   EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("MartinCamber"), 3.0f);
-  EXPECT_EQ(ProfileStore::ReadInt("Currency"), 5000 - content::GarageSettings::Current().modificationPrice);
+  EXPECT_EQ(ProfileStore::ReadInt("Currency"),
+            5000 - content::GarageSettings::Current().modificationPrice);
   // Reloaded: the stored 0.2 stands for a ride height and a slider of 0.04.
   Press("NextCarButton");
   Press("PreviousCarButton");
@@ -384,7 +386,8 @@ TEST_F(GarageTest, DraggingThePadOrbitsTheCameraWithinItsPitchLimitsAndTheWheelZ
   float yaw = pivot.localEulerAngles().y;
   ui::EventSystem::PointerDown(0, 640, 300);
   for (int i = 1; i <= 30; ++i) {
-    ui::EventSystem::PointerMove(0, 640.0f + 8.0f * static_cast<float>(i), 300.0f - 20.0f * static_cast<float>(i));
+    ui::EventSystem::PointerMove(0, 640.0f + 8.0f * static_cast<float>(i),
+                                 300.0f - 20.0f * static_cast<float>(i));
     h.Step();
   }
   EXPECT_TRUE(orbit->screenTouch);
