@@ -9,7 +9,8 @@ if ! command -v clang-format >/dev/null 2>&1; then
   exit 1
 fi
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  # New files count too: they are about to be committed.
+  mapfile -t files < <(git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 else
   mapfile -t files < <(find app bench content engine fuzz game tests -name '*.cpp' -o -name '*.h')
 fi

@@ -50,7 +50,6 @@ TEST(WorkerPoolTest, ACancelledJobNeverRunsAndWaitingForItReturns) {
 
 TEST(WorkerPoolTest, TheDefaultPoolLeavesTheMainThreadACore) {
   EXPECT_GE(WorkerPool::UsableCores(), 1);
-  EXPECT_LE(WorkerPool::Background().workerCount(), WorkerPool::UsableCores() - 1 > 0
-                                                        ? WorkerPool::UsableCores() - 1
-                                                        : 0);
+  EXPECT_LE(WorkerPool::Background().workerCount(),
+            WorkerPool::UsableCores() - 1 > 0 ? WorkerPool::UsableCores() - 1 : 0);
 }
