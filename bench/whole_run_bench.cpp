@@ -134,12 +134,13 @@ int main(int argc, char** argv) {
         s["wallSeconds"].get<double>(), longSpeed, longPeak, s["startupMs"].get<double>());
   }
 
-  std::printf("\nMenu to run: main menu, start button, loading screen, day highway\n");
+  std::printf("\nMenu to run: main menu, PLAY, endless, day highway, loading screen\n");
   double sceneChange = 0;
   {
     char scriptPath[] = "/tmp/overtake-bench-XXXXXX";
     int fd = mkstemp(scriptPath);
-    const char script[] = "at 0.5 tap DayHighwayButton\n";
+    const char script[] =
+        "at 0.5 tap PlayButton\nat 1 tap EndlessModeButton\nat 1.5 tap DayHighwayButton\n";
     ssize_t ignored = write(fd, script, sizeof script - 1);
     (void)ignored;
     close(fd);

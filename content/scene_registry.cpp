@@ -3,7 +3,7 @@
 #include "content/gameplay_scene.h"
 #include "content/garage_scene.h"
 #include "content/loading_scene.h"
-#include "content/quick_start_scene.h"
+#include "content/menu/main_menu_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
 #include "engine/core/scene_manager.h"
@@ -14,7 +14,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(-1, kSandboxSceneName, BuildSandboxScene);
   scenes.Register(-1, kShowcaseSceneName, BuildShowcaseScene);
   scenes.Register(-1, kGarageSceneName, BuildGarageScene);
-  scenes.Register(1, "MainMenu", BuildQuickStartScene);
+  scenes.Register(1, "MainMenu", BuildMainMenuScene);
   scenes.Register(2, "Loading", BuildLoadingScene);
   // The two highway environments and the extra scene that always drives the first car.
   scenes.Register(3, "HighwayDay", [](engine::Scene& s) {

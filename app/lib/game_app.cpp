@@ -157,6 +157,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     ::content::InstallAdsReceiver(::content::AdsSettings::Load(dataDir / "ads.json"));
     ::content::InstallDevelopmentAds();
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
+    engine::PlatformServices::SetStoreDetailsAddress(platform.storeDetailsAddress);
   } catch (const engine::ContentError& e) {
     err << "overtake: " << e.what() << "\n";
     return 1;

@@ -17,6 +17,7 @@ namespace {
 struct State {
   PlatformServices::Mode mode = PlatformServices::Mode::Desktop;
   std::string packageId = "com.overtake.highway";
+  std::string storeDetails = "market://details?id=";
   std::function<void(const std::string&)> clipboard;
   std::function<void(const std::string&)> toast;
   std::vector<std::string> urls;
@@ -98,6 +99,10 @@ int64_t PlatformServices::DeviceMemoryMB() {
 
 const std::string& PlatformServices::PackageIdentifier() { return S().packageId; }
 void PlatformServices::SetPackageIdentifier(std::string id) { S().packageId = std::move(id); }
+const std::string& PlatformServices::StoreDetailsAddress() { return S().storeDetails; }
+void PlatformServices::SetStoreDetailsAddress(std::string address) {
+  S().storeDetails = std::move(address);
+}
 
 void PlatformServices::SetClipboardWriter(std::function<void(const std::string&)> w) {
   S().clipboard = std::move(w);

@@ -29,6 +29,9 @@ class PlatformServices {
   // The app's package identifier (a setting of the build; see data/platform.json).
   static const std::string& PackageIdentifier();
   static void SetPackageIdentifier(std::string id);
+  // The address of the store's details page; the package identifier goes after it.
+  static const std::string& StoreDetailsAddress();
+  static void SetStoreDetailsAddress(std::string address);
 
   // How the platform copies to the clipboard and shows a notice (the window sets them).
   static void SetClipboardWriter(std::function<void(const std::string&)> writer);

@@ -8,10 +8,14 @@ namespace engine::ui {
 void Button::Update() {
   Widget* w = widget();
   if (!w) return;
-  float goal = pressed() ? pressedScale : 1.0f;
+  bool raised = highlighted && interactable && !pressed();
+  float goal = pressed() ? pressedScale : raised ? highlightedScale : 1.0f;
   float speed = std::abs(1.0f - pressedScale) / std::max(pressInSeconds, 1e-3f);
   w->feedbackScale = Mathf::MoveTowards(w->feedbackScale, goal, speed * Time::unscaledDeltaTime);
-  w->feedbackTint = !interactable ? disabledTint : pressed() ? pressedTint : Vec3(1.0f);
+  w->feedbackTint = !interactable ? disabledTint
+                    : pressed()   ? pressedTint
+                    : raised      ? highlightedTint
+                                  : Vec3(1.0f);
 }
 
 void Button::OnDisable() {

@@ -13,6 +13,8 @@ class Button : public Selectable {
   Vec3 pressedTint{0.82f};
   Vec3 disabledTint{0.55f};
   float pressInSeconds = 0.06f;
+  float highlightedScale = 1.05f;
+  Vec3 highlightedTint{1.15f};
 
   // Lays the press-in onto the widget; runs every frame.
   void Update() override;

@@ -7,7 +7,7 @@ namespace engine::ui {
 
 namespace {
 
-constexpr int kColumns = 4, kRows = 2;
+constexpr int kColumns = 4, kRows = 3;
 constexpr int kWhiteCell = 7;
 
 struct Paint {
@@ -106,6 +106,32 @@ Paint Pedal(Vec2 p) {
   return {1.0f, 1.0f};
 }
 
+Paint Play(Vec2 p) {
+  const Vec2 v[3] = {{-0.5f, 0.72f}, {0.78f, 0.0f}, {-0.5f, -0.72f}};
+  return InPolygon(p, v, 3) ? Paint{1.0f, 1.0f} : Paint{};
+}
+
+Paint Plus(Vec2 p) {
+  bool bar = (std::abs(p.x) < 0.2f && std::abs(p.y) < 0.8f) ||
+             (std::abs(p.y) < 0.2f && std::abs(p.x) < 0.8f);
+  return bar ? Paint{1.0f, 1.0f} : Paint{};
+}
+
+// Three linked dots.
+Paint Share(Vec2 p) {
+  const Vec2 dots[3] = {{-0.55f, 0.0f}, {0.5f, 0.55f}, {0.5f, -0.55f}};
+  for (Vec2 d : dots) {
+    if (glm::length(p - d) < 0.28f) return {1.0f, 1.0f};
+  }
+  for (int i = 1; i < 3; ++i) {
+    Vec2 a = dots[0], b = dots[i];
+    Vec2 ab = b - a;
+    float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+    if (glm::length(p - (a + t * ab)) < 0.09f) return {1.0f, 1.0f};
+  }
+  return {};
+}
+
 Paint Draw(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Coin:
@@ -122,13 +148,24 @@ Paint Draw(Icon icon, Vec2 p) {
       return Arrow(p);
     case Icon::Pedal:
       return Pedal(p);
+    case Icon::Play:
+      return Play(p);
+    case Icon::Plus:
+      return Plus(p);
+    case Icon::Share:
+      return Share(p);
     case Icon::None:
       break;
   }
   return {};
 }
 
-int CellOf(Icon icon) { return static_cast<int>(icon) - 1; }
+constexpr int kIconCount = 10;
+// Icons fill the cells in order, stepping over the white block.
+int CellOf(Icon icon) {
+  int cell = static_cast<int>(icon) - 1;
+  return cell >= kWhiteCell ? cell + 1 : cell;
+}
 
 }  // namespace
 
@@ -139,8 +176,8 @@ IconAtlas& IconAtlas::Get() {
 
 IconAtlas::IconAtlas() : image_(std::make_unique<UiImage>(kColumns * kCell, kRows * kCell, 4)) {
   constexpr int kSamples = 4;  // per axis, for smooth edges
-  for (int icon = 1; icon <= 7; ++icon) {
-    int cell = icon - 1;
+  for (int icon = 1; icon <= kIconCount; ++icon) {
+    int cell = CellOf(static_cast<Icon>(icon));
     int ox = (cell % kColumns) * kCell, oy = (cell / kColumns) * kCell;
     for (int y = 0; y < kCell; ++y) {
       for (int x = 0; x < kCell; ++x) {

@@ -21,6 +21,9 @@ class Selectable : public Component {
  public:
   // A control that is not interactable still shields what lies beneath it.
   bool interactable = true;
+  // Under the mouse or holding the keyboard's focus: drawn a little raised. Set by the menu's
+  // focus navigator each frame.
+  bool highlighted = false;
   Signal<> onPress;
   Signal<> onRelease;
 

@@ -153,10 +153,13 @@ TEST(IconAtlasPixels, IconsAreOpaqueInsideAndClearOutside) {
   EXPECT_EQ(alphaAt(Icon::Star, 0.25f, 0.15f), 0);   // between two points
   EXPECT_EQ(alphaAt(Icon::Gear, 0.5f, 0.5f), 0);     // the hole
   EXPECT_EQ(alphaAt(Icon::Arrow, 0.8f, 0.5f), 255);  // the head
+  EXPECT_EQ(alphaAt(Icon::Plus, 0.5f, 0.5f), 255);
+  EXPECT_EQ(alphaAt(Icon::Play, 0.5f, 0.5f), 255);
+  EXPECT_EQ(alphaAt(Icon::Share, 0.5f, 0.5f), 0);  // between the dots
   // Bilinear sampling at an icon's edge must not reach the next cell (the white block lies
   // right under the lock): the region stays at least half a texel inside its cell.
-  for (Icon icon :
-       {Icon::Coin, Icon::FuelCan, Icon::Star, Icon::Lock, Icon::Gear, Icon::Arrow, Icon::Pedal}) {
+  for (Icon icon : {Icon::Coin, Icon::FuelCan, Icon::Star, Icon::Lock, Icon::Gear, Icon::Arrow,
+                    Icon::Pedal, Icon::Play, Icon::Plus, Icon::Share}) {
     engine::ui::Rect r = atlas.uvRect(icon);
     float x0 = r.x * atlas.image().width(), x1 = r.xMax() * atlas.image().width();
     float y0 = r.y * atlas.image().height(), y1 = r.yMax() * atlas.image().height();

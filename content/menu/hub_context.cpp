@@ -1,0 +1,66 @@
+#include "content/menu/hub_context.h"
+
+#include "content/widgets/ui_style.h"
+#include "engine/ui/tween_alpha.h"
+#include "engine/ui/widget.h"
+#include "game/meta/gui_back_button.h"
+
+namespace content {
+
+void HubContext::Register(MenuPanel panel) {
+  if (panel.panel) panels_[panel.panel->gameObject().name()] = panel;
+}
+
+MenuPanel HubContext::Panel(const std::string& name) const {
+  auto it = panels_.find(name);
+  return it == panels_.end() ? MenuPanel{} : it->second;
+}
+
+void HubContext::RunAfterBuild() {
+  std::vector<std::function<void()>> steps;
+  steps.swap(afterBuild_);
+  for (auto& step : steps) step();
+}
+
+MenuPanel ScreenPanel(HubContext& hub, const std::string& name) {
+  // Below the top bar, with a margin all round.
+  auto& plate = hub.ui.Plate(name, hub.canvas, {0.5f, 0.5f}, {0, 0}, {100, 100}, style::kPlate);
+  auto* w = plate.GetComponent<engine::ui::Widget>();
+  w->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  w->sizeDelta = {-2.0f * kScreenMargin, -(kTopBarHeight + 2.0f * kScreenMargin)};
+  w->SetAnchoredPosition({0.0f, -0.5f * kTopBarHeight});
+  w->raycastTarget = true;
+  w->alpha = 0.0f;
+  MenuPanel screen{w, &hub.ui.Fade(plate.gameObject(), kFadeSeconds)};
+  hub.Register(screen);
+  return screen;
+}
+
+void ScreenTitle(HubContext& hub, const MenuPanel& screen, const std::string& title) {
+  auto& l = hub.ui.Text(screen.panel->gameObject().name() + "Title", screen.panel->gameObject(),
+                        {0.0f, 1.0f}, {330, -46}, {600, 64}, title, style::kHeading, "display");
+  l.horizontalAlign = engine::ui::HorizontalAlign::Left;
+}
+
+void ScreenBackButton(HubContext& hub, const MenuPanel& screen) {
+  std::string name = screen.panel->gameObject().name();
+  auto& back = hub.ui.Button(name + "Back", screen.panel->gameObject(), {0.0f, 0.0f}, {110, 50},
+                             {180, 64}, "BACK");
+  game::GUI_BackButton* router = hub.backButton;
+  back.onClick.Add([router, name] {
+    if (router) router->ClosePanel(name);
+  });
+}
+
+MenuPanel PlaceholderScreen(HubContext& hub, const std::string& name, const std::string& title,
+                            const std::string& line) {
+  MenuPanel screen = ScreenPanel(hub, name);
+  ScreenTitle(hub, screen, title);
+  auto& l = hub.ui.Text(name + "Line", screen.panel->gameObject(), {0.5f, 0.5f}, {0, 0}, {900, 60},
+                        line, style::kBody);
+  l.color = style::kTextDim;
+  ScreenBackButton(hub, screen);
+  return screen;
+}
+
+}  // namespace content

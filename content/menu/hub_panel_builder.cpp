@@ -1,0 +1,103 @@
+#include "content/menu/hub_panel_builder.h"
+
+#include "content/game_content.h"
+#include "content/widgets/ui_style.h"
+#include "engine/ui/tween_alpha.h"
+#include "game/core/profile_store.h"
+#include "game/frontend/gui_main_menu.h"
+
+namespace content {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+using engine::ui::HorizontalAlign;
+using engine::ui::Icon;
+
+// A destination of the hub: a dark plate with an amber icon and its caption.
+engine::ui::Button& Destination(ui::UiBuilder& ui, const std::string& name, GameObject& parent,
+                                Vec2 at, const std::string& caption, Icon icon, float turn = 0.0f) {
+  auto& b = ui.Button(name, parent, {0.0f, 1.0f}, at, {260, 62}, "");
+  auto* face = b.GetComponent<engine::ui::Sprite>();
+  face->color = style::kPlateLight;
+  face->cornerRadius = 16.0f;
+  auto& glyph = ui.Node(name + "Icon", b.gameObject(), {0.0f, 0.5f}, {34, 0}, {38, 38})
+                    .gameObject()
+                    .AddComponent<engine::ui::Sprite>();
+  glyph.icon = icon;
+  glyph.color = style::kAccent;
+  glyph.preserveAspect = true;
+  if (turn != 0.0f) glyph.transform().SetLocalEulerAngles({0.0f, 0.0f, turn});
+  auto& l = ui.Text(name + "Caption", b.gameObject(), {0.0f, 0.5f}, {160, 0}, {180, 40}, caption,
+                    style::kBody, "display");
+  l.horizontalAlign = HorizontalAlign::Left;
+  return b;
+}
+
+std::string SelectedCarName() {
+  const auto& cars = GameContent::playerCars();
+  int index = game::ProfileStore::ReadInt("SELECTEDCAR");
+  if (index < 0 || index >= static_cast<int>(cars.size())) index = 0;
+  const PlayerCarRecord& car = cars[static_cast<size_t>(index)];
+  return car.maker + " " + car.displayName;
+}
+
+}  // namespace
+
+MenuPanel BuildHubPanel(HubContext& hub) {
+  ui::UiBuilder& ui = hub.ui;
+  engine::ui::Widget& w = ui.Fill("MainMenu", hub.canvas);
+  MenuPanel panel{&w, &ui.Fade(w.gameObject(), kFadeSeconds)};
+  panel.fade->Sample(1.0f);  // the hub is what the menu opens on
+  hub.Register(panel);
+  GameObject& p = w.gameObject();
+  game::GUI_MainMenu* menu = hub.mainMenu;
+
+  struct Entry {
+    const char* name;
+    const char* caption;
+    Icon icon;
+    float turn;
+    void (game::GUI_MainMenu::*handler)();
+  };
+  const Entry entries[] = {
+      {"GarageButton", "GARAGE", Icon::Gear, 0.0f, &game::GUI_MainMenu::GarageButton},
+      {"AwardsButton", "AWARDS", Icon::Star, 0.0f, &game::GUI_MainMenu::ShowAchievements},
+      {"DailyBonusButton", "DAILY BONUS", Icon::Coin, 0.0f, &game::GUI_MainMenu::ShowDailyBonus},
+      {"LeaderboardButton", "LEADERBOARDS", Icon::Arrow, 90.0f, &game::GUI_MainMenu::ShowLearboard},
+      {"ShareButton", "SHARE", Icon::Share, 0.0f, &game::GUI_MainMenu::ShareGameButton},
+      {"RateUsButton", "RATE US", Icon::Star, 0.0f, &game::GUI_MainMenu::RateUsButton},
+  };
+  float y = -kTopBarHeight - 56.0f;
+  for (const Entry& e : entries) {
+    auto& b = Destination(ui, e.name, p, {kScreenMargin + 140.0f, y}, e.caption, e.icon, e.turn);
+    auto handler = e.handler;
+    b.onClick.Add([menu, handler] { (menu->*handler)(); });
+    y -= 76.0f;
+  }
+
+  auto& credits = ui.Button("CreditsButton", p, {0.0f, 0.0f}, {86, 46}, {140, 50}, "CREDITS");
+  credits.GetComponent<engine::ui::Sprite>()->color = style::kPlateLight;
+  credits.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
+  engine::ui::Button* creditsButton = &credits;
+  hub.AfterBuild([&hub, creditsButton] {
+    engine::ui::TweenAlpha* panel = hub.Panel("Credits").fade;
+    creditsButton->onClick.Add([panel] {
+      if (panel) panel->PlayForward();
+    });
+  });
+  auto& quit = ui.Button("ExitGameButton", p, {0.0f, 0.0f}, {236, 46}, {140, 50}, "QUIT");
+  quit.GetComponent<engine::ui::Sprite>()->color = style::kPlateLight;
+  quit.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
+  quit.onClick.Add([menu] { menu->ExitGameButton(); });
+
+  // The car on the stage, and PLAY under it.
+  auto& car = ui.Text("SelectedCarName", p, {1.0f, 0.0f}, {-230, 200}, {420, 44}, SelectedCarName(),
+                      style::kTitle, "display");
+  car.horizontalAlign = HorizontalAlign::Right;
+  auto& play = ui.Button("PlayButton", p, {1.0f, 0.0f}, {-200, 100}, {320, 120}, "PLAY");
+  play.onClick.Add([menu] { menu->FreeModeButton(); });
+  return panel;
+}
+
+}  // namespace content
