@@ -1,5 +1,7 @@
 #include "content/scene_registry.h"
 
+#include "content/frontend/first_start_builder.h"
+#include "content/frontend/splash_scene.h"
 #include "content/gameplay_scene.h"
 #include "content/garage_scene.h"
 #include "content/loading_scene.h"
@@ -14,6 +16,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(-1, kSandboxSceneName, BuildSandboxScene);
   scenes.Register(-1, kShowcaseSceneName, BuildShowcaseScene);
   scenes.Register(-1, kGarageSceneName, BuildGarageScene);
+  // The way in: the splash opens the app and loads the first-start screen by name.
+  scenes.Register(0, kSplashSceneName, BuildSplashScene);
+  scenes.Register(5, kFirstStartSceneName, BuildFirstStartScene);
   scenes.Register(1, "MainMenu", BuildMainMenuScene);
   scenes.Register(2, "Loading", BuildLoadingScene);
   // The two highway environments and the extra scene that always drives the first car.

@@ -20,9 +20,9 @@
 #include "app/lib/window_session.h"
 #include "content/ads/ads_platform_resource.h"
 #include "content/ads/development_ads.h"
+#include "content/frontend/splash_scene.h"
 #include "content/game_content.h"
 #include "content/results/reward_table.h"
-#include "content/sandbox_scene.h"
 #include "content/scene_registry.h"
 #include "content/showcase_scene.h"
 #include "engine/content/content_error.h"
@@ -321,7 +321,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
   int code = 0;
   if (options.headless) {
-    std::string first = options.scene.empty() ? ::content::kSandboxSceneName : options.scene;
+    std::string first = options.scene.empty() ? ::content::kSplashSceneName : options.scene;
     if (!LoadFirstScene(engine, first, err)) return 1;
     engine::HeadlessBackend headless(options.frameTime);
     std::optional<ReplayBackend> player;
@@ -333,7 +333,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         engine, player ? static_cast<engine::PlatformBackend&>(*player) : headless, limits);
     if (player) engine.RemoveSystem(&*player);
   } else {
-    std::string first = options.scene.empty() ? "1" : options.scene;
+    std::string first = options.scene.empty() ? ::content::kSplashSceneName : options.scene;
     WindowSessionResult r =
         RunInWindow(engine, input, options, limits, first, record ? &*record : nullptr,
                     replay ? &*replay : nullptr, scriptPlayer ? &*scriptPlayer : nullptr, err,
