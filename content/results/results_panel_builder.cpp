@@ -320,6 +320,7 @@ game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsScenePa
 
   auto& results = panel.AddComponent<game::GUI_GameOver>();
   auto& offer = panel.AddComponent<game::DoubleMoney>();
+  offer.onRewardGranted = [&results] { results.CommitDouble(); };
   const RewardTable& table = RewardTable::Instance();
   results.challengeRewardsGold = table.challengeRewardsGold;
   results.challengeRewardsSilver = table.challengeRewardsSilver;

@@ -30,12 +30,20 @@ void WalletCounter::Count() {
 }
 
 void WalletCounter::IncreaseCoins(int value) {
+  CountUp(value);
+  Deposit(value);
+}
+
+void WalletCounter::Deposit(int value) {
+  ProfileStore::WriteInt(key_, ProfileStore::ReadInt(key_) + value);
+}
+
+void WalletCounter::CountUp(int value) {
   speed = static_cast<float>(value) * factor_;
   endedAnimation = false;
   increaseBool = true;
   targetValue = originalValue + static_cast<float>(value);
   Count();
-  ProfileStore::WriteInt(key_, ProfileStore::ReadInt(key_) + value);
 }
 
 void WalletCounter::DecreaseCoins(int value) {

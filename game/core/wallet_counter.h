@@ -31,7 +31,12 @@ class WalletCounter : public engine::Component {
   bool increaseBool = false;
   bool decreaseBool = false;
 
+  // Deposit and count up in one: the balance changes at once and the number counts towards it.
   void IncreaseCoins(int value);
+  // The two halves of IncreaseCoins, for a screen that pays at once and shows the coins
+  // arriving later: the stored balance changes now, the number shown only on CountUp.
+  void Deposit(int value);
+  void CountUp(int value);
   // Does not check the balance: buyers test it first.
   void DecreaseCoins(int value);
   void Count();

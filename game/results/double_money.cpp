@@ -35,6 +35,7 @@ void DoubleMoney::GiveReward() {
   if (doubledScore) doubledScore->SetActive(true);
   ProfileStore::WriteInt("DoubleCheck", 1);
   ProfileStore::WriteInt("DoubleCheck02", 1);
+  if (onRewardGranted) onRewardGranted();
   if (notificationPanel) notificationPanel->PlayForward();
   if (doubleScoreNotification) doubleScoreNotification->alpha = 1.0f;
 }

@@ -2,6 +2,8 @@
 // The double-score offer on the results screen: a rewarded video doubles the run's score, which
 // grants its experience (and adds its lifetime statistics) a second time. It is offered until
 // the player has taken it once.
+#include <functional>
+
 #include "engine/core/component.h"
 
 namespace engine {
@@ -25,6 +27,9 @@ class DoubleMoney : public engine::Component {
 
   // Process-wide: a double was just granted and the results screen has not yet reacted.
   static inline bool check = false;
+  // The results screen's payment of the double, called the moment it is granted, so that
+  // leaving before the next frame still keeps it. May stay empty.
+  std::function<void()> onRewardGranted;
 
   void Start() override;
 

@@ -117,8 +117,8 @@ void GUI_GameOver::Update() {
   int fuel = ProfileStore::ReadInt("FUEL");
   Set(fuelText, std::to_string(fuel) + "/10");
   if (fuelFillBar) fuelFillBar->SetFillAmount(static_cast<float>(fuel) / 10.0f);
-  // 3.
-  Set(playerLevel, Format(ProfileStore::ReadInt("PLAYERLEVEL"), "F0"));
+  // 3. Once the run is paid the level read-out follows the steps, not the profile.
+  Set(playerLevel, Format(payCommitted ? shownLevel_ : ProfileStore::ReadInt("PLAYERLEVEL"), "F0"));
   // 4.
   playTimer += engine::Time::deltaTime;
   // 5.
@@ -126,10 +126,12 @@ void GUI_GameOver::Update() {
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
       thisPlayer = car->GetComponentInChildren<PlayerHandler>(true);
   }
-  // 6.
+  // 6. A double granted without the offer calling CommitDouble is paid here.
   if (DoubleMoney::check) {
     DoubleMoney::check = false;
-    if (ProfileStore::ReadInt("DoubleCheck") == 1) {
+    if (ProfileStore::ReadInt("DoubleCheck") == 1) CommitDouble();
+    if (doubleCommitted_ && !doubleShown_) {
+      doubleShown_ = true;
       Show(doubleScoreButton, false);
       StartCoroutine(DoubleScore());
     }
@@ -225,6 +227,8 @@ void GUI_GameOver::ShowPanel() {
     default:
       break;  // free mode keeps the heading the screen was built with
   }
+  // Everything the run earned is owed from here, whatever the player presses next.
+  CommitPay();
   // 2.
   MyInputManager::ResetInputs();
   // 3.
@@ -249,26 +253,18 @@ void GUI_GameOver::ShowPanel() {
 engine::Routine GUI_GameOver::ShowResults() {
   // 1.
   co_await Wait(1.5f);
-  // 2. The statistics page.
+  // 2. The statistics page, and the level steps of the experience already granted.
   Show(finishedScreen, false);
   Show(statsScreen, true);
   if (thisPanelAnimation) thisPanelAnimation->Play("GameoverPanelAnimation");
-  CheckRewards();
-  float score = thisPlayer ? thisPlayer->score : 0.0f;
-  float distance = thisPlayer ? thisPlayer->distance : 0.0f;
-  int misses = thisPlayer ? thisPlayer->nearMisses : 0;
-  float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
-  float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
-  ProfileStore::WriteInt("TotalScore",
-                         ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
-  // Halves go to the even neighbour (the default rounding mode).
-  ProfileStore::WriteInt("TEMPSCORE",
-                         static_cast<int>(std::nearbyint(static_cast<double>(score) * 0.5)));
+  if (rewardBoxShown_) Show(rewards, true);
   StartCoroutine(SetPlayerLevel());
-  int d = static_cast<int>(std::floor(distance * static_cast<float>(totalDistanceMoneyMP())));
-  int n = misses * totalNearMissMoneyMP();
-  int h = static_cast<int>(std::floor(highSpeed * static_cast<float>(totalOverspeedMoneyMP())));
-  int w = static_cast<int>(std::floor(wrongWay * static_cast<float>(totalOppositeDirectionMP())));
+  const float score = score_;
+  const float distance = thisPlayer ? thisPlayer->distance : 0.0f;
+  const int misses = thisPlayer ? thisPlayer->nearMisses : 0;
+  const float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
+  const float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
+  const int d = distanceCoins_, n = nearMissCoins_, h = highSpeedCoins_, w = wrongWayCoins_;
   Set(totalScore, Format(score, "F0"));
   Set(doubledScore, Format(score * 2.0f, "F0"));
   Set(doubledScore02, Format(score * 2.0f, "F0"));
@@ -284,7 +280,6 @@ engine::Routine GUI_GameOver::ShowResults() {
   Set(totalMoneyBonus, Format(d + n + h + w, "F0"));
   Set(rewards_gold, Format(rewardsGold, "N0"));
   Set(rewards_silver, Format(rewardsSilver, "N0"));
-  tempCurr = d + n + h + w;
   co_await Wait(2.0f);
   // 3. The coins fly to the wallets.
   coinsClone = CopyUnder(totalMoneyBonus);
@@ -293,10 +288,10 @@ engine::Routine GUI_GameOver::ShowResults() {
   rewardCoinsSilverClone = CopyUnder(rewards_silver);
   moveCoins = true;
   co_await Wait(0.5f);
-  // 4. Payment.
-  if (coinsManager) coinsManager->IncreaseCoins(rewardsGold + tempCurr);
+  // 4. The coins land: the wallets count up to the balances paid when the results opened.
+  if (coinsManager) coinsManager->CountUp(rewardsGold + tempCurr);
   if (coinsManagerSilver)
-    coinsManagerSilver->IncreaseCoins(rewardsSilver + PlayerHandler::bonusCoinsCounter);
+    coinsManagerSilver->CountUp(rewardsSilver + PlayerHandler::bonusCoinsCounter);
   moveCoins = false;
   coinsPaid = true;
   DestroyCopy(coinsClone);
@@ -335,7 +330,8 @@ void GUI_GameOver::CheckRewards() {
   // A number outside the reward list pays nothing rather than reading past it.
   auto pay = [this](const char* prefix, int n, const std::vector<int>& gold,
                     const std::vector<int>& silver) {
-    Show(rewards, true);
+    // The box shows with the statistics, with 0 and 0 for a reward paid before.
+    rewardBoxShown_ = true;
     if (n < 1 || static_cast<std::size_t>(n) > gold.size() ||
         static_cast<std::size_t>(n) > silver.size()) {
       engine::Log::Warn(prefix, " reward ", n, " is not in the reward list; nothing is paid");
@@ -363,23 +359,92 @@ int GUI_GameOver::CalculateExperiencePointsGained() {
   return gain;
 }
 
-engine::Routine GUI_GameOver::SetPlayerLevel() {
-  // 1.-3. One 50-point step per frame.
-  for (int i = 0; i < CalculateExperiencePointsGained(); i += 50) {
+void GUI_GameOver::CommitPay() {
+  if (payCommitted) return;
+  payCommitted = true;
+  if (!thisPlayer) {
+    if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
+      thisPlayer = car->GetComponentInChildren<PlayerHandler>(true);
+  }
+  // The first-time reward of a completed challenge or a won race.
+  CheckRewards();
+  // The coins each statistic earned.
+  score_ = thisPlayer ? thisPlayer->score : 0.0f;
+  const float distance = thisPlayer ? thisPlayer->distance : 0.0f;
+  const int misses = thisPlayer ? thisPlayer->nearMisses : 0;
+  const float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
+  const float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
+  distanceCoins_ =
+      static_cast<int>(std::floor(distance * static_cast<float>(totalDistanceMoneyMP())));
+  nearMissCoins_ = misses * totalNearMissMoneyMP();
+  highSpeedCoins_ =
+      static_cast<int>(std::floor(highSpeed * static_cast<float>(totalOverspeedMoneyMP())));
+  wrongWayCoins_ =
+      static_cast<int>(std::floor(wrongWay * static_cast<float>(totalOppositeDirectionMP())));
+  tempCurr = distanceCoins_ + nearMissCoins_ + highSpeedCoins_ + wrongWayCoins_;
+  // The score and the experience it grants; halves go to the even neighbour.
+  ProfileStore::WriteInt(
+      "TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score_)));
+  ProfileStore::WriteInt("TEMPSCORE",
+                         static_cast<int>(std::nearbyint(static_cast<double>(score_) * 0.5)));
+  // The wallets: the balances now, the read-outs when the coins land.
+  if (coinsManager) coinsManager->Deposit(rewardsGold + tempCurr);
+  if (coinsManagerSilver)
+    coinsManagerSilver->Deposit(rewardsSilver + PlayerHandler::bonusCoinsCounter);
+  // The level read-outs start from where the player stood before this run.
+  shownXp_ = ProfileStore::ReadInt("XP");
+  shownLevel_ = ProfileStore::ReadInt("PLAYERLEVEL");
+  GrantExperience();
+  UpdateStats();
+}
+
+void GUI_GameOver::CommitDouble() {
+  if (!payCommitted || doubleCommitted_) return;
+  doubleCommitted_ = true;
+  ProfileStore::WriteInt(
+      "TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score_)));
+  GrantExperience();
+  UpdateStats();
+}
+
+void GUI_GameOver::GrantExperience() {
+  // One 50-point step per 50 points gained, or part of them: 50 × ⌈gain / 50⌉ in all.
+  const int gain = CalculateExperiencePointsGained();
+  int level = ProfileStore::ReadInt("PLAYERLEVEL");
+  for (int i = 0; i < gain; i += 50) {
     xp = ProfileStore::ReadInt("XP") + 50;
     if (xp >= 1000) {
       xp = 0;
-      ProfileStore::WriteInt("PLAYERLEVEL", ProfileStore::ReadInt("PLAYERLEVEL") + 1);
-      if (levelUpSound) levelUpSound->Play();
+      level += 1;
     }
     ProfileStore::WriteInt("XP", xp);
-    if (xpFillBar)
-      xpFillBar->SetFillAmount(static_cast<float>(ProfileStore::ReadInt("XP")) / 1000.0f);
-    Set(experiencePoints, std::to_string(2 * ProfileStore::ReadInt("XP")));
+    ++levelStepsOwed_;
+  }
+  ProfileStore::WriteInt("PLAYERLEVEL", level);
+}
+
+engine::Routine GUI_GameOver::SetPlayerLevel() {
+  // The steps already running take on any that a double adds.
+  if (levelStepsRunning_) co_return;
+  levelStepsRunning_ = true;
+  // One 50-point step per frame, from where the player stood to where the profile is.
+  while (levelStepsOwed_ > 0) {
+    --levelStepsOwed_;
+    shownXp_ += 50;
+    if (shownXp_ >= 1000) {
+      shownXp_ = 0;
+      shownLevel_ += 1;
+      if (levelUpSound) levelUpSound->Play();
+    }
+    ShowExperience();
     co_await NextFrame();
   }
-  // 4.
-  UpdateStats();
+  levelStepsRunning_ = false;
+}
+
+void GUI_GameOver::ShowExperience() {
+  if (xpFillBar) xpFillBar->SetFillAmount(static_cast<float>(shownXp_) / 1000.0f);
+  Set(experiencePoints, std::to_string(2 * shownXp_));
 }
 
 void GUI_GameOver::UpdateStats() {
@@ -402,9 +467,7 @@ void GUI_GameOver::UpdateStats() {
 }
 
 engine::Routine GUI_GameOver::DoubleScore() {
-  float score = thisPlayer ? thisPlayer->score : 0.0f;
-  ProfileStore::WriteInt("TotalScore",
-                         ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score)));
+  // The double was paid when it was granted; its level steps follow.
   co_await Wait(0.1f);
   StartCoroutine(SetPlayerLevel());
 }

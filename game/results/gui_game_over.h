@@ -4,6 +4,10 @@
 // into the wallets, grants experience and levels, adds the run to the lifetime statistics,
 // pays a first-time challenge or race reward, and offers (once per installation) to double
 // the score by a rewarded video. From here the player plays again or returns to the menu.
+//
+// The buttons are live from the first page, so the whole pay is written to the profile the
+// moment the results open (and a double the moment it is granted); the counting, the coin
+// flight and the level steps that follow only show what is already owed.
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,7 +90,9 @@ class GUI_GameOver : public engine::Component {
                      *rewardCoinsGoldClone = nullptr, *rewardCoinsSilverClone = nullptr;
   // ShowRateUS has been started on this screen.
   bool rateUsStarted = false;
-  // The run's coins have reached the wallets (the statistics are on screen).
+  // The run's whole pay is in the profile (from the moment the results open).
+  bool payCommitted = false;
+  // The run's coins have reached the wallets' read-outs (the statistics are on screen).
   bool coinsPaid = false;
 
   // The coin multipliers of the shared tuning.
@@ -105,6 +111,12 @@ class GUI_GameOver : public engine::Component {
   void CheckRewards();
   int CalculateExperiencePointsGained();
   void UpdateStats();
+  // Writes the run's pay to the profile: the reward, the coins, "TotalScore", the experience
+  // and the lifetime statistics. Once per screen.
+  void CommitPay();
+  // Writes a granted double: the score, the experience and the statistics a second time.
+  // Once per screen, and only after the run's own pay.
+  void CommitDouble();
   void rate();
 
   engine::Routine Delay(float time);
@@ -117,7 +129,20 @@ class GUI_GameOver : public engine::Component {
   void GameOverReaction();
   void MoveCoinCopies();
   void ShowNotice(std::size_t index);
+  // Adds the experience of "TEMPSCORE" to the profile at once and owes its 50-point steps to
+  // the level presentation.
+  void GrantExperience();
+  void ShowExperience();
   bool panelShown_ = false;
+  bool doubleCommitted_ = false, doubleShown_ = false;
+  bool rewardBoxShown_ = false;
+  // The run's statistics as paid, and the coins each earned.
+  float score_ = 0.0f;
+  int distanceCoins_ = 0, nearMissCoins_ = 0, highSpeedCoins_ = 0, wrongWayCoins_ = 0;
+  // What the level read-outs show while the steps catch up with the profile.
+  int shownXp_ = 0, shownLevel_ = 0;
+  int levelStepsOwed_ = 0;
+  bool levelStepsRunning_ = false;
 };
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #include "game/results/gui_game_over.h"
 
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "content/results/reward_table.h"
 #include "engine/graphics/camera.h"
@@ -251,6 +254,100 @@ TEST_F(ResultsTest, ALostRaceShowsTheLostNoticeAfterTheCarNotice) {
   h.StepSeconds(0.5);
   EXPECT_FLOAT_EQ(notices[4]->alpha, 1.0f);
   EXPECT_FLOAT_EQ(notices[3]->alpha, 0.0f);
+}
+
+// The keys a run's pay writes, as the profile holds them.
+std::map<std::string, double> Pay() {
+  std::map<std::string, double> keys;
+  for (const char* k : {"Currency", "AWARDPOINTS", "XP", "PLAYERLEVEL", "TotalScore", "TEMPSCORE",
+                        "Stats_Tovertakes", "Stats_Tgold", "RaceRewards0"})
+    keys[k] = ProfileStore::ReadInt(k);
+  for (const char* k :
+       {"Stats_Tdistance", "Stats_Thighspeed", "Stats_Twrongdirection", "Stats_Tscore"})
+    keys[k] = ProfileStore::ReadFloat(k);
+  return keys;
+}
+
+class ResultsLeaveTest : public ResultsTest {
+ protected:
+  // A won first race on a fresh profile: the race reward, coins for every statistic, and an
+  // experience grant of six steps that raises the level at the second.
+  void WinRace() {
+    ProfileStore::OpenInMemory();
+    ProfileStore::WriteInt("RaceSelected", 1);
+    ProfileStore::WriteInt("XP", 900);
+    ProfileStore::WriteInt("PLAYERLEVEL", 2);
+    ProfileStore::WriteInt("Currency", 40);
+    StartRun(4, [] { game::Mode_Racing::raceWon = true; });
+    EndRun({.score = 600,
+            .distance = 3.2f,
+            .nearMisses = 5,
+            .highSpeedTotal = 20.5f,
+            .opposideDirectionTotal = 4.2f,
+            .bonusCoins = 3,
+            .crashed = false});
+    StepUntil([this] { return results->finishedScreen->activeSelf(); }, 5.0);
+  }
+  // Next Race, from wherever the results stand: the scene is left at once.
+  void Leave() {
+    ASSERT_TRUE(engine::ui::EventSystem::Tap("PlayAgainButton"));
+    h.Step(3);
+    ASSERT_EQ(h.Find("ResultsPanel"), nullptr) << "the run's scene is gone";
+  }
+};
+
+TEST_F(ResultsLeaveTest, LeavingAtAnyMomentKeepsTheWholePay) {
+  WinRace();
+  StepToEnd();
+  const std::map<std::string, double> full = Pay();
+  ASSERT_EQ(full.at("PLAYERLEVEL"), 3);
+  ASSERT_EQ(full.at("XP"), 200);
+  ASSERT_GT(full.at("Currency"), 40 + 500);
+
+  struct Stage {
+    const char* name;
+    std::function<void()> reach;
+  } stages[] = {
+      {"heading", [this] { h.StepSeconds(0.4); }},
+      {"statistics",
+       [this] { StepUntil([this] { return results->statsScreen->activeSelf(); }, 3); }},
+      {"coin flight", [this] { StepUntil([this] { return results->moveCoins; }, 5); }},
+      {"coins landed", [this] { StepToPaid(); }},
+  };
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.name);
+    WinRace();
+    stage.reach();
+    Leave();
+    EXPECT_EQ(Pay(), full);
+  }
+  // Each of the six level steps, one frame apart from the statistics page on.
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE("level step " + std::to_string(step));
+    WinRace();
+    StepUntil([this] { return results->statsScreen->activeSelf(); }, 3);
+    h.Step(step);
+    EXPECT_EQ(Text(results->playerLevel), step < 2 ? "2" : "3") << "the read-out steps along";
+    Leave();
+    EXPECT_EQ(Pay(), full);
+  }
+}
+
+TEST_F(ResultsLeaveTest, LeavingRightAfterTheDoubleKeepsTheDouble) {
+  WinRace();
+  StepToPaid();
+  h.StepSeconds(0.3);
+  ASSERT_TRUE(engine::ui::EventSystem::Tap("DoubleScoreButton"));
+  h.StepSeconds(1.0);
+  const std::map<std::string, double> doubled = Pay();
+  EXPECT_EQ(doubled.at("TotalScore"), 1200);
+
+  WinRace();
+  StepToPaid();
+  h.StepSeconds(0.3);
+  ASSERT_TRUE(engine::ui::EventSystem::Tap("DoubleScoreButton"));
+  Leave();  // before the screen has had a frame to react
+  EXPECT_EQ(Pay(), doubled);
 }
 
 }  // namespace
