@@ -13,7 +13,18 @@ void General::Awake() {
 }
 
 void General::OnApplicationFocus(bool hasFocus) {
-  engine::Time::timeScale = hasFocus ? 1.0f : 0.0f;
+  if (!hasFocus) {
+    // A second loss without a gain between keeps the scale of the first.
+    if (!frozenForFocus_) scaleBeforeFocusLost_ = engine::Time::timeScale;
+    frozenForFocus_ = true;
+    engine::Time::timeScale = 0.0f;
+    return;
+  }
+  if (!frozenForFocus_) return;
+  frozenForFocus_ = false;
+  // Coming back restores what the player left: a run paused in the pause menu or on a tutorial
+  // page stays paused, slow motion stays slow. Whatever set the scale since then wins.
+  if (engine::Time::timeScale == 0.0f) engine::Time::timeScale = scaleBeforeFocusLost_;
 }
 
 }  // namespace game

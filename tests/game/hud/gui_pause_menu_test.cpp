@@ -13,6 +13,7 @@
 #include "engine/ui/toggle.h"
 #include "game/core/profile_store.h"
 #include "game/vehicle/my_input_manager.h"
+#include "game/vehicle/player_handler.h"
 #include "tests/support/game_scene_test.h"
 
 using namespace engine;
@@ -65,6 +66,42 @@ TEST_F(PauseMenuTest, PauseStopsTheRunAndResumeComesBackInSlowMotion) {
   h.StepSeconds(0.2);
   EXPECT_FALSE(GUI_PauseMenu::gamePaused);
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(PauseMenuTest, AFocusChangeGivesBackTheStateTheRunWasIn) {
+  ProfileStore::WriteInt("GameplayTutorial", 1);
+  StartRun();
+  h.StepSeconds(5.0);  // the run is live
+  auto* car = h.FindComponent<game::PlayerHandler>("PlayerCar");
+  ASSERT_NE(car, nullptr);
+  struct Case {
+    const char* name;
+    float scale;  // the run's time scale when focus goes
+  } cases[] = {{"running", 1.0f}, {"slow motion", 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Time::timeScale = c.scale;
+    h.engine().SendApplicationFocus(false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f) << "the game stands still in the background";
+    h.engine().SendApplicationFocus(true);
+    EXPECT_FLOAT_EQ(Time::timeScale, c.scale);
+  }
+  Time::timeScale = 1.0f;
+
+  // Paused in the pause menu, the run stays paused behind the panel.
+  ASSERT_TRUE(ui::EventSystem::Tap("pauseButton"));
+  float distance = car->distance;
+  h.engine().SendApplicationFocus(false);
+  h.StepSeconds(0.5);
+  h.engine().SendApplicationFocus(true);
+  h.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+  EXPECT_TRUE(GUI_PauseMenu::gamePaused);
+  EXPECT_FLOAT_EQ(car->distance, distance) << "the car does not drive on hidden by the panel";
+  ASSERT_TRUE(ui::EventSystem::Tap("ResumeButton"));
+  h.StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+  EXPECT_GT(car->distance, distance);
 }
 
 TEST_F(PauseMenuTest, ChoicesReachTheInputAndTheProfile) {

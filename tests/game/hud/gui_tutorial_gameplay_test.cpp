@@ -110,6 +110,10 @@ TEST_F(TutorialTest, ThePagesHoldTheRunOverAHiddenPauseMenuUntilTheLastOne) {
   GameObject* shownAfter[] = {tutorial->tutorial02, tutorial->tutorial03, tutorial->tutorial04};
   for (int i = 0; i < 3; ++i) {
     h.StepSeconds(2.0);
+    // Switching away and back on a page leaves the run held.
+    h.engine().SendApplicationFocus(false);
+    h.engine().SendApplicationFocus(true);
+    h.StepSeconds(0.5);
     Tap(pages[i]);
     EXPECT_TRUE(Shown(shownAfter[i])) << pages[i];
     EXPECT_FLOAT_EQ(Time::timeScale, 0.0f) << pages[i];
