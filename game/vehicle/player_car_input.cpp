@@ -23,7 +23,9 @@ void PlayerCarInput::FixedUpdate() {
   if (!vc || !input) return;
   vc->keyboard = MyInputManager::keyboard;
   if (MyInputManager::keyboard) return;
-  MyInputManager::gasinputCheck = vc->speed() < vc->minimumSpeed;
+  // Slower than the minimum along the car's heading: a car knocked backwards is slow too, so a
+  // manual car drives out of it instead of rolling back down the road.
+  MyInputManager::gasinputCheck = vc->forwardSpeed() * 3.6f < vc->minimumSpeed;
   vc->gasInput = MyInputManager::gasInput;
   vc->brakeInput = MyInputManager::brakeInput;
   vc->steerInput = MyInputManager::steerInput;

@@ -275,7 +275,17 @@ engine::Routine PlayerHandler::GameOverAfter(float delayTime) {
 
 void PlayerHandler::ResetPosition() {
   Vec3 p = transform().position();
-  transform().SetPosition({p.x > 0.0f ? kRoadShoulderX : -kRoadShoulderX, kResetHeight, p.z});
+  Vec3 back{p.x > 0.0f ? kRoadShoulderX : -kRoadShoulderX, kResetHeight, p.z};
+  transform().SetPosition(back);
+  // The recovery is no part of the drive: the run's distance does not count the jump.
+  previousPosition += back - p;
+  // The car goes on along the road at its speed; a fall or a sideways slide that put it off
+  // the road does not come back with it, or a car that keeps falling would gather speed
+  // without end.
+  if (rigid) {
+    Vec3 v = rigid->velocity();
+    rigid->SetVelocity({0.0f, 0.0f, v.z});
+  }
   ResetRotation();
 }
 

@@ -97,6 +97,16 @@ TEST(RunEndStateTest, UntilResultsStopsOnceTheRunIsPaid) {
             static_cast<int>(std::nearbyint(line["score"].get<double>() * 0.5)));
 }
 
+TEST(RunEndStateTest, ACarNobodyDrivesNeverGoesFasterThanItsRunningStart) {
+  // Nobody touches the controls: the running start slows down, traffic bumps the car about,
+  // and a car knocked backwards once rolled off the end of the road and kept falling.
+  auto line =
+      EndLine({"--headless", "--scene", "3", "--mode", "2", "--set", "ChallengeNumber=int:17",
+               "--seed", "1", "--seconds", "580", "--until", "results"});
+  EXPECT_LT(line["topSpeed"].get<double>(), 170.0) << "the running start is the fastest it went";
+  EXPECT_NE(line["outcome"], "challenge completed") << "an idle car scores no 2500 points";
+}
+
 TEST(RunEndStateTest, AWindowDriveRecordedReplaysHeadlessToTheSameEndLine) {
   if (!getenv("DISPLAY")) GTEST_SKIP() << "no display: run through ./test.sh, which starts one";
   testing_support::IgnoreLeaksOfTheGraphicsDriver();

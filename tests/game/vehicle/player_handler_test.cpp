@@ -407,7 +407,8 @@ TEST_P(PlayerGuardTest, AToppledOrFallenCarIsPutBackOnTheRoad) {
   const GuardCase& c = GetParam();
   Build(c.position);
   h.Find("Player")->transform().SetEulerAngles(c.euler);
-  body->SetVelocity({0.0f, 0.0f, 5.0f});
+  // A car being reset is sliding off to the left and falling as it goes.
+  body->SetVelocity({c.resets ? -0.5f : 0.0f, c.resets ? -0.2f : 0.0f, 5.0f});
   body->SetAngularVelocity({0.0f, 0.0f, 0.0f});
   h.Step();
   Transform& t = h.Find("Player")->transform();
@@ -416,7 +417,9 @@ TEST_P(PlayerGuardTest, AToppledOrFallenCarIsPutBackOnTheRoad) {
     EXPECT_NEAR(t.position().y, 1.3f, 1e-5f);
     EXPECT_NEAR(t.position().z, c.position.z + 0.1f, 1e-3f);
     EXPECT_NEAR(std::abs(t.rotation().w), 1.0f, 1e-5f);
-    EXPECT_NEAR(body->velocity().z, 5.0f, 1e-3f) << "the car keeps its speed";
+    EXPECT_NEAR(body->velocity().z, 5.0f, 1e-3f) << "the car keeps its speed along the road";
+    EXPECT_EQ(body->velocity().x, 0.0f) << "but not the slide that put it off the road";
+    EXPECT_EQ(body->velocity().y, 0.0f) << "nor the fall";
   } else {
     EXPECT_NEAR(t.position().x, c.position.x, 1e-4f);
     EXPECT_NEAR(t.position().y, c.position.y, 1e-4f);
@@ -434,6 +437,23 @@ INSTANTIATE_TEST_SUITE_P(
                       GuardCase{"fell_off", {5, -2, 0}, {0, 0, 0}, true, 9.0f},
                       GuardCase{"thrown_up", {-5, 12, 0}, {0, 0, 0}, true, -9.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerHandlerTest, ACarThatKeepsFallingIsPutBackWithoutGatheringSpeed) {
+  // Nothing under the car: it falls past the height guard, is put back and falls again.
+  Build({5.0f, 1.3f, 0.0f});
+  body->SetUseGravity(true);
+  float fastest = 0.0f;
+  int resets = 0;
+  for (int i = 0; i < 500; ++i) {
+    float y = h.Find("Player")->transform().position().y;
+    h.Step();
+    if (h.Find("Player")->transform().position().y > y) ++resets;
+    fastest = std::max(fastest, vc->speed());
+  }
+  EXPECT_GT(resets, 5);
+  // One fall from the reset height to the guard's floor: sqrt(2 g 2.3 m) = 6.7 m/s.
+  EXPECT_LT(fastest, 7.0f * 3.6f) << "each fall starts again from rest";
+}
 
 struct BoostCase {
   const char* name;
