@@ -18,6 +18,9 @@ using engine::Wait;
 using engine::WaitRealtime;
 
 namespace {
+// The music volume of a profile that has none stored, as on the settings screen.
+constexpr float kDefaultMusicVolume = 0.5f;
+
 void Select(engine::ui::Toggle* on, std::initializer_list<engine::ui::Toggle*> off = {}) {
   if (on) on->SetIsOnWithoutNotify(true);
   for (auto* t : off) {
@@ -47,12 +50,15 @@ engine::Routine GUI_PauseMenu::StartUp() {
   engine::AudioListener::SetVolume(volume);
   // 4. Tilt.
   SetSlider(tiltSliders, ProfileStore::ReadFloat("TiltSensitivity"));
-  // 5. Music.
+  // 5. Music. With nothing stored the slider shows the music's default volume, so the first
+  // pause neither mutes the run's music nor stores 0 when the options page closes.
   if (ProfileStore::Contains("MusicVolume")) {
     float music = ProfileStore::ReadFloat("MusicVolume");
     SetSlider(musicSlider, music);
     if (gamePlayMusic) gamePlayMusic->volume = music;
   } else {
+    SetSlider(musicSlider, kDefaultMusicVolume);
+    if (gamePlayMusic) gamePlayMusic->volume = kDefaultMusicVolume;
     SetSlider(volumeSlider, 1.0f);
     engine::AudioListener::SetVolume(1.0f);
   }
@@ -183,7 +189,7 @@ void GUI_PauseMenu::OptionsBackButton() {
   if (pauseButtons) pauseButtons->SetActive(true);
   if (optionsPanel) optionsPanel->SetActive(false);
   ProfileStore::WriteFloat("VOLUME", SliderValue(volumeSlider, 1.0f));
-  ProfileStore::WriteFloat("MusicVolume", SliderValue(musicSlider, 1.0f));
+  ProfileStore::WriteFloat("MusicVolume", SliderValue(musicSlider, kDefaultMusicVolume));
   ProfileStore::WriteFloat("TiltSensitivity", SliderValue(tiltSliders, 0.5f));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics_world.h"
 #include "engine/sound/audio_listener.h"
+#include "engine/sound/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/slider.h"
@@ -49,6 +50,15 @@ TEST_F(PauseMenuTest, AFreshProfileGetsTheDefaultSettingsAndNoQualityChange) {
   // No music volume stored: the master slider and the listener go to 1 whatever VOLUME holds.
   EXPECT_FLOAT_EQ(menu->volumeSlider->value(), 1.0f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1.0f);
+  // The music plays at its default, and pausing and closing the options page keep it there.
+  EXPECT_FLOAT_EQ(menu->musicSlider->value(), 0.5f);
+  h.StepSeconds(5.0);  // the controls are on screen
+  ASSERT_TRUE(ui::EventSystem::Tap("pauseButton"));
+  h.StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(menu->gamePlayMusic->volume, 0.5f) << "the first pause does not mute the music";
+  ASSERT_TRUE(ui::EventSystem::Tap("OptionsButton"));
+  ASSERT_TRUE(ui::EventSystem::Tap("OptionsBackButton"));
+  EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("MusicVolume"), 0.5f);
 }
 
 TEST_F(PauseMenuTest, PauseStopsTheRunAndResumeComesBackInSlowMotion) {
