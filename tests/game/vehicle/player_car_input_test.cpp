@@ -33,9 +33,8 @@ TEST(PlayerCarInputTest, AManualCarIsKeptRollingWhenSlowForwardsOrGoingBackwards
     const char* name;
     float forward;  // m/s along the heading
     bool keptRolling;
-  } cases[] = {{"creeping", 3.0f, true},
-               {"cruising", 10.0f, false},
-               {"knocked backwards", -10.0f, true}};
+  } cases[] = {
+      {"creeping", 3.0f, true}, {"cruising", 10.0f, false}, {"knocked backwards", -10.0f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     body->SetVelocity({0.0f, 0.0f, c.forward});
