@@ -360,8 +360,8 @@ void BuildModals(Built& b) {
   ui::UiBuilder& ui = *b.ui;
   GUI_CarSelection* g = b.g;
   Widget& confirm =
-      Modal(ui, "ConfirmPanel", *b.root, {560, 300}, "BUY THIS CAR?", "Both prices are paid.");
-  GameObject& plate = confirm.transform().Find("ConfirmPanelPlate")->gameObject();
+      Modal(ui, "ConfirmPanelCar", *b.root, {560, 300}, "BUY THIS CAR?", "Both prices are paid.");
+  GameObject& plate = confirm.transform().Find("ConfirmPanelCarPlate")->gameObject();
   Icon(ui, "ConfirmGoldCoin", plate, {0.5f, 0.5f}, {-200, -10}, 30, engine::ui::Icon::Coin,
        style::kGold);
   Label& gold = Caption(ui, "cp_costGold", plate, {0.5f, 0.5f}, {-110, -10}, {150, 44}, "",
@@ -380,9 +380,9 @@ void BuildModals(Built& b) {
       .onClick.Add([g] { g->ConfirmCancelButton(); });
   g->confirmPanel = &confirm;
 
-  Widget& resources = Modal(ui, "ResourcesPanel", *b.root, {560, 260}, "NOT ENOUGH COINS",
+  Widget& resources = Modal(ui, "ResourcesPanelCar", *b.root, {560, 260}, "NOT ENOUGH COINS",
                             "Drive to earn more, or get some in the shop.");
-  GameObject& rplate = resources.transform().Find("ResourcesPanelPlate")->gameObject();
+  GameObject& rplate = resources.transform().Find("ResourcesPanelCarPlate")->gameObject();
   ui.Button("ResourcesOkButton", rplate, {0.5f, 0.0f}, {110, 56}, {190, 60}, "SHOP")
       .onClick.Add([g] { g->ResourcesOkButton(); });
   QuietButton(ui, "ResourcesCancelButton", rplate, {0.5f, 0.0f}, {-110, 56}, {190, 60}, "CANCEL")

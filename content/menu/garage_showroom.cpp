@@ -204,8 +204,8 @@ Showroom BuildGarageShowroom(Scene& scene) {
   camera.farClipPlane = 60.0f;
   auto& orbit = cam.AddComponent<game::MainMenuCamera>();
   orbit.target = &pivot.transform();
-  orbit.distance = orbit.wantedDistance = 9.5f;
-  orbit.minDistance = 6.5f;
+  orbit.distance = orbit.wantedDistance = 8.2f;
+  orbit.minDistance = 5.5f;
   orbit.maxDistance = 12.5f;
   room.camera = &cam;
   room.orbit = &orbit;

@@ -170,6 +170,14 @@ void AddNoseAndTail(MeshData& body, MeshData& lamps, const VehicleShape& s,
               At(0, grilleY + 0.04f, noseZ - 0.003f));
   body.Append(MeshKit::Box({w * 0.94f, 0.03f, 0.2f}, 0.01f, kBlack),
               At(0, floorY + 0.015f, EndZAt(outline, floorY + 0.02f, true) - 0.05f));
+  if (s.chromeBumpers) {
+    // Full-width chrome blades at both ends, as cars of the sixties wore them.
+    float y = floorY + 0.1f;
+    body.Append(MeshKit::Box({w * 1.0f, 0.07f, 0.1f}, 0.02f, kChrome),
+                At(0, y, EndZAt(outline, y, true)));
+    body.Append(MeshKit::Box({w * 1.0f, 0.07f, 0.1f}, 0.02f, kChrome),
+                At(0, y, EndZAt(outline, y, false)));
+  }
   // Headlamp clusters: a dark housing, a bright lens and a light strip under it.
   float lampY = floorY + s.headlampHeight;
   float lampZ = EndZAt(outline, lampY, true);

@@ -156,6 +156,7 @@ std::vector<VehicleShape> MakeSportsShapes() {
   mu.spoiler = S::Ducktail;
   mu.bonnetScoop = true;
   mu.roundTailLamps = true;
+  mu.chromeBumpers = true;
   mu.cabinAccent = {0.55f, 0.1f, 0.08f};
   mu.headlampHeight = 0.42f, mu.taillampHeight = 0.5f;
   VehicleShape& me = cars[4];

@@ -25,6 +25,7 @@ struct VehicleShape {
   bool sideIntakes = false;
   bool roundTailLamps = false;
   bool centrePipes = false;
+  bool chromeBumpers = false;
   float headlampHeight = 0.35f;  // above the floor
   float taillampHeight = 0.42f;
   glm::vec3 cabinAccent{0.55f, 0.08f, 0.06f};

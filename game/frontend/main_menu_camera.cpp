@@ -41,9 +41,11 @@ void MainMenuCamera::LateUpdate() {
   }
   if (touching) {
     screenTouch = true;
+    idle_ = 0.0f;
     Orbit(padX, padY);
   } else {
     screenTouch = false;
+    Drift();
   }
   Zoom();
   Place();
@@ -60,6 +62,13 @@ void MainMenuCamera::Orbit(float padX, float padY) {
   currentX = Lerp(pitch, wantedAngleX, t);
   currentY = Lerp(angles.y, wantedAngleY, t);
   target->SetLocalEulerAngles({currentX, currentY, 0.0f});
+}
+
+void MainMenuCamera::Drift() {
+  // Real time: the drift goes on while a menu has paused the game clock.
+  idle_ += engine::Time::unscaledDeltaTime;
+  if (idle_ < idleAfterSeconds || idleDrift == 0.0f) return;
+  target->Rotate({0.0f, idleDrift * engine::Time::unscaledDeltaTime, 0.0f}, true);
 }
 
 void MainMenuCamera::Zoom() {

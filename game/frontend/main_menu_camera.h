@@ -2,7 +2,8 @@
 // The garage's orbit camera. Dragging on the touch pad "CameraPad" (a finger, or the mouse on
 // desktop) turns the pivot the camera circles, the pitch kept between minX and maxX, and the
 // camera always looks at the pivot. On desktop the mouse wheel moves the camera in and out and
-// the pad's right stick turns it as a drag would.
+// the pad's right stick turns it as a drag would. Left alone, the camera drifts slowly round
+// the car, so the showroom never stands still.
 #include "engine/core/component.h"
 
 namespace engine::ui {
@@ -26,6 +27,8 @@ class MainMenuCamera : public engine::Component {
   float zoomStep = 0.6f;    // metres per notch of the mouse wheel
   float stickSpeed = 2.5f;  // pad input per frame at full deflection of the right stick
   float stickDeadZone = 0.2f;
+  float idleDrift = 4.0f;         // degrees per second round the car while nobody turns it
+  float idleAfterSeconds = 3.0f;  // how long after the last touch the drift starts
 
   // State.
   float inputX = 0.0f, inputY = 0.0f;
@@ -41,6 +44,8 @@ class MainMenuCamera : public engine::Component {
   void Orbit(float padX, float padY);
   void Zoom();
   void Place();
+  void Drift();
+  float idle_ = 1e6f;
 };
 
 }  // namespace game

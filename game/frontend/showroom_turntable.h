@@ -11,7 +11,7 @@ class MainMenuCamera;
 class ShowroomTurntable : public engine::Component {
  public:
   MainMenuCamera* orbit = nullptr;
-  float degreesPerSecond = 12.0f;
+  float degreesPerSecond = 8.0f;
   float restartAfterSeconds = 2.5f;
   float presentYaw = 215.0f;  // the three-quarter front view a new car arrives in
 
