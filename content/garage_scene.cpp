@@ -21,7 +21,10 @@ void BuildGarageScene(engine::Scene& scene) {
   engine::GameObject& bar = scene.CreateObject("Wallets");
   auto& gold = bar.AddComponent<game::CoinsManager>();
   auto& silver = bar.AddComponent<game::CoinsManagerSilver>();
-  game::GUI_CarSelection& garage = BuildGaragePanel(scene, canvas, room, {&gold, &silver});
+  engine::ui::Widget& root = ui.Fill("GaragePanel", canvas);
+  game::GUI_CarSelection& garage =
+      BuildGaragePanel(scene, root.gameObject(), room, {&gold, &silver});
+  garage.garagePanel = &ui.Fade(root.gameObject());
   // The two balances at the top right, over the garage.
   auto& plate = ui.Plate("WalletPlate", canvas, {1.0f, 1.0f}, {-190, -40}, {340, 56});
   auto coin = [&](const char* name, float x, engine::Vec4 colour) {
@@ -38,7 +41,6 @@ void BuildGarageScene(engine::Scene& scene) {
   silver.coinsLabel = &ui.Text("SilverLabel", plate.gameObject(), {0.0f, 0.5f}, {270, 0}, {120, 40},
                                "", style::kBody, "bold");
   silver.coinsLabel->color = style::kSilver;
-  (void)garage;
 }
 
 }  // namespace content

@@ -98,12 +98,14 @@ struct Built {
   GUI_CarSelection* g;
   ui::UiBuilder* ui;
   GameObject* root;
+  float topInset;
 };
 
 void BuildDetails(Built& b) {
   ui::UiBuilder& ui = *b.ui;
-  Widget& block = ui.Node("CarDetails", *b.root, {0.5f, 1.0f}, {0, -78}, {760, 120});
-  b.g->carDetails = &Slide(block.gameObject(), {0, -78}, {0, 110});
+  float y = -78.0f - b.topInset;
+  Widget& block = ui.Node("CarDetails", *b.root, {0.5f, 1.0f}, {0, y}, {760, 120});
+  b.g->carDetails = &Slide(block.gameObject(), {0, y}, {0, 110});
   b.g->carDetailsName = &Caption(ui, "CarDetailsName", block.gameObject(), {0.5f, 1.0f}, {0, -36},
                                  {760, 70}, "", style::kHeading, "display");
   Label& year = Caption(ui, "CarDetailsYear", block.gameObject(), {0.5f, 1.0f}, {0, -92}, {400, 36},
@@ -403,13 +405,11 @@ void BuildModals(Built& b) {
 
 }  // namespace
 
-GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, GameObject& canvas,
-                                   const Showroom& showroom, const GarageWallets& wallets) {
+GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, GameObject& root, const Showroom& showroom,
+                                   const GarageWallets& wallets, float topInset) {
   const GarageSettings& settings = GarageSettings::Current();
   ui::UiBuilder ui(scene);
-  Widget& root = ui.Fill("GaragePanel", canvas);
-  auto& g = root.gameObject().AddComponent<GUI_CarSelection>();
-  g.garagePanel = &ui.Fade(root.gameObject());
+  auto& g = root.AddComponent<GUI_CarSelection>();
   g.playerCars = showroom.cars;
   g.goldCoinsManager = wallets.gold;
   g.silverCoinsManager = wallets.silver;
@@ -424,9 +424,8 @@ GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, GameObject& canvas,
   g.mainCamera = showroom.camera;
 
   // The touch pad under every widget: a drag anywhere else turns the view.
-  Widget& pad = ui.Fill("CameraPad", root.gameObject());
+  Widget& pad = ui.Fill("CameraPad", root);
   pad.raycastTarget = true;
-  pad.hitWhenTransparent = true;
   auto& touch = pad.gameObject().AddComponent<engine::ui::TouchPad>();
   if (showroom.orbit) {
     showroom.orbit->cameraPad = &touch;
@@ -437,7 +436,7 @@ GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, GameObject& canvas,
     g.onCarShown = [table](int) { table->Present(); };
   }
 
-  Built b{&g, &ui, &root.gameObject()};
+  Built b{&g, &ui, &root, topInset};
   BuildDetails(b);
   BuildSpecs(b);
   BuildUnlock(b, showroom);

@@ -23,9 +23,11 @@ struct GarageWallets {
   game::WalletCounter* silver = nullptr;
 };
 
-// Builds the screen under `canvas` as "GaragePanel" (faded in and out by its alpha tween) and
-// the GUI_CarSelection on it.
-game::GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, engine::GameObject& canvas,
-                                         const Showroom& showroom, const GarageWallets& wallets);
+// Builds the screen into `root` (a widget filling the screen, which the caller names and
+// fades) and puts the GUI_CarSelection on it. `topInset` keeps the name block clear of a bar
+// along the screen's top.
+game::GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, engine::GameObject& root,
+                                         const Showroom& showroom, const GarageWallets& wallets,
+                                         float topInset = 0.0f);
 
 }  // namespace content

@@ -195,7 +195,7 @@ Showroom BuildGarageShowroom(Scene& scene) {
   GameObject& pivot = scene.CreateObject("CameraPivot");
   pivot.transform().SetPosition({0.0f, 0.65f, 0.0f});
   pivot.transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
-  GameObject& cam = scene.CreateObject("GarageCamera");
+  GameObject& cam = scene.CreateObject("MainCamera");
   cam.SetTag("MainCamera");
   auto& camera = cam.AddComponent<engine::Camera>();
   camera.clearFlags = engine::CameraClearFlags::SolidColor;

@@ -19,7 +19,7 @@ namespace content {
 
 struct Showroom {
   std::vector<game::CarModifierMainMenu*> cars;  // garage order
-  engine::GameObject* camera = nullptr;          // "GarageCamera"
+  engine::GameObject* camera = nullptr;          // "MainCamera", the garage's orbit camera
   game::MainMenuCamera* orbit = nullptr;
   game::ShowroomTurntable* turntable = nullptr;
 };

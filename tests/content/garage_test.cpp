@@ -380,7 +380,7 @@ TEST_F(GarageTest, RideHeightAndCamberPreviewLiveApplyAndReload) {
 
 TEST_F(GarageTest, DraggingThePadOrbitsTheCameraWithinItsPitchLimitsAndTheWheelZooms) {
   Open();
-  auto* orbit = h.FindComponent<game::MainMenuCamera>("GarageCamera");
+  auto* orbit = h.FindComponent<game::MainMenuCamera>("MainCamera");
   ASSERT_NE(orbit, nullptr);
   Transform& pivot = *orbit->target;
   float yaw = pivot.localEulerAngles().y;
