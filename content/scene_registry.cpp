@@ -1,6 +1,7 @@
 #include "content/scene_registry.h"
 
 #include "content/frontend/first_start_builder.h"
+#include "content/frontend/intro_drive_scene.h"
 #include "content/frontend/splash_scene.h"
 #include "content/gameplay_scene.h"
 #include "content/garage_scene.h"
@@ -19,6 +20,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
   // The way in: the splash opens the app and loads the first-start screen by name.
   scenes.Register(0, kSplashSceneName, BuildSplashScene);
   scenes.Register(5, kFirstStartSceneName, BuildFirstStartScene);
+  // Once, on the first launch, between the welcome gift and the hub.
+  scenes.Register(6, kIntroDriveSceneName, BuildIntroDriveScene);
   scenes.Register(1, "MainMenu", BuildMainMenuScene);
   scenes.Register(2, "Loading", BuildLoadingScene);
   // The two highway environments and the extra scene that always drives the first car.

@@ -1,5 +1,6 @@
 #include "content/frontend/first_start_builder.h"
 
+#include "content/frontend/intro_drive_scene.h"
 #include "content/frontend/night_backdrop.h"
 #include "content/game_content.h"
 #include "content/widgets/ui_builder.h"
@@ -55,6 +56,7 @@ void BuildFirstStartScene(engine::Scene& scene) {
   auto& screen = scene.CreateObject("FirstStartScene").AddComponent<game::FirstStartScene>();
   screen.freeGoldAmount = kWelcomeGold;
   screen.freeSilverAmount = kWelcomeSilver;
+  screen.firstLaunchScene = kIntroDriveSceneName;
   for (const PlayerCarRecord& car : GameContent::playerCars())
     screen.rimDefaults.emplace_back(car.key + "Rims", car.rims);
 

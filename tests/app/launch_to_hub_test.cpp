@@ -1,5 +1,6 @@
 // A player's first launch from the command line: no scene named, a fresh profile, the continue
-// pressed by a script; the session ends on the hub with the whole first profile written.
+// and the intro drive's skip pressed by a script; the session ends on the hub with the whole
+// first profile written.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,7 +17,7 @@ TEST(LaunchToHubTest, AScriptedFirstLaunchReachesTheHubWithTheFirstProfile) {
   std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("overtake-launch-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "first.txt") << "at 8.2 tap ContinueButton\n";
+  std::ofstream(dir / "first.txt") << "at 8.2 tap ContinueButton\nat 9 tap IntroSkipButton\n";
   std::ostringstream out, err;
   int code = overtake::RunGame(
       {"--headless", "--profile", (dir / "p.db").string(), "--script", (dir / "first.txt").string(),

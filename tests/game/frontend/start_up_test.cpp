@@ -135,7 +135,7 @@ TEST_F(StartUpTest, AFirstLaunchShowsTheGiftAndContinueWritesTheFirstProfile) {
   }
   EXPECT_FLOAT_EQ(ProfileStore::ReadFloat("VOLUME"), 1.0f);
   h.Step(2);
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1) << "the hub replaces the screen";
+  EXPECT_EQ(ActiveScene(), "IntroDrive") << "a first launch drives the intro before the hub";
 }
 
 TEST_F(StartUpTest, TheMigrationKeepsRimsUpToNineAndResetsLargerOnes) {
