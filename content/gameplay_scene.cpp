@@ -8,6 +8,7 @@
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
 #include "content/hud/tutorial_builder.h"
+#include "content/meta/rate_us_panel_builder.h"
 #include "content/models/scenery_models.h"
 #include "content/modes/challenges_builder.h"
 #include "content/modes/free_mode_builder.h"
@@ -27,6 +28,8 @@
 #include "engine/sound/audio_listener.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/tween_alpha.h"
+#include "game/meta/gui_rate_us.h"
+#include "game/results/gui_game_over.h"
 #include "game/results/gui_pause_menu.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/world/general.h"
@@ -142,8 +145,11 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   }
   pause.mobileDiffuseShader = RoadMaterial();
   pause.standardShader = WetLookRoadMaterial();
-  BuildResultsPanel(scene,
-                    {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
+  auto& results = BuildResultsPanel(
+      scene, {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
+  // A good run's results ask for a rating on the game's own panel.
+  game::GUI_RateUs* rateUs = BuildRateUsPanel(ui, canvas).rateUs;
+  results.rateUsPanel = [rateUs] { rateUs->ShowRateUsPanel(); };
   BuildGameplayTutorial(scene, canvas, pause);
   BuildFreeMode(scene, canvas, FreeModeSettings::Current());
 }

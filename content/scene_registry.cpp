@@ -7,6 +7,7 @@
 #include "content/garage_scene.h"
 #include "content/loading_scene.h"
 #include "content/menu/main_menu_scene.h"
+#include "content/meta/meta_screens_tool_scene.h"
 #include "content/sandbox_scene.h"
 #include "content/showcase_scene.h"
 #include "engine/core/scene_manager.h"
@@ -17,6 +18,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(-1, kSandboxSceneName, BuildSandboxScene);
   scenes.Register(-1, kShowcaseSceneName, BuildShowcaseScene);
   scenes.Register(-1, kGarageSceneName, BuildGarageScene);
+  scenes.Register(-1, kMetaScreensToolName, BuildMetaScreensToolScene);
   // The way in: the splash opens the app and loads the first-start screen by name.
   scenes.Register(0, kSplashSceneName, BuildSplashScene);
   scenes.Register(5, kFirstStartSceneName, BuildFirstStartScene);

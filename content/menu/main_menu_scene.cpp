@@ -47,13 +47,14 @@ using engine::GameObject;
 // The text the share button hands on, with the store page after it.
 constexpr const char* kShareText = "Weave through traffic at 300 km/h in Overtake: ";
 
-// The order in which the back button looks at the panels.
+// The order in which the back button looks at the panels. Credits opens over the settings
+// screen, so it closes first.
 const char* const kBackOrder[] = {
-    "ConfirmPanel",      "ConfirmPanelCar", "ResourcesPanelCar", "ResourcesPanel",
-    "NotificationPanel", "QuitGamePanel",   "PurchasePanel",     "SettingsPanel",
-    "InformationPanel",  "RateUsPanel",     "Credits",           "SelectLeaderBoard",
-    "DailyBonus",        "AwardsPanel",     "Challenges",        "RacingMode",
-    "EnvSelection",      "ModeSelection",   "CarSelectionPanel", "MainMenu"};
+    "ConfirmPanel",      "ConfirmPanelCar",  "ResourcesPanelCar", "ResourcesPanel",
+    "NotificationPanel", "QuitGamePanel",    "PurchasePanel",     "Credits",
+    "SettingsPanel",     "InformationPanel", "RateUsPanel",       "SelectLeaderBoard",
+    "DailyBonus",        "AwardsPanel",      "Challenges",        "RacingMode",
+    "EnvSelection",      "ModeSelection",    "CarSelectionPanel", "MainMenu"};
 
 void BuildScreens(HubContext& hub) {
   hub.Register(BuildHubPanel(hub));

@@ -1,9 +1,11 @@
 #include "content/menu/menu_screens.h"
+#include "content/meta/rate_us_panel_builder.h"
 
 namespace content {
 
 MenuPanel BuildRateUs(HubContext& hub) {
-  return PlaceholderScreen(hub, "RateUsPanel", "RATE US", "Tell us how you like the game.");
+  RateUsPanel rateUs = BuildRateUsPanel(hub.ui, hub.canvas);
+  return {rateUs.panel, rateUs.fade};
 }
 
 }  // namespace content
