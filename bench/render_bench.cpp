@@ -2,8 +2,12 @@
 // frame, and time from opening the window to the first finished frame. Run it with a display,
 // e.g. xvfb-run -a -s "-screen 0 1280x720x24" build/rel/bench/render_bench
 // OVERTAKE_BENCH_SCREENSHOT=dir saves one picture per quality level there.
+// Each quality level's frame rate is also given as `of_bound`, its ratio to the bare bound
+// scene (bench/bound_scene.h) drawn in turn with it in the same window, which holds on a machine
+// whose speed drifts. LP_NUM_THREADS sets Mesa's software renderer threads.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -11,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/bound_scene.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/renderer.h"
 #include "engine/render/road_mesh.h"
@@ -340,10 +345,20 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
   f.trails.push_back(skid);
 }
 
+// CPU seconds of the whole process so far (every renderer thread): the work a frame costs,
+// which, unlike its wall time, does not grow when other programs share the cores.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 struct Shared {
   std::unique_ptr<Window> window;
   std::unique_ptr<Renderer> renderer;
   Scene scene;
+  std::unique_ptr<bench::BoundScene> bound;
 };
 
 Shared* Get() {
@@ -359,6 +374,7 @@ Shared* Get() {
     if (!s->window) return s;
     s->renderer = Renderer::Create(&why);
     if (s->renderer) BuildScene(*s->renderer, s->scene, 100000.0f);
+    s->bound = std::make_unique<bench::BoundScene>();
     return s;
   }();
   return shared;
@@ -405,13 +421,37 @@ void BM_HighwayFrame(benchmark::State& state) {
   const int quality = static_cast<int>(state.range(0));
   for (int i = 0; i < 3; ++i) Frame(*s, quality, 1.0f / 60.0f);  // warm up targets and particles
   glFinish();
+  // The game's frame and the bound scene's in turn, each timed on its own.
+  using Clock = std::chrono::steady_clock;
+  double gameSeconds = 0.0, boundSeconds = 0.0, gameCpu = 0.0, boundCpu = 0.0;
+  int64_t frames = 0;
   for (auto _ : state) {
+    auto start = Clock::now();
+    const double cpu0 = ProcessCpuSeconds();
     Frame(*s, quality, 1.0f / 60.0f);
     s->window->SwapBuffers();
     glFinish();
+    auto middle = Clock::now();
+    const double cpu1 = ProcessCpuSeconds();
+    s->bound->Draw(s->window->Width(), s->window->Height());
+    s->window->SwapBuffers();
+    glFinish();
+    auto end = Clock::now();
+    gameCpu += cpu1 - cpu0;
+    boundCpu += ProcessCpuSeconds() - cpu1;
+    const double game = std::chrono::duration<double>(middle - start).count();
+    gameSeconds += game;
+    boundSeconds += std::chrono::duration<double>(end - middle).count();
+    state.SetIterationTime(game);
+    ++frames;
   }
-  state.counters["fps"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] = static_cast<double>(frames) / gameSeconds;
+  state.counters["bound_fps"] = static_cast<double>(frames) / boundSeconds;
+  state.counters["of_bound"] = boundSeconds / gameSeconds;
+  // The same ratio in CPU work: what a frame would cost on idle cores.
+  state.counters["cpu_vs_bound"] = gameCpu > 0.0 ? boundCpu / gameCpu : 0.0;
+  state.counters["cpu_ms"] = 1000.0 * gameCpu / static_cast<double>(frames);
+  state.counters["bound_cpu_ms"] = 1000.0 * boundCpu / static_cast<double>(frames);
   state.counters["draw_calls"] = s->renderer->Stats().drawCalls;
   state.counters["triangles"] = static_cast<double>(s->renderer->Stats().triangles);
   if (const char* dir = std::getenv("OVERTAKE_BENCH_SCREENSHOT")) {
@@ -430,7 +470,28 @@ BENCHMARK(BM_HighwayFrame)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
-    ->UseRealTime();
+    ->UseManualTime();
+
+// The bound scene alone, for a picture of it and its own rate.
+void BM_BoundFrame(benchmark::State& state) {
+  Shared* s = Get();
+  if (!s->renderer || !s->bound->ok()) {
+    state.SkipWithError("no display or no OpenGL 3.3");
+    return;
+  }
+  for (auto _ : state) {
+    s->bound->Draw(s->window->Width(), s->window->Height());
+    s->window->SwapBuffers();
+    glFinish();
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  if (const char* dir = std::getenv("OVERTAKE_BENCH_SCREENSHOT")) {
+    s->bound->Draw(s->window->Width(), s->window->Height());
+    s->window->SavePng(std::string(dir) + "/bound.png");
+  }
+}
+BENCHMARK(BM_BoundFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace
 

@@ -16,6 +16,7 @@ struct QualitySettings {
   int msaaSamples = 0;
   bool fxaa = true;
   int maxLights = 8;
+  bool leanLighting = false;  // the lit shader without shadow lookups or highlights from lights
   bool shadows = false;
   int shadowMapSize = 0;
   float shadowDistance = 0.0f;

@@ -79,7 +79,8 @@ struct Renderer::Impl {
   HandlePool<Material, MaterialHandle> materials;
   HandlePool<GpuTexture, TextureHandle> textures;
   HandlePool<GpuLookup, LookupHandle> lookups;
-  GlProgram lit, depth, sky, billboard, trail, post;
+  GlProgram litFull, litLean, depth, sky, billboard, trail, post;
+  GlProgram* lit = &litFull;  // the lit program of the quality being drawn
   GLuint instanceVbo = 0;
   GLuint emptyVao = 0;
   GLuint spriteVao = 0, spriteVbo = 0;
@@ -229,22 +230,22 @@ struct Renderer::Impl {
                          std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f)));
     }
     const auto count = static_cast<GLsizei>(chosen.size());
-    lit.Set("u_lightCount", static_cast<int>(count));
+    lit->Set("u_lightCount", static_cast<int>(count));
     if (count > 0) {
-      glUniform4fv(lit.Location("u_lightPosition[0]"), count, &pos[0][0]);
-      glUniform4fv(lit.Location("u_lightDirection[0]"), count, &dir[0][0]);
-      glUniform4fv(lit.Location("u_lightColour[0]"), count, &col[0][0]);
+      glUniform4fv(lit->Location("u_lightPosition[0]"), count, &pos[0][0]);
+      glUniform4fv(lit->Location("u_lightDirection[0]"), count, &dir[0][0]);
+      glUniform4fv(lit->Location("u_lightColour[0]"), count, &col[0][0]);
     }
   }
 
   void SetMaterial(const Material& m) {
-    lit.Set("u_baseColour", m.baseColour);
-    lit.Set("u_emission", glm::vec3(m.emissionColour));
-    lit.Set("u_specular", m.specularColour);
-    lit.Set("u_shininess", std::max(m.shininess, 1.0f));
-    lit.Set("u_unlit", m.unlit ? 1 : 0);
+    lit->Set("u_baseColour", m.baseColour);
+    lit->Set("u_emission", glm::vec3(m.emissionColour));
+    lit->Set("u_specular", m.specularColour);
+    lit->Set("u_shininess", std::max(m.shininess, 1.0f));
+    lit->Set("u_unlit", m.unlit ? 1 : 0);
     const GpuTexture* tex = textures.Get(m.texture);
-    lit.Set("u_useTexture", tex ? 1 : 0);
+    lit->Set("u_useTexture", tex ? 1 : 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, tex ? tex->id : whiteTexture);
   }
@@ -333,8 +334,10 @@ struct Renderer::Impl {
     return bias * lightViewProj;
   }
 
+  // Drawn after the opaque geometry at the far plane, so only the sky that shows is shaded.
   void DrawSky(const FrameDesc& frame, const glm::mat4& viewProj) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky.Use();
@@ -418,6 +421,7 @@ struct Renderer::Impl {
   void DrawCamera(const FrameDesc& frame, const Camera& cam, const QualitySettings& q,
                   GLuint target, int width, int height) {
     const glm::mat4 shadowMatrix = q.shadows ? ShadowPass(frame, cam, q) : glm::mat4(1.0f);
+    lit = q.leanLighting ? &litLean : &litFull;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     const glm::vec4 vp = glm::clamp(cam.viewport, 0.0f, 1.0f);
     const int x = static_cast<int>(std::lround(vp.x * static_cast<float>(width)));
@@ -450,7 +454,6 @@ struct Renderer::Impl {
         glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)),
                          static_cast<float>(w) / static_cast<float>(h), nearClip, farClip);
     const glm::mat4 viewProj = proj * view;
-    if (cam.clear == ClearMode::Sky) DrawSky(frame, viewProj);
 
     DrawBatcher::Options options;
     options.origin = cam.position;
@@ -469,32 +472,33 @@ struct Renderer::Impl {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    lit.Use();
-    lit.Set("u_viewProjection", viewProj);
-    lit.Set("u_shadowMatrix", shadowMatrix);
+    lit->Use();
+    lit->Set("u_viewProjection", viewProj);
+    lit->Set("u_shadowMatrix", shadowMatrix);
     const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f
                                  ? glm::normalize(frame.sun.direction)
                                  : glm::vec3(0, -1, 0);
-    lit.Set("u_sunDirection", -sunDir);
-    lit.Set("u_sunColour", frame.sun.colour * std::max(frame.sun.intensity, 0.0f));
-    lit.Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
-    lit.Set("u_ambientGround", frame.ambient.ground * frame.ambient.intensity);
-    SetFog(lit, frame.fog);
+    lit->Set("u_sunDirection", -sunDir);
+    lit->Set("u_sunColour", frame.sun.colour * std::max(frame.sun.intensity, 0.0f));
+    lit->Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
+    lit->Set("u_ambientGround", frame.ambient.ground * frame.ambient.intensity);
+    SetFog(*lit, frame.fog);
     SetLights(frame.lights, cam.position, q.maxLights);
-    lit.Set("u_shadowEnabled", q.shadows ? 1 : 0);
-    lit.Set("u_shadowTexel", q.shadows ? 0.75f / static_cast<float>(q.shadowMapSize) : 0.0f);
-    lit.Set("u_texture", 0);
-    lit.Set("u_shadowMap", 1);
+    lit->Set("u_shadowEnabled", q.shadows ? 1 : 0);
+    lit->Set("u_shadowTexel", q.shadows ? 0.75f / static_cast<float>(q.shadowMapSize) : 0.0f);
+    lit->Set("u_texture", 0);
+    lit->Set("u_shadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, q.shadows ? targets.ShadowTexture() : dummyShadow);
     glActiveTexture(GL_TEXTURE0);
     DrawBatches(false, false);
+    if (cam.clear == ClearMode::Sky) DrawSky(frame, viewProj);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawTrails(frame, cam.position, viewProj);
-    lit.Use();
+    lit->Use();
     glEnable(GL_CULL_FACE);
     DrawBatches(true, false);
     DrawEffects(frame, cam.position, view, proj);
@@ -548,7 +552,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   auto impl = std::make_unique<Impl>();
   const ShaderDialect dialect = desktop ? ShaderDialect::Glsl330 : ShaderDialect::Gles300;
   std::string why;
-  if (!impl->lit.Build(ShaderLibrary::Lit(), dialect, &why) ||
+  if (!impl->litFull.Build(ShaderLibrary::Lit(), dialect, &why) ||
+      !impl->litLean.Build(ShaderLibrary::LitLean(), dialect, &why) ||
       !impl->depth.Build(ShaderLibrary::Depth(), dialect, &why) ||
       !impl->sky.Build(ShaderLibrary::Sky(), dialect, &why) ||
       !impl->billboard.Build(ShaderLibrary::Billboard(), dialect, &why) ||

@@ -42,7 +42,11 @@ void main() {
 )";
 
 constexpr std::string_view kLitFragment = R"(
+#ifdef LEAN
+#define MAX_LIGHTS 4
+#else
 #define MAX_LIGHTS 16
+#endif
 in vec3 v_position;
 in vec3 v_normal;
 in vec4 v_colour;
@@ -78,6 +82,9 @@ uniform float u_shadowTexel;
 layout(location = 0) out vec4 o_colour;
 
 float SunShadow() {
+#ifdef LEAN
+  return 1.0;
+#endif
   if (u_shadowEnabled == 0) return 1.0;
   vec3 p = v_shadow.xyz / v_shadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -122,8 +129,10 @@ void main() {
       }
       vec3 lc = u_lightColour[i].rgb * falloff;
       diffuse += lc * max(dot(n, l), 0.0);
+#ifndef LEAN
       vec3 hl = normalize(l + toEye);
       specular += lc * pow(max(dot(n, hl), 0.0), u_shininess);
+#endif
     }
     colour = albedo.rgb * (ambient + diffuse) + u_specular * specular + u_emission;
   }
@@ -300,7 +309,14 @@ vec3 Fxaa() {
 }
 
 void main() {
-  vec3 c = clamp(u_fxaa != 0 ? Fxaa() : texture(u_scene, v_uv).rgb, 0.0, 1.0);
+  // Real branches on the uniforms: a software renderer runs both sides of a ?: for every pixel.
+  vec3 c;
+  if (u_fxaa != 0) {
+    c = Fxaa();
+  } else {
+    c = texture(u_scene, v_uv).rgb;
+  }
+  c = clamp(c, 0.0, 1.0);
   if (u_strength > 0.0) {
     // Sample at texel centres so 0 and 1 hit the table's first and last entries exactly.
     vec3 coord = c * ((u_lookupSize - 1.0) / u_lookupSize) + 0.5 / u_lookupSize;
@@ -311,6 +327,7 @@ void main() {
 )";
 
 const ShaderSource kLit{"lit", kLitVertex, kLitFragment};
+const ShaderSource kLitLean{"lit_lean", kLitVertex, kLitFragment, "#define LEAN\n"};
 const ShaderSource kDepth{"depth", kDepthVertex, kDepthFragment};
 const ShaderSource kSky{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kBillboard{"billboard", kBillboardVertex, kBillboardFragment};
@@ -320,6 +337,7 @@ const ShaderSource kPost{"post", kPostVertex, kPostFragment};
 }  // namespace
 
 const ShaderSource& ShaderLibrary::Lit() { return kLit; }
+const ShaderSource& ShaderLibrary::LitLean() { return kLitLean; }
 const ShaderSource& ShaderLibrary::Depth() { return kDepth; }
 const ShaderSource& ShaderLibrary::Sky() { return kSky; }
 const ShaderSource& ShaderLibrary::Billboard() { return kBillboard; }
@@ -327,7 +345,7 @@ const ShaderSource& ShaderLibrary::Trail() { return kTrail; }
 const ShaderSource& ShaderLibrary::Post() { return kPost; }
 
 std::vector<ShaderSource> ShaderLibrary::All() {
-  return {kLit, kDepth, kSky, kBillboard, kTrail, kPost};
+  return {kLit, kLitLean, kDepth, kSky, kBillboard, kTrail, kPost};
 }
 
 std::string ShaderLibrary::Header(ShaderDialect dialect) {
@@ -338,8 +356,10 @@ std::string ShaderLibrary::Header(ShaderDialect dialect) {
   return "#version 330 core\n";
 }
 
-std::string ShaderLibrary::Compose(ShaderDialect dialect, std::string_view body) {
+std::string ShaderLibrary::Compose(ShaderDialect dialect, std::string_view body,
+                                   std::string_view defines) {
   std::string out = Header(dialect);
+  out.append(defines);
   out.append(body);
   return out;
 }

@@ -13,11 +13,15 @@ struct ShaderSource {
   std::string_view name;
   std::string_view vertex;
   std::string_view fragment;
+  std::string_view defines = {};  // lines put after the version line, for a variant of a body
 };
 
 class ShaderLibrary {
  public:
   static const ShaderSource& Lit();
+  // The lit shader for the lowest quality: no shadow lookups, at most four lights and no
+  // highlights from them. The sun's light and highlight are the same as Lit's.
+  static const ShaderSource& LitLean();
   static const ShaderSource& Depth();
   static const ShaderSource& Sky();
   static const ShaderSource& Billboard();
@@ -26,7 +30,8 @@ class ShaderLibrary {
   static std::vector<ShaderSource> All();
 
   static std::string Header(ShaderDialect dialect);
-  static std::string Compose(ShaderDialect dialect, std::string_view body);
+  static std::string Compose(ShaderDialect dialect, std::string_view body,
+                             std::string_view defines = {});
 };
 
 }  // namespace engine::render
