@@ -5,6 +5,9 @@
 #   ./test.sh --soak      only the half-hour autopilot soak, under both sanitizers (build/soak)
 #   ./test.sh --fuzz      a short run of every libFuzzer target (clang, build/fuzz); fails on
 #                         any crash, hang or leak. FUZZ_SECONDS sets each target's run (20).
+# The suite runs twice: ctest runs every case in a process of its own, and every test program
+# also runs whole as one shuffled process, twice over (SHUFFLE_SEED repeats an order), so a
+# case that leans on what another left in the process fails.
 # JOBS=N sets how many compilers and tests run at once (all cores by default).
 # Options combine: "--sanitize --soak --fuzz" runs the sanitized suite, the soak, the fuzzers.
 set -euo pipefail
@@ -61,6 +64,48 @@ run_fuzzers() {
   return "$failed"
 }
 
+# Every test program as one process, its cases shuffled and run twice: a run flag, a layer or a
+# time scale left behind by one case reaches the next. The programs run side by side, the
+# longest first, beside the ctest run; the result is reported once ctest is done.
+start_shuffled() {
+  local out="$build_dir/shuffled"
+  shuffle_seed=${SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
+  rm -rf "$out"
+  mkdir -p "$out"
+  local programs
+  mapfile -t programs < <(ls -S "$build_dir"/tests/test_* 2>/dev/null | while read -r t; do
+    [[ -f "$t" && -x "$t" ]] && echo "$t"; done)
+  (
+    for t in "${programs[@]}"; do
+      local name
+      name=$(basename "$t")
+      # Leaks are the ctest run's to find (with the graphics driver's own excused there).
+      ( LSAN_OPTIONS=detect_leaks=0 "$t" --gtest_shuffle --gtest_repeat=2 --gtest_random_seed="$shuffle_seed" \
+          --gtest_brief=1 >"$out/$name.log" 2>&1
+        echo $? >"$out/$name.rc" ) &
+      while (( $(jobs -rp | wc -l) >= JOBS )); do sleep 0.2; done
+    done
+    wait
+  ) &
+  shuffled_pid=$!
+}
+
+finish_shuffled() {
+  local out="$build_dir/shuffled" failed=0
+  wait "$shuffled_pid"
+  for rc in "$out"/*.rc; do
+    local name
+    name=$(basename "$rc" .rc)
+    if [[ "$(cat "$rc")" != 0 ]]; then
+      echo "shuffled: $name FAILED as one process (seed $shuffle_seed), see $out/$name.log" >&2
+      grep -E '^\[  FAILED  \]' "$out/$name.log" | sort -u >&2 || true
+      failed=1
+    fi
+  done
+  if ((failed)); then return 1; fi
+  echo "shuffled: every test program passes as one shuffled process, twice (seed $shuffle_seed)"
+}
+
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 if ((run_suite)); then
@@ -75,7 +120,11 @@ if ((run_suite)); then
     for _ in $(seq 100); do [[ -s "$display_file" ]] && break; sleep 0.05; done
     if [[ -s "$display_file" ]]; then export DISPLAY=":$(head -n 1 "$display_file")"; fi
   fi
-  (cd "$build_dir" && ctest --output-on-failure --parallel "$JOBS" --timeout 600)
+  start_shuffled
+  suite_rc=0
+  (cd "$build_dir" && ctest --output-on-failure --parallel "$JOBS" --timeout 600) || suite_rc=1
+  finish_shuffled || suite_rc=1
+  if ((suite_rc)); then exit 1; fi
 fi
 if ((run_soak)); then
   soak_dir="$root/build/soak"

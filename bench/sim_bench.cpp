@@ -24,6 +24,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/world/traffic_pooling.h"
 
 using namespace engine;
@@ -119,7 +120,7 @@ void BM_GameplayFrame(benchmark::State& state) {
   auto* body = player.gameObject().GetComponent<Rigidbody>();
   state.counters["km_h"] = body ? body->velocity().z * 3.6 : 0.0;
   state.counters["run_live"] =
-      game::GameplayHandler::gameStarted && !game::GameplayHandler::gameOver;
+      game::TheRun().gameplay.gameStarted && !game::TheRun().gameplay.gameOver;
 }
 
 BENCHMARK(BM_GameplayFrame)

@@ -17,6 +17,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/world/traffic_car.h"
 #include "game/world/traffic_pooling.h"
 
@@ -49,7 +50,7 @@ void Run(benchmark::State& state, bool traffic) {
     if (traffic) pool = &content::AddTraffic(s);
   });
   engine.LoadSceneNow("Highway");
-  game::GameplayHandler::gameStarted = true;
+  game::TheRun().gameplay.gameStarted = true;
   for (int i = 0; i < 500; ++i) engine.Frame(0.02f);  // ten seconds: the road is full
   for (auto _ : state) engine.Frame(0.02f);           // one fixed step per frame
   if (pool) {
@@ -58,7 +59,7 @@ void Run(benchmark::State& state, bool traffic) {
     state.counters["cars"] = static_cast<double>(pool->_trafficCars.size());
     state.counters["active"] = active;
   }
-  game::GameplayHandler::gameStarted = false;
+  game::TheRun().gameplay.gameStarted = false;
   engine.scenes().active()->Unload();
   game::ProfileStore::Close();
   Layers::Reset();

@@ -10,13 +10,12 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/results/gui_pause_menu.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace overtake {
 namespace {
-
-using Handler = game::GameplayHandler;
 
 // The pause menu's value of "Controls" for the arrow buttons.
 constexpr int kArrowScheme = 0;
@@ -60,14 +59,14 @@ void Autopilot::BeforeUpdate() {
   TapPanels();
   if (!car_) car_ = engine::GameObject::FindWithTag("Player");
   engine::GameObject* car = car_.get();
-  if (!car || Handler::gameOver) {
+  if (!car || game::TheRun().gameplay.gameOver) {
     LetGo();
     return;
   }
   // Paused: fingers stay where they are, as a player's do over the paused screen.
-  if (game::GUI_PauseMenu::gamePaused || engine::Time::deltaTime <= 0.0f) return;
+  if (game::TheRun().pause.gamePaused || engine::Time::deltaTime <= 0.0f) return;
   // A finger rests on the gas from the start, waiting for the car to be handed over.
-  if (!Handler::gameStarted) {
+  if (!game::TheRun().gameplay.gameStarted) {
     hand_.Hold(kGas, true);
     return;
   }
@@ -101,7 +100,7 @@ void Autopilot::Look(engine::GameObject& car) {
   auto* vc = car.GetComponentInChildren<engine::VehicleController>(true);
   state.speed = vc ? vc->speed() : vz * 3.6f;
   // Read off the boost bar, as a player glances at it.
-  state.boostReserve = game::MyInputManager::nosInput;
+  state.boostReserve = game::TheRun().controls.nosInput;
 
   // A slow car coming up in the lane: sometimes stay behind it and flash it out of the way.
   const LaneView& mine = road.lanes[road.ownLane];

@@ -1,6 +1,7 @@
 #include "app/lib/driving_style.h"
 
 #include "game/core/gameplay_handler.h"
+#include "game/core/run_state.h"
 
 namespace overtake {
 
@@ -12,7 +13,7 @@ DrivingStyle DrivingStyle::ForMode(int mode, int /*challengeOrRace*/) {
       s.oncomingPenalty = 40.0f;
       break;
     case 3:  // police chase: the meter fills below the chase speed, so never dawdle
-      s.minimumSpeed = game::GameplayHandler::policeChaseSpeed + 10.0f;
+      s.minimumSpeed = game::TheRun().gameplay.policeChaseSpeed + 10.0f;
       s.boostReserve = 0.1f;
       s.boostClearTime = 2.5f;
       s.brakeTime = 0.8f;

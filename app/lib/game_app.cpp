@@ -49,6 +49,7 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/meta/feedback_mail.h"
 #include "game/results/gui_game_over.h"
 
@@ -310,7 +311,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   limits.frames = options.frames;
   limits.seconds = options.seconds;
   limits.stopWhen = [&] {
-    if (options.until == "gameover") return game::GameplayHandler::gameOver;
+    if (options.until == "gameover") return game::TheRun().gameplay.gameOver;
     if (options.until == "results") return resultsPaid();
     if (options.until.rfind("scene:", 0) == 0)
       return engine::SceneManager::GetActiveScene().buildIndex() ==

@@ -10,6 +10,7 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/modes/mode_racing.h"
 #include "game/vehicle/player_handler.h"
@@ -24,15 +25,15 @@ game::PlayerHandler* Player() {
 
 // How a run that is over ended, in the words of its mode.
 std::string Outcome(int mode) {
-  if (!game::GameplayHandler::gameOver) return "running";
-  if (game::PlayerHandler::collisionOccured) return "crashed";
+  if (!game::TheRun().gameplay.gameOver) return "running";
+  if (game::TheRun().player.collisionOccured) return "crashed";
   switch (mode) {
     case 2:
-      return game::Mode_Challenges::complete ? "challenge completed" : "challenge failed";
+      return game::TheRun().challenges.complete ? "challenge completed" : "challenge failed";
     case 3:
       return "busted";
     case 4:
-      return game::Mode_Racing::raceWon ? "race won" : "race lost";
+      return game::TheRun().racing.raceWon ? "race won" : "race lost";
     case 5:
       return "time over";
     case 6:
@@ -59,7 +60,7 @@ void RunReport::AfterLateUpdate() {
   if (game::PlayerHandler* p = player_.get()) {
     // Only while the run is live: the end of a police chase moves the frozen car to its end
     // marker, which would read as a jump of kilometres in one step.
-    if (p->vehicleController && !game::GameplayHandler::gameOver)
+    if (p->vehicleController && !game::TheRun().gameplay.gameOver)
       topSpeed_ = std::max(topSpeed_, p->vehicleController->speed());
   }
 }
@@ -82,8 +83,8 @@ std::string RunReport::JsonLine(uint64_t seed) const {
     line["topSpeed"] = Round(topSpeed_, 2);
     line["highSpeedTotal"] = Round(p->highSpeedTotal, 3);
     line["opposideDirectionTotal"] = Round(p->opposideDirectionTotal, 3);
-    line["bonusCoins"] = game::PlayerHandler::bonusCoinsCounter;
-    line["ended"] = game::GameplayHandler::gameOver;
+    line["bonusCoins"] = game::TheRun().player.bonusCoinsCounter;
+    line["ended"] = game::TheRun().gameplay.gameOver;
     line["outcome"] = Outcome(mode);
   }
   return line.dump();

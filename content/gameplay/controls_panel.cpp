@@ -198,7 +198,6 @@ ControlsPanel BuildControlsPanel(engine::Scene& scene, GameObject& parent,
   auto& slowmoBar = b.ReserveBar(slowmo.gameObject(), kRound, style::kText);
 
   auto& input = panel.AddComponent<MyInputManager>();
-  input.thisControls = MyInputManager::Controls::TouchButtons;
   input.steeringHelper = settings.steeringHelper;
   input.nosFillbar = &nosBar;
   input.slowMoFillbar = &slowmoBar;

@@ -4,6 +4,7 @@
 #include "content/widgets/ui_style.h"
 #include "engine/ui/toggle_group.h"
 #include "engine/ui/tween_alpha.h"
+#include "game/core/run_state.h"
 #include "game/results/gui_pause_menu.h"
 
 namespace content {
@@ -50,7 +51,7 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
 
   auto& pause = ui.Button("pauseButton", canvas, {0.5f, 1.0f}, {-160, -56}, {64, 64}, "II");
   pause.onClick.Add([&menu] {
-    if (!GUI_PauseMenu::gamePaused) menu.PauseGameButton();
+    if (!game::TheRun().pause.gamePaused) menu.PauseGameButton();
   });
 
   // The panel: a dark plate over the whole screen, faded in while paused.

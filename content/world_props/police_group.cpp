@@ -7,6 +7,7 @@
 #include "engine/sound/audio_source.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/widget.h"
+#include "game/core/run_state.h"
 #include "game/hud/gui_dashboard_display.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/police_animation.h"
@@ -64,7 +65,7 @@ GameObject& BuildPoliceGroup(engine::Scene& scene, engine::Transform& playerCar)
 
   if (auto* handler = playerCar.gameObject().GetComponentInChildren<game::PlayerHandler>(true)) {
     handler->policeCars = &group;
-    handler->policeMeterFill = [] { return game::GUI_DashboardDisplay::fillAmount; };
+    handler->policeMeterFill = [] { return game::TheRun().dashboard.fillAmount; };
   }
   return group;
 }

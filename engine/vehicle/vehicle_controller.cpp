@@ -66,22 +66,6 @@ void VehicleController::FindParts() {
   body_->SetCenterOfMass(sum / static_cast<float>(wheels_.size()));
 }
 
-void VehicleController::Update() {
-  if (keyboard) ReadKeyboard();
-}
-
-void VehicleController::ReadKeyboard() {
-  const VehicleKeys& k = keyboardKeys;
-  gasInput = k.throttle ? 1.0f : 0.0f;
-  brakeInput = k.brake ? 1.0f : 0.0f;
-  float target = (k.right ? 1.0f : 0.0f) - (k.left ? 1.0f : 0.0f);
-  float rate = target == 0.0f ? 6.0f : 3.0f;  // back to centre faster than into the turn
-  steerInput = Mathf::MoveTowards(steerInput, target, Time::deltaTime * rate);
-  highBeamHeadlightsOn = k.highBeam;
-  if (k.lowBeam && !lowBeamKeyWas_) lowBeamHeadlightsOn = !lowBeamHeadlightsOn;
-  lowBeamKeyWas_ = k.lowBeam;
-}
-
 void VehicleController::FixedUpdate() {
   if (!body_) FindParts();
   if (!body_ || wheels_.empty()) return;

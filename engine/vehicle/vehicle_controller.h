@@ -10,7 +10,6 @@
 
 #include "engine/core/component.h"
 #include "engine/vehicle/vehicle_gearbox.h"
-#include "engine/vehicle/vehicle_keys.h"
 
 namespace engine {
 
@@ -19,14 +18,10 @@ class VehicleWheel;
 
 class VehicleController : public Component {
  public:
-  // The platform fills these every frame; read only by cars with `keyboard` set.
-  static inline VehicleKeys keyboardKeys{};
-
-  // --- driving values, set by the game every frame (or by the keyboard, below) ---
+  // --- driving values, set by the game every physics step ---
   float gasInput = 0.0f;      // 0..1
   float brakeInput = 0.0f;    // 0..1; brake and gas together: the brake wins
   float steerInput = 0.0f;    // -1 left .. 1 right (toward +x)
-  bool keyboard = false;      // drive on keyboardKeys instead of the values above
   bool controllable = true;   // off: no gas, brake or steering; the car rolls freely
   bool engineRunning = true;  // off: no drive force, engine silent
   bool lowBeamHeadlightsOn = false;
@@ -65,13 +60,11 @@ class VehicleController : public Component {
   Rigidbody* body() const { return body_; }
 
   void Start() override;
-  void Update() override;
   void FixedUpdate() override;
   void LateUpdate() override;
 
  private:
   void FindParts();
-  void ReadKeyboard();
   void ApplyAntiRoll();
   void SteerBody(float steerDeg, float wheelbase, int grounded);
   void UpdateWheelPoses();
@@ -79,7 +72,6 @@ class VehicleController : public Component {
   Rigidbody* body_ = nullptr;
   std::vector<VehicleWheel*> wheels_;
   VehicleGearbox gearbox_;
-  bool lowBeamKeyWas_ = false;
 };
 
 }  // namespace engine

@@ -14,7 +14,9 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/game_tuning.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/frontend/loading_script.h"
+#include "game/frontend/menu_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/modes/mode_racing.h"
 #include "game/world/gui_fuel.h"
@@ -70,11 +72,9 @@ void GameplayHandler::Awake() {
   minimumSpeed = row.minimumSpeed;
   GameTuning::Instance().minimumCollisionForGameOver = row.minimumCollisionForGameOver;
 
-  // 3. The process-wide flags.
-  policeChaseSpeed = policeChaseSpeedSetting;
-  gameStarted = false;
-  gameOver = false;
-  cameraStart = false;
+  // 3. Whatever the last run, restart or test left behind, this run starts clean.
+  ResetRun();
+  TheRun().gameplay.policeChaseSpeed = policeChaseSpeedSetting;
 }
 
 void GameplayHandler::Start() {
@@ -138,9 +138,9 @@ engine::Routine GameplayHandler::WaitForGameStart() {
     StartCoroutine(StartCountdown());
   } else {
     HandOverControl(player);
-    gameStarted = true;
+    TheRun().gameplay.gameStarted = true;
   }
-  cameraStart = true;
+  TheRun().gameplay.cameraStart = true;
 }
 
 engine::Routine GameplayHandler::StartCountdown() {
@@ -156,7 +156,7 @@ engine::Routine GameplayHandler::StartCountdown() {
   co_await Wait(1.0f);
   show("GO");
   HandOverControl(player);
-  gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   co_await Wait(0.5f);
   if (countdownTimerTween) countdownTimerTween->PlayReverse();
 }
@@ -164,12 +164,12 @@ engine::Routine GameplayHandler::StartCountdown() {
 void GameplayHandler::RestartGame() {
   int mode = ProfileStore::ReadInt("GameMode");
   // 1, 2. A won race or a completed challenge never runs again: the menu opens the next one.
-  if (mode == 4 && Mode_Racing::raceWon) {
+  if (mode == 4 && TheRun().racing.raceWon) {
     ProfileStore::WriteInt("RacingNext", 1);
     MainMenu();
     return;
   }
-  if (mode == 2 && Mode_Challenges::complete) {
+  if (mode == 2 && TheRun().challenges.complete) {
     ProfileStore::WriteInt("ChallengesNext", 1);
     MainMenu();
     return;
@@ -191,7 +191,7 @@ void GameplayHandler::RestartGame() {
 }
 
 void GameplayHandler::MainMenu() {
-  LoadingScript::leveltoload = 1;
+  TheMenu().leveltoload = 1;
   engine::SceneManager::LoadScene(2);
 }
 

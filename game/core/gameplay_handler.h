@@ -35,7 +35,7 @@ class GameplayHandler : public engine::Component {
   GUI_Fuel* fuelScript = nullptr;
   std::vector<engine::Prefab> playerCars;
   // km/h: in police chase the police are on the player's tail at or below it. The scene's
-  // value; the process-wide copy below carries the design's own name for its readers.
+  // value; the run's copy (RunState) is what its readers see.
   float policeChaseSpeedSetting = 120.0f;
   DayOrNight dayOrNight = DayOrNight::Day;
 
@@ -44,13 +44,8 @@ class GameplayHandler : public engine::Component {
   engine::GameObject* player = nullptr;
   float minimumSpeed = 80.0f;
 
-  // Process-wide run flags, reset when a gameplay scene loads.
-  static inline bool gameStarted = false;
-  static inline bool gameOver = false;
-  static inline bool cameraStart = false;
-  static inline float policeChaseSpeed = 0.0f;
-
-  // Runs before any other run component of the scene.
+  // Runs before any other run component of the scene: its Awake starts the run's state afresh
+  // (RunState) before anything of the new scene reads it.
   int ExecutionOrder() const override { return -1000; }
   void Awake() override;
   void Start() override;

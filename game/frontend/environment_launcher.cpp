@@ -5,7 +5,7 @@
 #include "engine/platform/system_clock.h"
 #include "game/core/profile_store.h"
 #include "game/frontend/gui_top_bar.h"
-#include "game/frontend/loading_script.h"
+#include "game/frontend/menu_state.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ bool EnvironmentLauncher::StartRun(int buildIndex, int gameMode) {
   }
   ProfileStore::WriteInt("FUEL", fuel - 1);
   ProfileStore::WriteInt("GameMode", gameMode);
-  LoadingScript::leveltoload = buildIndex;
+  TheMenu().leveltoload = buildIndex;
   engine::SceneManager::LoadScene(2);
   return true;
 }

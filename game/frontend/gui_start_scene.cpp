@@ -12,6 +12,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/results/gui_pause_menu.h"
 #include "game/world/traffic_pooling.h"
 
@@ -31,7 +32,7 @@ void SetCollisionForGameOver(int value) {
 // it as the pause menu does.
 void HoldTimeScale(float scale) {
   engine::Time::timeScale = scale;
-  GUI_PauseMenu::gamePaused = true;
+  TheRun().pause.gamePaused = true;
 }
 
 void CopyText(engine::ui::Label* label, const std::string& text) {
@@ -79,7 +80,7 @@ engine::Routine GUI_StartScene::Intro() {
   async = engine::SceneManager::LoadSceneAsync(menuBuildIndex);
   if (async) async->allowSceneActivation = false;
   // The clip runs once the run's own fade from black has handed the car over.
-  co_await engine::WaitUntil([] { return GameplayHandler::cameraStart; });
+  co_await engine::WaitUntil([] { return TheRun().gameplay.cameraStart; });
   if (videoQuad) videoQuad->SetActive(true);
   co_await engine::Wait(videoLength);
   // Out of the clip through black.
@@ -183,7 +184,7 @@ void GUI_StartScene::ContinueButton02() {
       "BackToFullSpeed",
       [] {
         engine::Time::timeScale = 1.0f;
-        GUI_PauseMenu::gamePaused = false;  // the driving input has the time scale again
+        TheRun().pause.gamePaused = false;  // the driving input has the time scale again
         SetCollisionForGameOver(kCrashEndsTheDrive);
       },
       0.8f);

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "game/frontend/menu_state.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ void LoadingScript::Start() {
 
 engine::Routine LoadingScript::LoadNext() {
   co_await engine::Wait(loadingTimer);
-  engine::SceneManager::LoadScene(leveltoload);
+  engine::SceneManager::LoadScene(TheMenu().leveltoload);
 }
 
 }  // namespace game

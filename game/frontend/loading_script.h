@@ -10,8 +10,7 @@ class LoadingScript : public engine::Component {
  public:
   // Scene setting: how long the loading screen stays, in game seconds.
   float loadingTimer = 2.0f;
-  // The build index to load next; 0 at process start.
-  static inline int leveltoload = 0;
+  // The build index to load next is MenuState::leveltoload: it outlives the scene change.
 
   void Start() override;
 

@@ -11,6 +11,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/pickup_object.h"
@@ -35,7 +36,6 @@ float GUI_DashboardDisplay::DisplayedSpeed(float kmh) {
 }
 
 void GUI_DashboardDisplay::Start() {
-  fillAmount = 0.0f;
   // Bonus-coin pickups show their pop-up here.
   PickupObject::dashboardBonusCoin = [this] { BonusCoin(); };
   FindHandler();
@@ -51,7 +51,7 @@ void GUI_DashboardDisplay::FindHandler() {
   if (!handler) return;
   // The run tracker calls the dashboard on every near miss and reads the police meter from it.
   handler->onNearMiss = [this](float points) { NearMiss(points); };
-  handler->policeMeterFill = [] { return fillAmount; };
+  handler->policeMeterFill = [] { return TheRun().dashboard.fillAmount; };
 }
 
 void GUI_DashboardDisplay::Update() {
@@ -66,7 +66,7 @@ void GUI_DashboardDisplay::Update() {
   SetText(overtakeCombo,
           h.combo > 1 ? std::string(1, 'x').append(std::to_string(h.combo)) : std::string());
   SetText(overtakes, Fixed(static_cast<float>(h.nearMisses), "F0"));
-  SetText(bonusCoinsCountLabel, std::to_string(PlayerHandler::bonusCoinsCounter));
+  SetText(bonusCoinsCountLabel, std::to_string(TheRun().player.bonusCoinsCounter));
 
   // Badges.
   if (highspeedTween) {
@@ -85,19 +85,20 @@ void GUI_DashboardDisplay::Update() {
 }
 
 void GUI_DashboardDisplay::UpdatePoliceMeter() {
-  if (!GameplayHandler::gameStarted || ProfileStore::ReadInt("GameMode") != 3) return;
-  if (handler->speed <= GameplayHandler::policeChaseSpeed) {
+  if (!TheRun().gameplay.gameStarted || ProfileStore::ReadInt("GameMode") != 3) return;
+  if (handler->speed <= TheRun().gameplay.policeChaseSpeed) {
     // The police are on the tail: five seconds of slow driving in a row fill the meter.
     if (policeBar) policeBar->PlayForward();
-    if (fillAmount < 1.0f) {
-      fillAmount = std::min(1.0f, fillAmount + engine::Time::deltaTime / 5.0f);
+    if (TheRun().dashboard.fillAmount < 1.0f) {
+      TheRun().dashboard.fillAmount =
+          std::min(1.0f, TheRun().dashboard.fillAmount + engine::Time::deltaTime / 5.0f);
     }
   } else {
     if (policeBar) policeBar->PlayReverse();
-    fillAmount = 0.0f;
+    TheRun().dashboard.fillAmount = 0.0f;
   }
-  if (redSide) redSide->SetFillAmount(fillAmount);
-  if (blueSide) blueSide->SetFillAmount(fillAmount);
+  if (redSide) redSide->SetFillAmount(TheRun().dashboard.fillAmount);
+  if (blueSide) blueSide->SetFillAmount(TheRun().dashboard.fillAmount);
 }
 
 namespace {
@@ -124,7 +125,7 @@ void GUI_DashboardDisplay::NearMiss(float points) {
 void GUI_DashboardDisplay::BonusCoin() { PopUp(bonusCoin, bonusCoinTweenP, bonusCoinTweenA); }
 
 void GUI_DashboardDisplay::CameraButton() {
-  ChaseCamera::cameraCounter = (ChaseCamera::cameraCounter + 1) % 3;
+  TheRun().camera.cameraCounter = (TheRun().camera.cameraCounter + 1) % 3;
 }
 
 void GUI_TopBarGameplay::ShowFuelPanel() {

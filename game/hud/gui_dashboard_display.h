@@ -42,8 +42,7 @@ class GUI_DashboardDisplay : public engine::Component {
 
   PlayerHandler* handler = nullptr;
 
-  // The police meter, 0..1 (a full meter is busted).
-  static inline float fillAmount = 0.0f;
+  // The police meter (0..1, a full meter is busted) is the run's: RunState::dashboard.
 
   static int minimumSpeedForHighSpeed();
   // The speed the dial shows: half the real speed up to 200, then speed - 100.

@@ -8,6 +8,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/results/gui_pause_menu.h"
 
 namespace game {
@@ -34,7 +35,7 @@ bool LessonDone() { return ProfileStore::ReadInt("ButtonTutorial") == 1; }
 }  // namespace
 
 void GUI_TutorialGameplay::Update() {
-  if (once || !GameplayHandler::gameStarted) return;
+  if (once || !TheRun().gameplay.gameStarted) return;
   once = true;
   StartCoroutine(Opening());
 }

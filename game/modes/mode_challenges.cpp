@@ -15,6 +15,7 @@
 #include "game/core/analytics.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/player_handler.h"
 
 namespace game {
@@ -44,7 +45,6 @@ std::string ChallengeKey(int number) { return "Challenge" + std::to_string(numbe
 void Mode_Challenges::Awake() {
   // 1.
   if (soundWin) soundWin->ignoreListenerPause = true;
-  ResetRunFlags();
   if (starsCollectedObject) starsCollectedObject->SetActive(false);
   // 2.
   if (ProfileStore::ReadInt("GameMode") != 2) {
@@ -64,10 +64,10 @@ void Mode_Challenges::Awake() {
 }
 
 void Mode_Challenges::Update() {
-  if (!GameplayHandler::gameStarted) return;
+  if (!TheRun().gameplay.gameStarted) return;
   // 1.
   WriteClock();
-  SetText(starsCollectedLabel, std::to_string(starsCollected));
+  SetText(starsCollectedLabel, std::to_string(TheRun().challenges.starsCollected));
   // 2.
   if (!thisPlayer) {
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
@@ -141,7 +141,7 @@ void Mode_Challenges::Failed() {
 }
 
 void Mode_Challenges::ChallengeComplete(int number) {
-  complete = true;
+  TheRun().challenges.complete = true;
   SendEvent("ChallengeCompleted");
   if (thisPlayer) thisPlayer->OnGameOver(kDecisionDelay);
   ProfileStore::WriteInt(ChallengeKey(number), 1);
@@ -149,7 +149,7 @@ void Mode_Challenges::ChallengeComplete(int number) {
 }
 
 void Mode_Challenges::ChallengeFailed() {
-  complete = false;
+  TheRun().challenges.complete = false;
   SendEvent("ChallengeFailed");
   if (thisPlayer) thisPlayer->OnGameOver(kDecisionDelay);
 }
@@ -159,7 +159,7 @@ void Mode_Challenges::ChallengeFailed() {
 float Mode_Challenges::Statistic(const ChallengeRule& rule) const {
   switch (rule.kind) {
     case Kind::Stars:
-      return static_cast<float>(starsCollected);
+      return static_cast<float>(TheRun().challenges.starsCollected);
     case Kind::HoldSpeed:
     case Kind::LeftHalf:
       return timer;
@@ -239,7 +239,7 @@ bool Mode_Challenges::WithinDistance(const ChallengeRule& rule) const {
 }
 
 bool Mode_Challenges::NotBraked(const ChallengeRule& rule) const {
-  return !rule.noBraking || !brakes;
+  return !rule.noBraking || !TheRun().challenges.brakes;
 }
 
 // --- Stars ----------------------------------------------------------------------------------

@@ -54,19 +54,7 @@ class Mode_Challenges : public engine::Component {
   bool once = false;
   bool setupDone = false;
 
-  // Process-wide.
-  // The challenge of this run was completed.
-  static inline bool complete = false;
-  // The brake was used in this run.
-  static inline bool brakes = false;
-  // Stars collected in this run; the stars count themselves in.
-  static inline int starsCollected = 0;
-
-  static void ResetRunFlags() {
-    complete = false;
-    brakes = false;
-    starsCollected = 0;
-  }
+  // The run's outcome flags (complete, brakes, starsCollected) are RunState::challenges.
 
   // The run's decision; each run is decided at most once (see `once`).
   void ChallengeComplete(int number);

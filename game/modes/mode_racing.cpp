@@ -9,6 +9,7 @@
 #include "engine/sound/audio_source.h"
 #include "game/core/analytics.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/player_handler.h"
 
 namespace game {
@@ -35,8 +36,6 @@ float Mode_Racing::MapNumbers(float x, float a, float b, float y1, float y2) {
 }
 
 void Mode_Racing::Awake() {
-  // 1. Every gameplay scene starts without a won race.
-  raceWon = false;
   if (raceWinSound) raceWinSound->ignoreListenerPause = true;
 
   if (ProfileStore::ReadInt("GameMode") == kRacing) {
@@ -134,7 +133,7 @@ void Mode_Racing::RaceEnded() {
     // 1.
     if (once) return;
     if (raceWinSound) raceWinSound->Play();
-    raceWon = true;
+    TheRun().racing.raceWon = true;
     once = true;
     ProfileStore::WriteInt(RaceKey(race_, "Win"), ProfileStore::ReadInt(RaceKey(race_, "Win")) + 1);
     // Ends as the highest race ever won.
@@ -146,7 +145,7 @@ void Mode_Racing::RaceEnded() {
     // 2.
     if (once) return;
     once = true;
-    raceWon = false;
+    TheRun().racing.raceWon = false;
     event = "RaceFailed";
   }
   // 3.

@@ -49,9 +49,7 @@ class Mode_Racing : public engine::Component {
   float guiEnemyCarPosition = 0.0f;
   std::array<engine::GameObject*, kTrafficSlots> enemyCarsArray{};
 
-  // The race of this run was won. Cleared whenever a gameplay scene starts, in every mode.
-  static inline bool raceWon = false;
-  static void ResetRunFlags() { raceWon = false; }
+  // Whether the race of this run was won is the run's: RunState::racing.raceWon.
 
   void Awake() override;
   void Update() override;

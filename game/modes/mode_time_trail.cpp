@@ -13,6 +13,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/car_modifier.h"
 #include "game/vehicle/player_handler.h"
 
@@ -78,7 +79,7 @@ void Mode_TimeTrail::Update() {
   SetShown(distanceBar, true);
   SetShown(enemyCar, false);
   // 3.
-  if (GameplayHandler::gameStarted) {
+  if (TheRun().gameplay.gameStarted) {
     if (timer > 0.0f) {
       timer -= engine::Time::deltaTime;
     } else {

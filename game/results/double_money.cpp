@@ -6,10 +6,9 @@
 #include "engine/ui/widget.h"
 #include "game/ads/api_ads.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 
 namespace game {
-
-void DoubleMoney::Start() { check = false; }
 
 void DoubleMoney::WatchVideoAD() {
   engine::Log::Info("Watch Video ADS");
@@ -30,7 +29,7 @@ void DoubleMoney::WatchVideoAD() {
 }
 
 void DoubleMoney::GiveReward() {
-  check = true;
+  TheRun().doubleMoney.check = true;
   if (score) score->SetActive(false);
   if (doubledScore) doubledScore->SetActive(true);
   ProfileStore::WriteInt("DoubleCheck", 1);

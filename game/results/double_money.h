@@ -25,13 +25,10 @@ class DoubleMoney : public engine::Component {
   engine::GameObject* score = nullptr;
   engine::GameObject* doubledScore = nullptr;
 
-  // Process-wide: a double was just granted and the results screen has not yet reacted.
-  static inline bool check = false;
+  // "A double was just granted" is the run's: RunState::doubleMoney.check.
   // The results screen's payment of the double, called the moment it is granted, so that
   // leaving before the next frame still keeps it. May stay empty.
   std::function<void()> onRewardGranted;
-
-  void Start() override;
 
   void WatchVideoAD();
   void GiveReward();

@@ -2,13 +2,14 @@
 
 #include "engine/core/game_object.h"
 #include "engine/graphics/render_settings.h"
+#include "game/core/run_state.h"
 #include "game/results/gui_game_over.h"
 #include "game/vehicle/player_handler.h"
 
 namespace game {
 
 void GameOverPanel::Update() {
-  if (!PlayerHandler::collisionOccured) return;
+  if (!TheRun().player.collisionOccured) return;
   if (collisionImage) collisionImage->SetActive(true);
   if (black_WhiteEffect) {
     black_WhiteEffect->lookup = lookupTextureBW;

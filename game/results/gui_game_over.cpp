@@ -22,6 +22,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/modes/mode_racing.h"
 #include "game/results/double_money.h"
@@ -112,7 +113,7 @@ void GUI_GameOver::Awake() {
 
 void GUI_GameOver::Update() {
   // 1.
-  if (GameplayHandler::gameOver && !onceCheck) GameOverReaction();
+  if (TheRun().gameplay.gameOver && !onceCheck) GameOverReaction();
   // 2.
   int fuel = ProfileStore::ReadInt("FUEL");
   Set(fuelText, std::to_string(fuel) + "/10");
@@ -127,8 +128,8 @@ void GUI_GameOver::Update() {
       thisPlayer = car->GetComponentInChildren<PlayerHandler>(true);
   }
   // 6. A double granted without the offer calling CommitDouble is paid here.
-  if (DoubleMoney::check) {
-    DoubleMoney::check = false;
+  if (TheRun().doubleMoney.check) {
+    TheRun().doubleMoney.check = false;
     if (ProfileStore::ReadInt("DoubleCheck") == 1) CommitDouble();
     if (doubleCommitted_ && !doubleShown_) {
       doubleShown_ = true;
@@ -152,7 +153,7 @@ void GUI_GameOver::GameOverReaction() {
     mainControlsPanel->PlayReverse();
   }
   // 2.
-  if (PlayerHandler::collisionOccured) Show(collisionImage, true);
+  if (TheRun().player.collisionOccured) Show(collisionImage, true);
   // 3. The police chase ends at its own scenery.
   if (ProfileStore::ReadInt("GameMode") == 3) {
     Show(endScene, true);
@@ -211,18 +212,18 @@ void GUI_GameOver::ShowPanel() {
       Set(headingText, "Crashed");
       break;
     case 2:
-      Set(headingText, Mode_Challenges::complete ? "Completed" : "Failed");
-      Set(playAgain, Mode_Challenges::complete ? "Next Challenge" : "Play Again");
+      Set(headingText, TheRun().challenges.complete ? "Completed" : "Failed");
+      Set(playAgain, TheRun().challenges.complete ? "Next Challenge" : "Play Again");
       break;
     case 3:
       Set(headingText, "Busted");
       break;
     case 4:
-      Set(headingText, Mode_Racing::raceWon ? "Race Won" : "Race Lost");
-      Set(playAgain, Mode_Racing::raceWon ? "Next Race" : "Play Again");
+      Set(headingText, TheRun().racing.raceWon ? "Race Won" : "Race Lost");
+      Set(playAgain, TheRun().racing.raceWon ? "Next Race" : "Play Again");
       break;
     case 5:
-      Set(headingText, PlayerHandler::collisionOccured ? "Crashed" : "Time Over");
+      Set(headingText, TheRun().player.collisionOccured ? "Crashed" : "Time Over");
       break;
     default:
       break;  // free mode keeps the heading the screen was built with
@@ -276,7 +277,7 @@ engine::Routine GUI_GameOver::ShowResults() {
   Set(nearMissesBonus, Format(n, "F0"));
   Set(overspeedTimeBonus, Format(h, "F0"));
   Set(wrongwayTimeBonus, Format(w, "F0"));
-  Set(magicCardBonus, Format(PlayerHandler::bonusCoinsCounter, "F0"));
+  Set(magicCardBonus, Format(TheRun().player.bonusCoinsCounter, "F0"));
   Set(totalMoneyBonus, Format(d + n + h + w, "F0"));
   Set(rewards_gold, Format(rewardsGold, "N0"));
   Set(rewards_silver, Format(rewardsSilver, "N0"));
@@ -291,7 +292,7 @@ engine::Routine GUI_GameOver::ShowResults() {
   // 4. The coins land: the wallets count up to the balances paid when the results opened.
   if (coinsManager) coinsManager->CountUp(rewardsGold + tempCurr);
   if (coinsManagerSilver)
-    coinsManagerSilver->CountUp(rewardsSilver + PlayerHandler::bonusCoinsCounter);
+    coinsManagerSilver->CountUp(rewardsSilver + TheRun().player.bonusCoinsCounter);
   moveCoins = false;
   coinsPaid = true;
   DestroyCopy(coinsClone);
@@ -306,7 +307,7 @@ engine::Routine GUI_GameOver::ShowResults() {
     co_await Wait(0.5f);
     ShowNotice(2);
   }
-  if (mode == 4 && !Mode_Racing::raceWon && !notificationChildrens.empty()) {
+  if (mode == 4 && !TheRun().racing.raceWon && !notificationChildrens.empty()) {
     co_await Wait(0.5f);
     ShowNotice(4);
   }
@@ -344,11 +345,11 @@ void GUI_GameOver::CheckRewards() {
     rewardsSilver = silver[static_cast<std::size_t>(n - 1)];
   };
   // 1.
-  if (mode == 2 && Mode_Challenges::complete)
+  if (mode == 2 && TheRun().challenges.complete)
     pay("Awards", ProfileStore::ReadInt("ChallengeNumber"), challengeRewardsGold,
         challengeRewardsSilver);
   // 2.
-  if (mode == 4 && Mode_Racing::raceWon)
+  if (mode == 4 && TheRun().racing.raceWon)
     pay("RaceRewards", ProfileStore::ReadInt("RaceSelected"), racingRewardsGold,
         racingRewardsSilver);
 }
@@ -390,7 +391,7 @@ void GUI_GameOver::CommitPay() {
   // The wallets: the balances now, the read-outs when the coins land.
   if (coinsManager) coinsManager->Deposit(rewardsGold + tempCurr);
   if (coinsManagerSilver)
-    coinsManagerSilver->Deposit(rewardsSilver + PlayerHandler::bonusCoinsCounter);
+    coinsManagerSilver->Deposit(rewardsSilver + TheRun().player.bonusCoinsCounter);
   // The level read-outs start from where the player stood before this run.
   shownXp_ = ProfileStore::ReadInt("XP");
   shownLevel_ = ProfileStore::ReadInt("PLAYERLEVEL");

@@ -10,6 +10,7 @@
 #include "engine/ui/tween_alpha.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace game {
@@ -38,7 +39,6 @@ void GUI_PauseMenu::Start() { StartCoroutine(StartUp()); }
 engine::Routine GUI_PauseMenu::StartUp() {
   // 1.
   if (engine::AudioListener::pause()) engine::AudioListener::SetPause(false);
-  gamePaused = false;
   // 2. Defaults of absent keys.
   if (!ProfileStore::Contains("AccType")) ProfileStore::WriteInt("AccType", 1);
   if (!ProfileStore::Contains("HorizonTilt")) ProfileStore::WriteInt("HorizonTilt", 1);
@@ -141,7 +141,7 @@ engine::Routine GUI_PauseMenu::StartUp() {
 }
 
 void GUI_PauseMenu::Update() {
-  if (!gamePaused) return;
+  if (!TheRun().pause.gamePaused) return;
   engine::AudioListener::SetVolume(SliderValue(volumeSlider, 1.0f));
   if (gamePlayMusic) gamePlayMusic->volume = SliderValue(musicSlider, gamePlayMusic->volume);
   if (musicFillBar) musicFillBar->SetFillAmount(SliderValue(musicSlider, 0.0f));
@@ -153,7 +153,7 @@ void GUI_PauseMenu::PauseGameButton() {
   engine::AudioListener::SetPause(true);
   if (mainControls) mainControls->PlayReverse();
   if (pauseMenu) pauseMenu->PlayForward();
-  gamePaused = true;
+  TheRun().pause.gamePaused = true;
   engine::Time::timeScale = 0.0f;
 }
 
@@ -168,7 +168,7 @@ void GUI_PauseMenu::ResumeGameButton() {
 engine::Routine GUI_PauseMenu::PauseTimeSlow() {
   // The run comes back in slow motion before normal speed: 0.3 game seconds, 1.2 real.
   co_await Wait(0.3f);
-  gamePaused = false;
+  TheRun().pause.gamePaused = false;
   engine::Time::timeScale = 1.0f;
 }
 

@@ -48,8 +48,8 @@ class GUI_PauseMenu : public engine::Component {
   MyInputManager* inputs = nullptr;
   GameplayHandler* gameplayHandler = nullptr;
 
-  // The run is paused or still in the slow resume.
-  static inline bool gamePaused = false;
+  // Whether the run is paused (or still in the slow resume) is the run's:
+  // RunState::pause.gamePaused.
 
   void Start() override;
   void Update() override;

@@ -7,6 +7,7 @@
 #include "engine/graphics/trail_renderer.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/sound/audio_source.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/gui_gameplay_input.h"
 
 namespace game {
@@ -43,9 +44,9 @@ void CarController::Start() {
 
 void CarController::Update() {
   const float dt = Time::deltaTime;
-  const float gas = GUIGameplayInput::gasInput;
-  const float brake = GUIGameplayInput::brakeInput;
-  const float steer = GUIGameplayInput::steerInput;
+  const float gas = TheRun().controls.gasInput;
+  const float brake = TheRun().controls.brakeInput;
+  const float steer = TheRun().controls.steerInput;
 
   // 1.
   for (engine::Transform* tyre : tyres) {
@@ -77,10 +78,10 @@ void CarController::Update() {
   float pitch = brake == 1.0f ? 1.0f : (gas == 1.0f ? -1.0f : 0.0f);
   rotationX = Lerp(rotationX, pitch, dt * 10.0f);
   // 6.
-  Show(headlights, GUIGameplayInput::horn);
-  Follow(hornSound, GUIGameplayInput::horn);
+  Show(headlights, TheRun().controls.horn);
+  Follow(hornSound, TheRun().controls.horn);
   // 7.
-  const bool boost = GUIGameplayInput::nos;
+  const bool boost = TheRun().controls.nos;
   Show(speedParticles, boost);
   Show(nosEffect, boost);
   Follow(boostSound, boost);
@@ -103,7 +104,7 @@ void CarController::Update() {
 void CarController::FixedUpdate() {
   const float dt = Time::deltaTime;
   transform().Translate({0.0f, 0.0f, currentSpeed * dt});
-  transform().Translate({GUIGameplayInput::steerInput * steerSensitivity * dt, 0.0f, 0.0f});
+  transform().Translate({TheRun().controls.steerInput * steerSensitivity * dt, 0.0f, 0.0f});
   if (body) {
     Vec3 e = body->localEulerAngles();
     body->SetLocalEulerAngles({e.x, rotationY, e.z});

@@ -7,6 +7,7 @@
 #include "engine/vehicle/vehicle_wheel.h"
 #include "engine/vehicle/wheel_collider.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace game {
@@ -116,7 +117,7 @@ engine::Routine CarModifier::SetUp() {
 
 void CarModifier::Update() {
   if (!brakesMesh || !brakesMesh->material) return;
-  brakesMesh->material->SetColour("_EmissionColor", MyInputManager::brakeButtonbool
+  brakesMesh->material->SetColour("_EmissionColor", TheRun().controls.brakeButtonbool
                                                         ? engine::Vec4(1.0f, 0.0f, 0.0f, 1.0f)
                                                         : engine::Vec4(0.0f, 0.0f, 0.0f, 1.0f));
 }

@@ -6,17 +6,13 @@
 #include "engine/input/input.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace game {
 
 using engine::Vec3;
 using engine::Mathf::Lerp;
-
-void ChaseCamera::Start() {
-  cameraCounter = 0;
-  speed = 1.0f;
-}
 
 void ChaseCamera::Update() {
   // The anchors come with the spawned car: one missing anchor is looked up per frame.
@@ -28,7 +24,9 @@ void ChaseCamera::Update() {
       *anchors[i] = &o->transform();
     return;
   }
-  target = cameraCounter == 1 ? cameraPoint02 : cameraCounter == 0 ? cameraPoint01 : cameraPoint03;
+  target = TheRun().camera.cameraCounter == 1   ? cameraPoint02
+           : TheRun().camera.cameraCounter == 0 ? cameraPoint01
+                                                : cameraPoint03;
 }
 
 void ChaseCamera::LateUpdate() {
@@ -36,13 +34,13 @@ void ChaseCamera::LateUpdate() {
   float dt = engine::Time::deltaTime;
   engine::Transform& t = transform();
   // 1. The run is over: glide forward and slow to a stop within a second.
-  if (GameplayHandler::gameOver) {
-    t.SetPosition(t.position() + Vec3(0.0f, 0.0f, speed));
-    speed = engine::Mathf::MoveTowards(speed, 0.0f, dt);
+  if (TheRun().gameplay.gameOver) {
+    t.SetPosition(t.position() + Vec3(0.0f, 0.0f, TheRun().camera.speed));
+    TheRun().camera.speed = engine::Mathf::MoveTowards(TheRun().camera.speed, 0.0f, dt);
     return;
   }
   // 2. The start shot: in front of the car, looking back at it.
-  if (!GameplayHandler::cameraStart) {
+  if (!TheRun().gameplay.cameraStart) {
     Vec3 p = target->position();
     t.SetPosition({p.x + 5.0f, 3.0f, p.z + 8.0f});
     t.SetLocalEulerAngles({7.5f, -138.0f, 0.0f});
@@ -50,9 +48,9 @@ void ChaseCamera::LateUpdate() {
   }
   // 3. The horizon rolls with the steering, or with the phone's tilt.
   if (ProfileStore::ReadInt("HorizonTilt") == 1) {
-    float goal = engine::Mathf::Clamp(MyInputManager::steerInput, -1.0f, 1.0f) * 20.0f;
+    float goal = engine::Mathf::Clamp(TheRun().controls.steerInput, -1.0f, 1.0f) * 20.0f;
     float rate = dt * 2.0f;
-    if (MyInputManager::accelerometerControls) {
+    if (TheRun().controls.accelerometerControls) {
       goal = -engine::input::Input::acceleration().x * 45.0f;
       rate = dt * 4.0f;
     }
@@ -60,7 +58,7 @@ void ChaseCamera::LateUpdate() {
     if (childObject) childObject->SetLocalEulerAngles({0.0f, 0.0f, rotationZ});
   }
   // 4. The view.
-  if (cameraCounter == 2) {
+  if (TheRun().camera.cameraCounter == 2) {
     distance = 10.0f;
     height = 6.0f;
     Vec3 a = cameraPoint03->position();
@@ -68,17 +66,17 @@ void ChaseCamera::LateUpdate() {
     t.SetLocalEulerAngles({25.0f, 0.0f, 0.0f});
     return;
   }
-  if (cameraCounter == 1) {
+  if (TheRun().camera.cameraCounter == 1) {
     distance = 1.5f;
     height = 0.3f;
   } else {
-    if (GameplayHandler::gameStarted) {
+    if (TheRun().gameplay.gameStarted) {
       float goal = 5.0f;
-      if (MyInputManager::nos && MyInputManager::nosInput > 0.0f)
+      if (TheRun().controls.nos && TheRun().controls.nosInput > 0.0f)
         goal = 6.0f;
-      else if (MyInputManager::nos)
+      else if (TheRun().controls.nos)
         goal = 5.0f;
-      else if (MyInputManager::brakeButtonbool)
+      else if (TheRun().controls.brakeButtonbool)
         goal = 4.0f;
       distance = Lerp(distance, goal, dt * 2.0f);
     }

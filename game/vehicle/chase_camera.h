@@ -19,12 +19,9 @@ class ChaseCamera : public engine::Component {
   float heightDamping = 2.0f;
   float rotationZ = 0.0f;
 
-  // The current view: 0 chase, 1 close, 2 high; the dashboard's camera button cycles it.
-  static inline int cameraCounter = 0;
-  // The forward glide per frame after the run; also read by the road decoration.
-  static inline float speed = 1.0f;
+  // The view (cameraCounter) and the glide after the run (speed) are the run's:
+  // RunState::camera.
 
-  void Start() override;
   void Update() override;
   void LateUpdate() override;
 

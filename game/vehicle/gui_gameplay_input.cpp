@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/scroll_bar.h"
+#include "game/core/run_state.h"
 
 namespace game {
 
@@ -21,27 +22,21 @@ void Place(engine::GameObject* button, const engine::Vec3& at) {
 
 void GUIGameplayInput::Awake() { LayOut(); }
 
-void GUIGameplayInput::Start() {
-  gasInput = 0.0f;
-  brakeInput = 0.0f;
-  steerInput = 0.0f;
-  horn = false;
-  nos = false;
-}
-
 void GUIGameplayInput::Update() {
   const float frameTime = engine::Time::deltaTime;
+  DriveControls& controls = TheRun().controls;
+  float& steerInput = controls.steerInput;
 
   // Gas and brake: braking always takes the gas away.
   if (thisAcceleration == AccelrationType::Manual) {
-    gasInput = gasBool && !brakeBool ? 1.0f : 0.0f;
-    brakeInput = brakeBool ? 1.0f : 0.0f;
+    controls.gasInput = gasBool && !brakeBool ? 1.0f : 0.0f;
+    controls.brakeInput = brakeBool ? 1.0f : 0.0f;
   } else if (brakeBool) {
-    gasInput = 0.0f;
-    brakeInput = 1.0f;
+    controls.gasInput = 0.0f;
+    controls.brakeInput = 1.0f;
   } else {
-    gasInput = 1.0f;
-    brakeInput = 0.0f;
+    controls.gasInput = 1.0f;
+    controls.brakeInput = 0.0f;
   }
 
   switch (thisController) {
@@ -135,9 +130,9 @@ void GUIGameplayInput::RightPress() { rightBool = true; }
 void GUIGameplayInput::RightRelease() { rightBool = false; }
 void GUIGameplayInput::SteeringPress() { steeringBool = true; }
 void GUIGameplayInput::SteeringRelease() { steeringBool = false; }
-void GUIGameplayInput::HornPress() { horn = true; }
-void GUIGameplayInput::HornRelease() { horn = false; }
-void GUIGameplayInput::NosPress() { nos = true; }
-void GUIGameplayInput::NosRelease() { nos = false; }
+void GUIGameplayInput::HornPress() { TheRun().controls.horn = true; }
+void GUIGameplayInput::HornRelease() { TheRun().controls.horn = false; }
+void GUIGameplayInput::NosPress() { TheRun().controls.nos = true; }
+void GUIGameplayInput::NosRelease() { TheRun().controls.nos = false; }
 
 }  // namespace game

@@ -39,12 +39,8 @@ class GUIGameplayInput : public engine::Component {
   bool gasBool = false, brakeBool = false, leftBool = false, rightBool = false;
   bool steeringBool = false;
 
-  // Process-wide driving values of the kinematic car (reset when the component starts).
-  static inline float gasInput = 0.0f;
-  static inline float brakeInput = 0.0f;
-  static inline float steerInput = 0.0f;
-  static inline bool horn = false;
-  static inline bool nos = false;
+  // It writes the same control record as the player car's input (RunState::controls); the
+  // kinematic car reads it.
 
   // Button handlers, called on press and release of their on-screen buttons.
   void GasPress();
@@ -63,7 +59,6 @@ class GUIGameplayInput : public engine::Component {
   void NosRelease();
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
  private:

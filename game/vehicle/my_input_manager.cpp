@@ -10,6 +10,7 @@
 #include "engine/ui/sprite.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/results/gui_pause_menu.h"
 
@@ -41,79 +42,59 @@ void MyInputManager::Awake() {
                         : 5.0f;
 }
 
-void MyInputManager::Start() {
-  // The driving values outlive the previous scene; a new run starts from rest with half a
-  // boost reserve and a full slow-motion reserve.
-  gasInput = 0.0f;
-  brakeInput = 0.0f;
-  steerInput = 0.0f;
-  nosInput = 0.5f;
-  slowmoInput = 1.0f;
-  boostInput = 0.0f;
-  horn = false;
-  nos = false;
-  keyboard = true;
-  gasinputCheck = false;
-  brakeButtonbool = false;
-}
-
 void MyInputManager::Update() {
   const float frameTime = engine::Time::deltaTime;
+  DriveControls& controls = TheRun().controls;
 
   // 1. The settings screen may have changed the sensitivity during the run.
   if (ProfileStore::Contains("TiltSensitivity"))
     tiltSensitivity = ProfileStore::ReadFloat("TiltSensitivity") + 1.0f;
 
-  // 2. On-screen controls only.
-  if (thisControls == Controls::TouchButtons) {
-    // 2a.
-    keyboard = false;
-    // 2b. Manual keeps a slow car rolling; automatic drives on even while braking.
-    if (thisAcceleration == AccelrationType::Manual) {
-      if (gasBool || nos) {
-        gasInput = 1.0f;
-      } else {
-        gasInput = gasinputCheck ? 1.0f : 0.0f;
-      }
-      brakeInput = brakeBool ? 1.0f : 0.0f;
+  // 2. Manual keeps a slow car rolling; automatic drives on even while braking.
+  if (thisAcceleration == AccelrationType::Manual) {
+    if (gasBool || controls.nos) {
+      controls.gasInput = 1.0f;
     } else {
-      if (brakeBool) {
-        brakeInput = 1.0f;
-      } else {
-        gasInput = 1.0f;
-        brakeInput = 0.0f;
-      }
+      controls.gasInput = controls.gasinputCheck ? 1.0f : 0.0f;
     }
-    // 2c.
-    brakeButtonbool = brakeInput > 0.0f;
-    if (brakeButtonbool) Mode_Challenges::brakes = true;
-    // 2d - 2f.
-    Steer(frameTime);
+    controls.brakeInput = brakeBool ? 1.0f : 0.0f;
+  } else {
+    if (brakeBool) {
+      controls.brakeInput = 1.0f;
+    } else {
+      controls.gasInput = 1.0f;
+      controls.brakeInput = 0.0f;
+    }
   }
+  controls.brakeButtonbool = controls.brakeInput > 0.0f;
+  if (controls.brakeButtonbool) TheRun().challenges.brakes = true;
+  Steer(frameTime);
 
   // 3.
-  if (nosFillbar) nosFillbar->SetFillAmount(nosInput);
-  if (slowMoFillbar) slowMoFillbar->SetFillAmount(slowmoInput);
+  if (nosFillbar) nosFillbar->SetFillAmount(controls.nosInput);
+  if (slowMoFillbar) slowMoFillbar->SetFillAmount(controls.slowmoInput);
 
   // 4.
-  if (!GameplayHandler::gameStarted) return;
+  if (!TheRun().gameplay.gameStarted) return;
 
   // 5. A full reserve lasts 10 game seconds; the run tracker applies the push.
-  if (nos) {
-    boostInput = 1.0f;
-    if (nosInput > 0.0f) nosInput = std::max(0.0f, nosInput - 0.1f * frameTime);
+  if (controls.nos) {
+    controls.boostInput = 1.0f;
+    if (controls.nosInput > 0.0f)
+      controls.nosInput = std::max(0.0f, controls.nosInput - 0.1f * frameTime);
   } else {
-    boostInput = 0.0f;
+    controls.boostInput = 0.0f;
   }
 
   // 6.
   SlowMotion(frameTime);
 
   // 7.
-  Keep(nosSound, nos && nosInput > 0.0f);
+  Keep(nosSound, controls.nos && controls.nosInput > 0.0f);
 }
 
 void MyInputManager::Steer(float frameTime) {
+  float& steerInput = TheRun().controls.steerInput;
   // 2d.
   switch (thisController) {
     case ControllerType::Buttons:
@@ -129,7 +110,7 @@ void MyInputManager::Steer(float frameTime) {
     case ControllerType::Accelerometer:
       // Holding the phone at an angle during the start sequence or on the results screen
       // must not steer the car.
-      if (GameplayHandler::gameStarted && !GameplayHandler::gameOver) {
+      if (TheRun().gameplay.gameStarted && !TheRun().gameplay.gameOver) {
         float tilt = engine::input::Input::acceleration().x;
         steerInput =
             engine::Mathf::Lerp(steerInput, tilt * tiltSensitivity * 2.5f, frameTime * 15.0f);
@@ -158,7 +139,8 @@ void MyInputManager::Steer(float frameTime) {
 void MyInputManager::SlowMotion(float frameTime) {
   // The pause menu owns the time scale while the run is paused or slowly resuming: a slow-motion
   // button still held (or its key) must not start the paused run again at half speed.
-  const bool paused = GUI_PauseMenu::gamePaused;
+  const bool paused = TheRun().pause.gamePaused;
+  float& slowmoInput = TheRun().controls.slowmoInput;
   if (slowmoBool) {
     slowmoInput = std::max(0.0f, slowmoInput - 0.5f * frameTime);
     if (slowmoInput > 0.0f) {
@@ -261,16 +243,17 @@ void MyInputManager::LayOut() {
   Show(leftButton, arrows);
   Show(steeringWheel, wheel);
 
-  accelerometerControls = thisController == ControllerType::Accelerometer;
-  steeringControls = thisController == ControllerType::Steering;
-  buttonControls = thisController == ControllerType::Buttons;
+  TheRun().controls.accelerometerControls = thisController == ControllerType::Accelerometer;
+  TheRun().controls.steeringControls = thisController == ControllerType::Steering;
+  TheRun().controls.buttonControls = thisController == ControllerType::Buttons;
 }
 
 void MyInputManager::ResetInputs() {
-  nos = false;
-  steerInput = 0.0f;
-  gasInput = 0.0f;
-  brakeInput = 0.0f;
+  DriveControls& controls = TheRun().controls;
+  controls.nos = false;
+  controls.steerInput = 0.0f;
+  controls.gasInput = 0.0f;
+  controls.brakeInput = 0.0f;
 }
 
 void MyInputManager::GasPress() { gasBool = true; }
@@ -285,9 +268,9 @@ void MyInputManager::SteeringPress() { steeringBool = true; }
 void MyInputManager::SteeringRelease() { steeringBool = false; }
 void MyInputManager::SlowMoPress() { slowmoBool = true; }
 void MyInputManager::SlowMoRelease() { slowmoBool = false; }
-void MyInputManager::HornPress() { horn = true; }
-void MyInputManager::HornRelease() { horn = false; }
-void MyInputManager::NosPress() { nos = true; }
-void MyInputManager::NosRelease() { nos = false; }
+void MyInputManager::HornPress() { TheRun().controls.horn = true; }
+void MyInputManager::HornRelease() { TheRun().controls.horn = false; }
+void MyInputManager::NosPress() { TheRun().controls.nos = true; }
+void MyInputManager::NosRelease() { TheRun().controls.nos = false; }
 
 }  // namespace game

@@ -21,13 +21,11 @@ class MyInputManager : public engine::Component {
   enum class ControllerType { Buttons = 0, Accelerometer = 1, Steering = 2 };
   enum class AccelrationType { Auto = 0, Manual = 1 };
   enum class DrivingMode { Right = 0, Left = 1 };
-  enum class Controls { Keyboard = 0, TouchButtons = 1 };
 
   // Configuration: scheme, acceleration and side are set by the pause menu; the rest is scene.
   DrivingMode thisDriveMode = DrivingMode::Right;
   ControllerType thisController = ControllerType::Buttons;
   AccelrationType thisAcceleration = AccelrationType::Manual;
-  Controls thisControls = Controls::TouchButtons;
   float steeringHelper = 2.0f;
   engine::ui::Sprite* nosFillbar = nullptr;
   engine::ui::Sprite* slowMoFillbar = nullptr;
@@ -56,21 +54,8 @@ class MyInputManager : public engine::Component {
   bool steeringBool = false, slowmoBool = false;
   float tiltSensitivity = 5.0f;
 
-  // Process-wide driving values (reset when the component starts).
-  static inline float gasInput = 0.0f;
-  static inline float brakeInput = 0.0f;
-  static inline float steerInput = 0.0f;
-  static inline float nosInput = 0.5f;
-  static inline float slowmoInput = 1.0f;
-  static inline float boostInput = 0.0f;
-  static inline bool horn = false;
-  static inline bool nos = false;
-  static inline bool keyboard = true;
-  static inline bool gasinputCheck = false;
-  static inline bool brakeButtonbool = false;
-  static inline bool accelerometerControls = false;
-  static inline bool buttonControls = false;
-  static inline bool steeringControls = false;
+  // The driving values it writes, and the reserves it spends, are the run's control record
+  // (RunState::controls, reset with the run): the car takes them every physics step.
 
   // Button handlers, called on press and release of their on-screen buttons.
   void GasPress();
@@ -98,7 +83,6 @@ class MyInputManager : public engine::Component {
   static void ResetInputs();
 
   void Awake() override;
-  void Start() override;
   void Update() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/vehicle/vehicle_controller.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace game {
@@ -21,15 +22,14 @@ void PlayerCarInput::Start() {
 void PlayerCarInput::FixedUpdate() {
   engine::VehicleController* vc = vehicleController;
   if (!vc || !input) return;
-  vc->keyboard = MyInputManager::keyboard;
-  if (MyInputManager::keyboard) return;
+  DriveControls& controls = TheRun().controls;
   // Slower than the minimum along the car's heading: a car knocked backwards is slow too, so a
   // manual car drives out of it instead of rolling back down the road.
-  MyInputManager::gasinputCheck = vc->forwardSpeed() * 3.6f < vc->minimumSpeed;
-  vc->gasInput = MyInputManager::gasInput;
-  vc->brakeInput = MyInputManager::brakeInput;
-  vc->steerInput = MyInputManager::steerInput;
-  vc->highBeamHeadlightsOn = MyInputManager::horn;
+  controls.gasinputCheck = vc->forwardSpeed() * 3.6f < vc->minimumSpeed;
+  vc->gasInput = controls.gasInput;
+  vc->brakeInput = controls.brakeInput;
+  vc->steerInput = controls.steerInput;
+  vc->highBeamHeadlightsOn = controls.horn;
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
-// What the player car's vehicle controller takes from the driving input every physics step,
-// before its own: its own keyboard while the input says so; otherwise the minimum-speed check
-// for manual acceleration, then gas, brake and steering, and the high beams exactly while the
-// horn is held.
+// What the player car's vehicle controller takes from the run's control record every physics
+// step, before its own: it reports the minimum-speed check for manual acceleration, then takes
+// gas, brake and steering, and the high beams exactly while the horn is held. Keys reach the
+// car only by pressing the on-screen controls, so this is the one way from the input to it.
 #include "engine/core/component.h"
 
 namespace engine {

@@ -14,6 +14,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/car_modifier.h"
 #include "game/vehicle/my_input_manager.h"
 
@@ -40,7 +41,7 @@ bool TippedOver(float degrees) { return degrees > 50.0f && degrees < 310.0f; }
 
 }  // namespace
 
-bool PlayerHandler::gameStarted() { return GameplayHandler::gameStarted; }
+bool PlayerHandler::gameStarted() { return TheRun().gameplay.gameStarted; }
 int PlayerHandler::minimumSpeedForGainScore() {
   return GameTuning::Instance().minimumSpeedForGainScore;
 }
@@ -52,12 +53,9 @@ void PlayerHandler::Awake() {
   vehicleController = gameObject().GetComponentInParent<engine::VehicleController>();
   carModifier = gameObject().GetComponentInParent<CarModifier>();
   rigid = gameObject().GetComponentInParent<engine::Rigidbody>();
-  collisionOccured = false;
-  bonusCoinsCounter = 0;
 }
 
 void PlayerHandler::Start() {
-  movement = 0.0f;
   gameMode_ = ProfileStore::ReadInt("GameMode");
   if (gameMode_ == kPoliceChase) {
     StartCoroutine(HidePoliceAfter(kPoliceHideDelay));
@@ -82,13 +80,13 @@ void PlayerHandler::Update() {
   // 2.
   if (gameStarted()) UpdateBoost();
   // 3. The drift follows the steering a little, on top of the car's own turn.
-  if (gameStarted() && !GameplayHandler::gameOver) {
+  if (gameStarted() && !TheRun().gameplay.gameOver) {
     float steer = vehicleController ? vehicleController->steerInput : 0.0f;
-    movement = Lerp(movement, steer / 3.5f, dt * 5.0f);
+    TheRun().player.movement = Lerp(TheRun().player.movement, steer / 3.5f, dt * 5.0f);
   }
   // 4.
   if (gameOver) {
-    movement = 0.0f;
+    TheRun().player.movement = 0.0f;
     return;
   }
   if (!gameStarted()) return;
@@ -144,7 +142,7 @@ void PlayerHandler::UpdateSkidmarks() {
 }
 
 void PlayerHandler::UpdateBoost() {
-  const bool boosting = MyInputManager::nos && MyInputManager::nosInput > 0.0f;
+  const bool boosting = TheRun().controls.nos && TheRun().controls.nosInput > 0.0f;
   if (speedParticles) speedParticles->SetActive(boosting);
   if (nosEffect) nosEffect->SetActive(boosting);
   if (!boosting || !rigid) return;
@@ -157,11 +155,11 @@ void PlayerHandler::UpdateBoost() {
 }
 
 void PlayerHandler::UpdatePoliceChase() {
-  if (collisionOccured) {
+  if (TheRun().player.collisionOccured) {
     SetPoliceShown(false);
     return;
   }
-  SetPoliceShown(speed <= GameplayHandler::policeChaseSpeed);
+  SetPoliceShown(speed <= TheRun().gameplay.policeChaseSpeed);
   if (policeMeterFill && policeMeterFill() >= 1.0f) {
     // Busted.
     SetPoliceShown(false);
@@ -181,7 +179,7 @@ void PlayerHandler::FixedUpdate() {
   float y = transform().position().y;
   if (y > 10.0f || y < -1.0f) ResetPosition();
   // 4.
-  transform().SetPosition(transform().position() + transform().right() * movement);
+  transform().SetPosition(transform().position() + transform().right() * TheRun().player.movement);
 }
 
 void PlayerHandler::ProbeNearMisses() {
@@ -241,7 +239,7 @@ void PlayerHandler::OnCollisionEnter(const engine::Collision& collision) {
   // 3.
   if (crashSound && !crashSound->isPlaying()) crashSound->Play();
   SetPoliceShown(false);
-  collisionOccured = true;
+  TheRun().player.collisionOccured = true;
   OnGameOver(0.1f);
   StartCoroutine(ResetTimeScaleAfter(kCrashTimeReset));
 }
@@ -270,7 +268,7 @@ void PlayerHandler::OnGameOver(float delayTime) {
 engine::Routine PlayerHandler::GameOverAfter(float delayTime) {
   co_await engine::Wait(delayTime);
   gameOver = true;
-  GameplayHandler::gameOver = true;
+  TheRun().gameplay.gameOver = true;
 }
 
 void PlayerHandler::ResetPosition() {

@@ -61,10 +61,8 @@ class PlayerHandler : public engine::Component {
   std::string currentTrafficCarNameLeft, currentTrafficCarNameRight;
   bool gameOver = false;
 
-  // Process-wide.
-  static inline float movement = 0.0f;  // sideways drift per physics step
-  static inline bool collisionOccured = false;
-  static inline int bonusCoinsCounter = 0;
+  // The tracker's process-wide flags (movement, collisionOccured, bonusCoinsCounter) are
+  // the run's: RunState::player.
 
   static bool gameStarted();
   static int minimumSpeedForGainScore();

@@ -3,13 +3,14 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/vehicle/vehicle_controller.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/player_handler.h"
 
 namespace game {
 
 void BarrierCollisionProtector::OnTriggerStay(engine::Collider& other) {
   // 1. No sideways drift into the barrier, whoever is inside.
-  PlayerHandler::movement = 0.0f;
+  TheRun().player.movement = 0.0f;
   // 2. Only the player's car is pushed; its body is found once.
   engine::GameObject& car = other.gameObject();
   if (!car.CompareTag("Player")) return;

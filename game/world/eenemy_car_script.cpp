@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "game/core/gameplay_handler.h"
+#include "game/core/run_state.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ engine::Routine EenemyCarScript::StartSequence() {
 
 void EenemyCarScript::Update() {
   // 2. Before the start the car stands.
-  if (!GameplayHandler::gameStarted) return;
+  if (!TheRun().gameplay.gameStarted) return;
   const float dt = engine::Time::deltaTime;
   speed = engine::Mathf::Lerp(speed, _speed, dt * tempTime);
   transform().Translate({0.0f, 0.0f, speed * dt});

@@ -7,6 +7,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/physics/collider.h"
 #include "engine/sound/audio_source.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 #include "game/vehicle/player_handler.h"
 
@@ -47,14 +48,14 @@ void PickupObject::OnTriggerEnter(engine::Collider& other) {
   // 2. The effect of its kind; a refill never fills past a full reserve.
   switch (thisobject) {
     case ObjectType::coin:
-      PlayerHandler::bonusCoinsCounter += 1;
+      TheRun().player.bonusCoinsCounter += 1;
       if (dashboardBonusCoin) dashboardBonusCoin();
       break;
     case ObjectType::nos:
-      MyInputManager::nosInput = std::min(MyInputManager::nosInput + 1.0f, 1.0f);
+      TheRun().controls.nosInput = std::min(TheRun().controls.nosInput + 1.0f, 1.0f);
       break;
     case ObjectType::slowmo:
-      MyInputManager::slowmoInput = std::min(MyInputManager::slowmoInput + 1.0f, 1.0f);
+      TheRun().controls.slowmoInput = std::min(TheRun().controls.slowmoInput + 1.0f, 1.0f);
       break;
     case ObjectType::sheild:
       break;

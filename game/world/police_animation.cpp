@@ -3,6 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/core/random.h"
 #include "game/core/gameplay_handler.h"
+#include "game/core/run_state.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void PoliceAnimation::Start() {
 }
 
 void PoliceAnimation::Update() {
-  if (!thisAnimation || !GameplayHandler::gameStarted) return;
+  if (!thisAnimation || !TheRun().gameplay.gameStarted) return;
   if (!thisAnimation->IsPlaying("Left")) thisAnimation->Play("Left");
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/player_handler.h"
 
 namespace game {
@@ -49,9 +50,9 @@ void PoliceSound::Update() {
   // 2. The screen-edge tint.
   if (redColor) redColor->color = {1.0f, 0.0f, 0.0f, alphaValue};
   if (blueColor) blueColor->color = {0.0f, 0.0f, 1.0f, alphaValue};
-  if (!playerCar || !GameplayHandler::gameStarted) return;
+  if (!playerCar || !TheRun().gameplay.gameStarted) return;
   // 4. The run is over: silence.
-  if (GameplayHandler::gameOver || playerCar->gameOver) {
+  if (TheRun().gameplay.gameOver || playerCar->gameOver) {
     if (policeSound) {
       policeSound->Stop();
       policeSound->volume = 0.0f;
@@ -60,7 +61,7 @@ void PoliceSound::Update() {
   }
   // 3. Loud while the police are close, quiet once the player is at least as fast.
   float playerSpeed = playerCar->speed;
-  float target = playerSpeed >= GameplayHandler::policeChaseSpeed ? kQuiet : kLoud;
+  float target = playerSpeed >= TheRun().gameplay.policeChaseSpeed ? kQuiet : kLoud;
   float rate = engine::Time::deltaTime * speed;
   if (policeSound) policeSound->volume = engine::Mathf::Lerp(policeSound->volume, target, rate);
   alphaValue = engine::Mathf::Lerp(alphaValue, target, rate);

@@ -4,6 +4,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/vehicle/vehicle_controller.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/chase_camera.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void RoadsMovement::Update() {
   if (!thisPlayer) FindPlayer();
   if (!thisPlayer) return;
   float distance =
-      thisPlayer->speed() * kSpeedToUnits * engine::Time::deltaTime * ChaseCamera::speed;
+      thisPlayer->speed() * kSpeedToUnits * engine::Time::deltaTime * TheRun().camera.speed;
   transform().Translate(engine::Vector3::back * distance);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/sound/audio_source.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void StarScript::OnTriggerEnter(engine::Collider& other) {
   collected_ = true;
   if (starSound) starSound->Play();
   engine::GameObject::Destroy(&gameObject(), kDestroyDelay);
-  Mode_Challenges::starsCollected += 1;
+  TheRun().challenges.starsCollected += 1;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "engine/physics/box_collider.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/world/traffic_car.h"
 
 namespace game {
@@ -52,7 +53,7 @@ void TrafficPooling::Start() {
 }
 
 void TrafficPooling::Update() {
-  if (!GameplayHandler::gameStarted || !reference) return;
+  if (!TheRun().gameplay.gameStarted || !reference) return;
   const float referenceZ = reference->position().z;
   for (TrafficCar* car : _trafficCars) {
     const float carZ = car->transform().position().z;

@@ -14,11 +14,13 @@
 #include "engine/ui/selectable.h"
 #include "game/core/game_tuning.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace {
 
 using game::MyInputManager;
+using game::TheRun;
 
 // After every frame, the driving values must be what the held on-screen controls make of them:
 // a driver that set them itself would show up here as a value no button explains.
@@ -33,13 +35,13 @@ class ControlsWitness : public engine::EngineSystem {
     };
     bool left = held("leftButton"), right = held("rightButton");
     bool gas = held("gasButton"), brake = held("brakeButton"), boost = held("nosButton");
-    if (MyInputManager::steerInput != 0.0f && left == right) ++unexplained;
-    if (MyInputManager::horn != held("hornButton")) ++unexplained;
-    if (MyInputManager::nos != boost) ++unexplained;
+    if (TheRun().controls.steerInput != 0.0f && left == right) ++unexplained;
+    if (TheRun().controls.horn != held("hornButton")) ++unexplained;
+    if (TheRun().controls.nos != boost) ++unexplained;
     // Manual acceleration: gas from the pedal, the boost button, or the keep-rolling rule.
-    if (MyInputManager::gasInput > 0.0f && !gas && !boost && !MyInputManager::gasinputCheck)
+    if (TheRun().controls.gasInput > 0.0f && !gas && !boost && !TheRun().controls.gasinputCheck)
       ++unexplained;
-    if ((MyInputManager::brakeInput > 0.0f) != brake) ++unexplained;
+    if ((TheRun().controls.brakeInput > 0.0f) != brake) ++unexplained;
     leftFrames += left;
     rightFrames += right;
     hornFrames += held("hornButton");

@@ -12,6 +12,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/player_handler.h"
 #include "tests/support/scene_harness.h"
 
@@ -30,8 +31,8 @@ TEST(BarrierGuardTest, ACarScrapingTheLeftBarrierSlidesBackAndTheRunGoesOn) {
     content::BuildHighway(s, {});
     car = &content::BuildPlayerCar(s, content::GameContent::playerCars()[0]);
   });
-  game::GameplayHandler::gameStarted = true;
-  game::GameplayHandler::gameOver = false;
+  game::TheRun().gameplay.gameStarted = true;
+  game::TheRun().gameplay.gameOver = false;
   float edge = -content::HighwayLayout::HalfWidth();
   car->transform().SetPosition({edge + 2.5f, 0.6f, 100.0f});
   auto* body = car->GetComponent<Rigidbody>();
@@ -41,7 +42,7 @@ TEST(BarrierGuardTest, ACarScrapingTheLeftBarrierSlidesBackAndTheRunGoesOn) {
   vc->engineRunning = true;
   vc->gasInput = 1.0f;
   vc->steerInput = -1.0f;  // hard into the left barrier
-  game::PlayerHandler::movement = -0.2f;
+  game::TheRun().player.movement = -0.2f;
   float minX = 0.0f;
   for (int i = 0; i < 150; ++i) {
     h.Step();
@@ -51,10 +52,10 @@ TEST(BarrierGuardTest, ACarScrapingTheLeftBarrierSlidesBackAndTheRunGoesOn) {
   h.StepSeconds(1.0);
   EXPECT_GT(minX, edge - 0.5f) << "the car never goes through the barrier";
   EXPECT_GT(car->transform().position().x, minX) << "pushed back towards the road";
-  EXPECT_LT(std::fabs(game::PlayerHandler::movement), 0.01f) << "and its drift stopped";
-  EXPECT_FALSE(game::GameplayHandler::gameOver) << "a barrier never ends the run";
-  EXPECT_FALSE(game::PlayerHandler::collisionOccured);
-  game::GameplayHandler::gameStarted = false;
+  EXPECT_LT(std::fabs(game::TheRun().player.movement), 0.01f) << "and its drift stopped";
+  EXPECT_FALSE(game::TheRun().gameplay.gameOver) << "a barrier never ends the run";
+  EXPECT_FALSE(game::TheRun().player.collisionOccured);
+  game::TheRun().gameplay.gameStarted = false;
   game::ProfileStore::Close();
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
@@ -27,6 +28,7 @@ using engine::Vec3;
 using engine::input::InputEvent;
 using engine::ui::EventSystem;
 using game::MyInputManager;
+using game::TheRun;
 
 namespace {
 
@@ -43,6 +45,7 @@ const char* const kLaidOut[] = {"gasButton",   "brakeButton", "brakeButton02",
 class ControlsPanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
     engine::input::Input::Reset();
     EventSystem::Reset();
@@ -63,10 +66,9 @@ class ControlsPanelTest : public ::testing::Test {
     EventSystem::Reset();
     h.engine().RemoveSystem(&inputSystem);
     engine::input::Input::Reset();
-    game::GameplayHandler::gameStarted = false;
-    game::Mode_Challenges::ResetRunFlags();
     engine::Time::timeScale = 1.0f;
     game::ProfileStore::Close();
+    game::ResetRun();
   }
 
   void Scheme(Controller c, Accel a, Side side) {
@@ -142,9 +144,9 @@ TEST_F(ControlsPanelTest, FingersPressAndReleaseTheHandlers) {
       {"slowmoButton", Controller::Buttons, Accel::Auto,
        [](MyInputManager& m) { return m.slowmoBool; }},
       {"hornButton", Controller::Buttons, Accel::Auto,
-       [](MyInputManager&) { return MyInputManager::horn; }},
+       [](MyInputManager&) { return TheRun().controls.horn; }},
       {"nosButton", Controller::Buttons, Accel::Auto,
-       [](MyInputManager&) { return MyInputManager::nos; }},
+       [](MyInputManager&) { return TheRun().controls.nos; }},
   };
   int finger = 1;
   for (const Case& c : cases) {
@@ -181,14 +183,14 @@ TEST_F(ControlsPanelTest, KeysAndPadsPressTheSameButtons) {
       key("a", left),
       key("right", right),
       key("d", right),
-      key("left shift", [](MyInputManager&) { return MyInputManager::nos; }),
-      key("h", [](MyInputManager&) { return MyInputManager::horn; }),
+      key("left shift", [](MyInputManager&) { return TheRun().controls.nos; }),
+      key("h", [](MyInputManager&) { return TheRun().controls.horn; }),
       key("e", [](MyInputManager& m) { return m.slowmoBool; }),
       {InputEvent::PadAxis("righttrigger", 0.9f), InputEvent::PadAxis("righttrigger", 0.0f), gas},
       {InputEvent::PadAxis("leftx", -0.8f), InputEvent::PadAxis("leftx", 0.0f), left},
       {InputEvent::PadButton("dpright", true), InputEvent::PadButton("dpright", false), right},
       {InputEvent::PadButton("x", true), InputEvent::PadButton("x", false),
-       [](MyInputManager&) { return MyInputManager::horn; }},
+       [](MyInputManager&) { return TheRun().controls.horn; }},
   };
   Keys({InputEvent::PadConnection(true)});
   for (const Case& c : cases) {
@@ -200,7 +202,7 @@ TEST_F(ControlsPanelTest, KeysAndPadsPressTheSameButtons) {
   }
   // The pedal held by a key drives the car like a finger would.
   Keys({InputEvent::Key("w", true)});
-  EXPECT_EQ(MyInputManager::gasInput, 1.0f);
+  EXPECT_EQ(TheRun().controls.gasInput, 1.0f);
 }
 
 TEST_F(ControlsPanelTest, EveryLayoutRowShowsAndPlacesItsButtons) {
@@ -312,9 +314,9 @@ TEST_F(ControlsPanelTest, EveryLayoutRowShowsAndPlacesItsButtons) {
     bool right = r.side == Side::Right;
     EXPECT_EQ(object("nosButton").transform().localPosition(), right ? l.nos_Right : l.nos_Left);
     EXPECT_EQ(object("hornButton").transform().localPosition(), right ? l.horn_Right : l.horn_Left);
-    EXPECT_EQ(MyInputManager::buttonControls, r.scheme == Controller::Buttons);
-    EXPECT_EQ(MyInputManager::accelerometerControls, r.scheme == Controller::Accelerometer);
-    EXPECT_EQ(MyInputManager::steeringControls, r.scheme == Controller::Steering);
+    EXPECT_EQ(TheRun().controls.buttonControls, r.scheme == Controller::Buttons);
+    EXPECT_EQ(TheRun().controls.accelerometerControls, r.scheme == Controller::Accelerometer);
+    EXPECT_EQ(TheRun().controls.steeringControls, r.scheme == Controller::Steering);
 
     // The shipped places keep every shown control on the screen and clear of the others.
     std::vector<std::pair<std::string, engine::ui::Rect>> rects;
@@ -342,7 +344,7 @@ TEST_F(ControlsPanelTest, DraggingTheWheelSteersAndLettingGoCentresIt) {
   auto* wheel = object("steeringWheel").GetComponent<engine::ui::ScrollBar>();
   EXPECT_GT(wheel->value(), 0.5f);
   h.Step(5);
-  EXPECT_GT(MyInputManager::steerInput, 0.0f);
+  EXPECT_GT(TheRun().controls.steerInput, 0.0f);
   EXPECT_GT(wheel->value(), 0.5f) << "held";
   // The graphic turns to the right: clockwise, a negative angle about z.
   float z = object("steeringWheelRotate").transform().localEulerAngles().z;

@@ -25,6 +25,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/car_modifier.h"
 #include "game/vehicle/my_input_manager.h"
 #include "game/vehicle/player_handler.h"
@@ -110,17 +111,17 @@ class PlayerCarsTest : public ::testing::Test {
  protected:
   PlayerCarsTest() { h.engine().AddSystem(&world); }
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
     game::GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
     content::GameLayers::Register();
-    game::GameplayHandler::gameStarted = game::GameplayHandler::gameOver = false;
-    game::MyInputManager::nos = game::MyInputManager::brakeButtonbool = false;
     cars = PlayerCarTable::Load(kCarsFile);
   }
   void TearDown() override {
     game::ProfileStore::Close();
     game::GameTuning::Reset();
     Layers::Reset();
+    game::ResetRun();
   }
 
   // Builds the given cars side by side, 6 m apart, on a road from z -100 to `roadEnd`.

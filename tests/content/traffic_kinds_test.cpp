@@ -22,6 +22,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/world/traffic_car.h"
 #include "game/world/traffic_pooling.h"
 #include "tests/support/scene_harness.h"
@@ -105,16 +106,16 @@ TEST(TrafficKindsTest, FewerThanElevenKindsAreRefused) {
 class TrafficContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
     game::GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
-    game::GameplayHandler::gameStarted = false;
     h.engine().AddSystem(&physics);
   }
   void TearDown() override {
-    game::GameplayHandler::gameStarted = false;
     game::ProfileStore::Close();
     game::GameTuning::Reset();
     Layers::Reset();
+    game::ResetRun();
   }
   PhysicsWorld physics;
   testing_support::SceneHarness h{0.02f};
@@ -196,7 +197,7 @@ TEST_F(TrafficContentTest, AddTrafficFillsTheHighwayAndTheCarsDriveWithoutCrashi
         (k == 4 || k == 8 || k == 9 || k == 10) ? 3 : TrafficKinds::Instance().kinds[k].frequence;
   EXPECT_EQ(static_cast<int>(pool->_trafficCars.size()), expected);
 
-  game::GameplayHandler::gameStarted = true;
+  game::TheRun().gameplay.gameStarted = true;
   int seenActive = 0;
   for (int second = 0; second < 30; ++second) {
     h.StepSeconds(1.0);

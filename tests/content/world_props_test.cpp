@@ -17,6 +17,7 @@
 #include "engine/sound/audio_source.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/hud/gui_dashboard_display.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/pickup_object.h"
@@ -31,15 +32,13 @@ namespace {
 class WorldPropsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
     h.engine().AddSystem(&physics);
   }
   void TearDown() override {
-    game::GameplayHandler::gameStarted = false;
-    game::GameplayHandler::gameOver = false;
-    game::GameplayHandler::policeChaseSpeed = 0.0f;
-    game::GUI_DashboardDisplay::fillAmount = 0.0f;
     game::ProfileStore::Close();
+    game::ResetRun();
   }
   testing_support::SceneHarness h{0.02f};
   PhysicsWorld physics;
@@ -86,7 +85,7 @@ TEST_F(WorldPropsTest, ThePlayerCarCarriesFlashingPoliceWithTheirClips) {
   auto* handler = car->GetComponent<game::PlayerHandler>();
   EXPECT_EQ(handler->policeCars, group);
   ASSERT_TRUE(handler->policeMeterFill);
-  game::GUI_DashboardDisplay::fillAmount = 0.4f;
+  game::TheRun().dashboard.fillAmount = 0.4f;
   EXPECT_FLOAT_EQ(handler->policeMeterFill(), 0.4f);
 
   auto* anim = group->GetComponent<Animation>();
@@ -105,8 +104,8 @@ TEST_F(WorldPropsTest, ThePlayerCarCarriesFlashingPoliceWithTheirClips) {
     }
   }
   // Standing still in a started chase: the police stay on the tail, lights flashing.
-  game::GameplayHandler::policeChaseSpeed = 60.0f;
-  game::GameplayHandler::gameStarted = true;
+  game::TheRun().gameplay.policeChaseSpeed = 60.0f;
+  game::TheRun().gameplay.gameStarted = true;
   bool red = false, blue = false;
   for (int i = 0; i < 70; ++i) {
     h.Step(1);
@@ -118,7 +117,7 @@ TEST_F(WorldPropsTest, ThePlayerCarCarriesFlashingPoliceWithTheirClips) {
   EXPECT_TRUE(blue);
   EXPECT_TRUE(anim->IsPlaying("Left"));
   EXPECT_TRUE(h.Find("PoliceSound")->GetComponent<AudioSource>()->isPlaying());
-  EXPECT_GT(game::GUI_DashboardDisplay::fillAmount, 0.2f);
+  EXPECT_GT(game::TheRun().dashboard.fillAmount, 0.2f);
 }
 
 }  // namespace

@@ -31,12 +31,15 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/frontend/loading_script.h"
+#include "game/frontend/menu_state.h"
 #include "game/vehicle/player_handler.h"
 
 namespace {
 
 using game::GameplayHandler;
+using game::TheRun;
 
 constexpr float kFrameTime = 1.0f / 60.0f;
 // Modes whose own end is not in the game yet are left after this long, as a player gives up.
@@ -112,7 +115,7 @@ class Soak {
   bool Enter(const Leg& leg) {
     game::ProfileStore::WriteInt("GameMode", leg.mode);
     if (leg.numberKey) game::ProfileStore::WriteInt(leg.numberKey, leg.number);
-    game::LoadingScript::leveltoload = leg.scene;
+    game::TheMenu().leveltoload = leg.scene;
     engine::SceneManager::LoadScene(2);
     // Through the loading screen first: the run left behind may be on the same highway.
     auto at = [](int index) {
@@ -147,10 +150,10 @@ class Soak {
 
   RunEnd Drive() {
     RunEnd end;
-    end.started = FramesUntil([] { return GameplayHandler::gameStarted; }, kLongestLoad);
+    end.started = FramesUntil([] { return TheRun().gameplay.gameStarted; }, kLongestLoad);
     end.objectsAtStart = engine::SceneManager::GetActiveScene().objectCount();
     end.routinesAtStart = engine_.routines().size();
-    end.over = FramesUntil([] { return GameplayHandler::gameOver; }, kLongestRun);
+    end.over = FramesUntil([] { return TheRun().gameplay.gameOver; }, kLongestRun);
     return end;
   }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "tests/support/scene_harness.h"
 
 namespace testing_support {
@@ -19,6 +20,7 @@ namespace testing_support {
 class GameSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     engine::ui::Canvas::SetScreenSize({1280, 720});
     game::ProfileStore::OpenInMemory();
     h.engine().AddSystem(&physics);
@@ -29,6 +31,7 @@ class GameSceneTest : public ::testing::Test {
     game::ProfileStore::Close();
     engine::AudioListener::SetPause(false);
     engine::Time::timeScale = 1.0f;
+    game::ResetRun();
   }
 
   // Fixed 0.02 s frames: one physics step per frame.

@@ -170,29 +170,6 @@ TEST_F(VehicleTest, RollsFreelyOnItsStartVelocityWithoutControl) {
   EXPECT_LT(car.engineRPM(), 1.0f);
 }
 
-TEST_F(VehicleTest, DrivesOnItsOwnKeyboardKeys) {
-  VehicleController& car = Spawn();
-  car.keyboard = true;
-  VehicleController::keyboardKeys = {};
-  VehicleController::keyboardKeys.throttle = true;
-  VehicleController::keyboardKeys.right = true;
-  h.Step(50);
-  EXPECT_GT(car.gasInput, 0.99f);
-  EXPECT_GT(car.steerInput, 0.99f);
-  EXPECT_GT(car.speed(), 10.0f);
-  EXPECT_GT(Car().position().x, 0.1f);
-  // Each press of the low-beam key switches the beams once.
-  VehicleController::keyboardKeys.lowBeam = true;
-  h.Step(5);
-  EXPECT_TRUE(car.lowBeamHeadlightsOn);
-  VehicleController::keyboardKeys.lowBeam = false;
-  h.Step();
-  VehicleController::keyboardKeys.lowBeam = true;
-  h.Step();
-  EXPECT_FALSE(car.lowBeamHeadlightsOn);
-  VehicleController::keyboardKeys = {};
-}
-
 TEST_F(VehicleTest, StableOneHundredKilometresDownTheRoad) {
   const float z = 100000.0f;
   VehicleController& car =

@@ -13,7 +13,9 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/game_tuning.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/frontend/loading_script.h"
+#include "game/frontend/menu_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/modes/mode_racing.h"
 #include "game/world/gui_fuel.h"
@@ -22,6 +24,7 @@
 using namespace engine;
 using game::GameplayHandler;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -44,6 +47,7 @@ Prefab CarTemplate(const std::string& name) {
 class GameplayHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     ProfileStore::OpenInMemory();
     Culture::SetCurrent("en-US");
     game::GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
@@ -55,8 +59,7 @@ class GameplayHandlerTest : public ::testing::Test {
   void TearDown() override {
     ProfileStore::Close();
     game::GameTuning::Reset();
-    game::Mode_Racing::raceWon = false;
-    game::Mode_Challenges::complete = false;
+    game::ResetRun();
   }
   std::function<void(Scene&)> Builder() {
     return [this](Scene& s) {
@@ -103,8 +106,8 @@ class GameplayHandlerTest : public ::testing::Test {
 
 TEST_F(GameplayHandlerTest, ControlIsHandedOverAfterTheStartSequence) {
   StartRun(1);
-  EXPECT_FALSE(GameplayHandler::gameStarted);
-  EXPECT_FLOAT_EQ(GameplayHandler::policeChaseSpeed, 110.0f);
+  EXPECT_FALSE(TheRun().gameplay.gameStarted);
+  EXPECT_FLOAT_EQ(TheRun().gameplay.policeChaseSpeed, 110.0f);
   EXPECT_NEAR(Handler()->player->GetComponent<Rigidbody>()->velocity().z, 80.0f / 1.75f, 1e-3f);
   EXPECT_NEAR(Handler()->player->transform().position().x, 5.5f, 1e-3f);
   h.StepSeconds(4.2);
@@ -113,16 +116,16 @@ TEST_F(GameplayHandlerTest, ControlIsHandedOverAfterTheStartSequence) {
   h.StepSeconds(0.1);
   EXPECT_TRUE(Car()->controllable);
   EXPECT_TRUE(Car()->engineRunning);
-  EXPECT_TRUE(GameplayHandler::gameStarted);
-  EXPECT_TRUE(GameplayHandler::cameraStart);
+  EXPECT_TRUE(TheRun().gameplay.gameStarted);
+  EXPECT_TRUE(TheRun().gameplay.cameraStart);
 }
 
 TEST_F(GameplayHandlerTest, RacingStartsStandingAndGivesControlAtGo) {
   StartRun(4);
   EXPECT_NEAR(Handler()->player->GetComponent<Rigidbody>()->velocity().z, 0.0f, 1e-4f);
   h.StepSeconds(4.3);
-  EXPECT_TRUE(GameplayHandler::cameraStart) << "the camera follows as the countdown begins";
-  EXPECT_FALSE(GameplayHandler::gameStarted);
+  EXPECT_TRUE(TheRun().gameplay.cameraStart) << "the camera follows as the countdown begins";
+  EXPECT_FALSE(TheRun().gameplay.gameStarted);
   EXPECT_EQ(Handler()->countdownTimerLabel->text, "3");
   h.StepSeconds(2.9);
   EXPECT_EQ(Handler()->countdownTimerLabel->text, "1");
@@ -130,7 +133,7 @@ TEST_F(GameplayHandlerTest, RacingStartsStandingAndGivesControlAtGo) {
   h.StepSeconds(0.1);
   EXPECT_EQ(Handler()->countdownTimerLabel->text, "GO");
   EXPECT_TRUE(Car()->controllable);
-  EXPECT_TRUE(GameplayHandler::gameStarted);
+  EXPECT_TRUE(TheRun().gameplay.gameStarted);
 }
 
 TEST_F(GameplayHandlerTest, EachModeSetsItsCrashThreshold) {
@@ -157,7 +160,7 @@ TEST_F(GameplayHandlerTest, PlayAgainCostsFuelAndStampsTheClockFromAFullTank) {
     EXPECT_EQ(ProfileStore::ReadString("FuelTime") != "untouched", c.stamps);
     h.Step();
     EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 3) << "the same scene, reloaded";
-    EXPECT_FALSE(GameplayHandler::gameStarted);
+    EXPECT_FALSE(TheRun().gameplay.gameStarted);
   }
   h.Step();  // the reloaded scene spawns its car
   ProfileStore::WriteInt("FUEL", 0);
@@ -171,17 +174,17 @@ TEST_F(GameplayHandlerTest, PlayAgainCostsFuelAndStampsTheClockFromAFullTank) {
 
 TEST_F(GameplayHandlerTest, AWonRaceOrACompletedChallengeGoesBackToTheMenu) {
   StartRun(4);
-  game::Mode_Racing::raceWon = true;
+  game::TheRun().racing.raceWon = true;
   ProfileStore::WriteInt("FUEL", 5);
   Handler()->RestartGame();
   EXPECT_EQ(ProfileStore::ReadInt("RacingNext"), 1);
   EXPECT_EQ(ProfileStore::ReadInt("FUEL"), 5);
   h.Step();
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
-  EXPECT_EQ(game::LoadingScript::leveltoload, 1);
+  EXPECT_EQ(game::TheMenu().leveltoload, 1);
 
   StartRun(2);
-  game::Mode_Challenges::complete = true;
+  game::TheRun().challenges.complete = true;
   Handler()->RestartGame();
   EXPECT_EQ(ProfileStore::ReadInt("ChallengesNext"), 1);
 }
@@ -201,3 +204,42 @@ TEST_F(GameplayHandlerTest, SceneEightDrivesTheFirstCarAndNightSwitchesTheHeadli
 }
 
 }  // namespace
+
+// Whatever a run leaves in the run's state (an end, a pause, a won race, a boost held, a camera
+// view), the next run, by play again or from the menu, starts from a fresh record; only the
+// loading screen's target outlives the scene change.
+TEST_F(GameplayHandlerTest, ARunAfterAnotherStartsFromACleanState) {
+  auto leaveARunBehind = [] {
+    game::RunState& r = game::TheRun();
+    r.gameplay = {true, true, true, 10.0f};
+    r.player = {0.3f, true, 7};
+    r.racing.raceWon = false;  // a won race would leave for the menu instead of restarting
+    r.challenges = {false, true, 4};
+    r.pause.gamePaused = true;
+    r.doubleMoney.check = true;
+    r.camera = {2, 0.2f};
+    r.dashboard.fillAmount = 0.9f;
+    r.controls.gasInput = r.controls.brakeInput = r.controls.steerInput = 1.0f;
+    r.controls.nosInput = r.controls.slowmoInput = 0.0f;
+    r.controls.boostInput = 1.0f;
+    r.controls.horn = r.controls.nos = r.controls.gasinputCheck = true;
+    r.controls.brakeButtonbool = r.controls.steeringControls = true;
+  };
+  game::RunState fresh;
+  fresh.gameplay.policeChaseSpeed = 110.0f;  // the scene's own setting
+
+  StartRun(1);
+  h.StepSeconds(5.0);
+  ASSERT_TRUE(game::TheRun().gameplay.gameStarted);
+  leaveARunBehind();
+  ProfileStore::WriteInt("FUEL", 5);
+  Handler()->RestartGame();
+  h.Step();
+  EXPECT_TRUE(game::TheRun() == fresh) << "play again";
+
+  leaveARunBehind();
+  game::TheMenu().leveltoload = 4;
+  StartRun(3);
+  EXPECT_TRUE(game::TheRun() == fresh) << "a run from the menu";
+  EXPECT_EQ(game::TheMenu().leveltoload, 4) << "the menu's state is not the run's";
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "game/frontend/menu_state.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
@@ -20,7 +21,7 @@ TEST(LoadingScriptTest, WaitsItsTimeInGameSecondsThenLoadsTheTarget) {
   h.engine().LoadSceneNow(3);
 
   Time::timeScale = 0.0f;  // a run left while paused
-  LoadingScript::leveltoload = 1;
+  game::TheMenu().leveltoload = 1;
   SceneManager::LoadScene(2);
   h.Step();
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);

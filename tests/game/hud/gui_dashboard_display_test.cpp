@@ -14,6 +14,7 @@
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/vehicle/player_handler.h"
 #include "tests/support/scene_harness.h"
@@ -22,12 +23,14 @@ using namespace engine;
 using game::GameplayHandler;
 using game::GUI_DashboardDisplay;
 using game::PlayerHandler;
+using game::TheRun;
 
 namespace {
 
 class DashboardTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     Culture::SetCurrent("en-US");
     game::ProfileStore::OpenInMemory();
     h.engine().AddSystem(&physics);
@@ -47,8 +50,8 @@ class DashboardTest : public ::testing::Test {
     h.Step();
   }
   void TearDown() override {
-    GameplayHandler::gameStarted = false;
     game::ProfileStore::Close();
+    game::ResetRun();
   }
   // The run tracker reads the car's speed from its vehicle: drive the body at that speed.
   void Drive(float kmh) { body->SetVelocity({0.0f, 0.0f, kmh / 3.6f}); }
@@ -99,30 +102,30 @@ TEST_F(DashboardTest, TheRunTrackerReachesTheNearMissPopUpWhichRestartsForTheNex
 
 TEST_F(DashboardTest, ThePoliceMeterFillsInFiveSlowSecondsAndEmptiesAtOnce) {
   game::ProfileStore::WriteInt("GameMode", 3);
-  GameplayHandler::gameStarted = true;
-  GameplayHandler::policeChaseSpeed = 120.0f;
+  TheRun().gameplay.gameStarted = true;
+  TheRun().gameplay.policeChaseSpeed = 120.0f;
   Drive(119.99f);  // at the chase speed counts as slow
   h.StepSeconds(2.5);
-  EXPECT_NEAR(GUI_DashboardDisplay::fillAmount, 0.5f, 0.01f);
+  EXPECT_NEAR(TheRun().dashboard.fillAmount, 0.5f, 0.01f);
   EXPECT_NEAR(dash->redSide->fillAmount, 0.5f, 0.01f);
   h.StepSeconds(2.4);
   Drive(125.0f);
   h.Step();
-  EXPECT_FLOAT_EQ(GUI_DashboardDisplay::fillAmount, 0.0f) << "one fast frame empties it";
+  EXPECT_FLOAT_EQ(TheRun().dashboard.fillAmount, 0.0f) << "one fast frame empties it";
   Drive(100.0f);
   h.StepSeconds(4.9);
-  EXPECT_LT(GUI_DashboardDisplay::fillAmount, 1.0f);
+  EXPECT_LT(TheRun().dashboard.fillAmount, 1.0f);
   h.StepSeconds(0.2);
-  EXPECT_FLOAT_EQ(GUI_DashboardDisplay::fillAmount, 1.0f);
+  EXPECT_FLOAT_EQ(TheRun().dashboard.fillAmount, 1.0f);
   ASSERT_TRUE(player->policeMeterFill);
   EXPECT_FLOAT_EQ(player->policeMeterFill(), 1.0f) << "the run tracker reads the same meter";
 }
 
 TEST_F(DashboardTest, TheCameraButtonCyclesTheViews) {
-  game::ChaseCamera::cameraCounter = 0;
+  game::TheRun().camera.cameraCounter = 0;
   for (int expected : {1, 2, 0}) {
     dash->CameraButton();
-    EXPECT_EQ(game::ChaseCamera::cameraCounter, expected);
+    EXPECT_EQ(game::TheRun().camera.cameraCounter, expected);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 #include "game/vehicle/player_handler.h"
 #include "tests/support/game_scene_test.h"
@@ -21,6 +22,7 @@ using namespace engine;
 using game::GUI_PauseMenu;
 using game::MyInputManager;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -64,7 +66,7 @@ TEST_F(PauseMenuTest, AFreshProfileGetsTheDefaultSettingsAndNoQualityChange) {
 TEST_F(PauseMenuTest, PauseStopsTheRunAndResumeComesBackInSlowMotion) {
   StartRun();
   ASSERT_TRUE(ui::EventSystem::Tap("pauseButton"));
-  EXPECT_TRUE(GUI_PauseMenu::gamePaused);
+  EXPECT_TRUE(TheRun().pause.gamePaused);
   EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
   EXPECT_TRUE(AudioListener::pause());
   h.StepSeconds(1.0);
@@ -72,9 +74,9 @@ TEST_F(PauseMenuTest, PauseStopsTheRunAndResumeComesBackInSlowMotion) {
   EXPECT_FLOAT_EQ(Time::timeScale, 0.25f);
   EXPECT_FALSE(AudioListener::pause());
   h.StepSeconds(1.1);
-  EXPECT_TRUE(GUI_PauseMenu::gamePaused) << "still in the slow resume";
+  EXPECT_TRUE(TheRun().pause.gamePaused) << "still in the slow resume";
   h.StepSeconds(0.2);
-  EXPECT_FALSE(GUI_PauseMenu::gamePaused);
+  EXPECT_FALSE(TheRun().pause.gamePaused);
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
 }
 
@@ -106,7 +108,7 @@ TEST_F(PauseMenuTest, AFocusChangeGivesBackTheStateTheRunWasIn) {
   h.engine().SendApplicationFocus(true);
   h.StepSeconds(2.0);
   EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
-  EXPECT_TRUE(GUI_PauseMenu::gamePaused);
+  EXPECT_TRUE(TheRun().pause.gamePaused);
   EXPECT_FLOAT_EQ(car->distance, distance) << "the car does not drive on hidden by the panel";
   ASSERT_TRUE(ui::EventSystem::Tap("ResumeButton"));
   h.StepSeconds(1.5);

@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/results/gui_pause_menu.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/game_scene_test.h"
@@ -24,6 +25,7 @@ using game::GUI_PauseMenu;
 using game::GUI_TutorialGameplay;
 using game::MyInputManager;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(TutorialTest, OnlyANewPlayerWithoutTheTutorialDoneSeesThePages) {
     EXPECT_FALSE(Shown(tutorial->tutorial01)) << "not before two seconds of the run";
     h.StepSeconds(0.3);
     EXPECT_EQ(Shown(tutorial->tutorial01), c.opens) << c.level << " " << c.done;
-    EXPECT_EQ(GUI_PauseMenu::gamePaused, c.opens);
+    EXPECT_EQ(TheRun().pause.gamePaused, c.opens);
     EXPECT_FLOAT_EQ(Time::timeScale, c.opens ? 0.0f : 1.0f);
     ProfileStore::Close();
     ProfileStore::OpenInMemory();
@@ -128,7 +130,7 @@ TEST_F(TutorialTest, ThePagesHoldTheRunOverAHiddenPauseMenuUntilTheLastOne) {
   EXPECT_FLOAT_EQ(Time::timeScale, 0.25f) << "the pause menu's slow resume";
   h.StepSeconds(1.5);
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
-  EXPECT_FALSE(GUI_PauseMenu::gamePaused);
+  EXPECT_FALSE(TheRun().pause.gamePaused);
   EXPECT_FLOAT_EQ(tutorial->thisPanelTween->gameObject().GetComponent<ui::Widget>()->alpha, 0.0f);
   EXPECT_GT(CarZ(), z + 5.0f);
 }

@@ -21,6 +21,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/vehicle/my_input_manager.h"
 #include "game/vehicle/player_handler.h"
@@ -47,6 +48,7 @@ class ChallengeRun : public ::testing::Test {
     });
   }
   void SetUp() override {
+    game::ResetRun();
     engine::ui::Canvas::SetScreenSize({1280, 720});
     game::ProfileStore::OpenInMemory();
   }
@@ -54,10 +56,8 @@ class ChallengeRun : public ::testing::Test {
     engine::ui::EventSystem::Reset();
     game::ProfileStore::Close();
     game::GameTuning::Reset();
-    game::Mode_Challenges::ResetRunFlags();
-    game::GameplayHandler::gameStarted = game::GameplayHandler::gameOver = false;
-    game::MyInputManager::ResetInputs();
     engine::Time::timeScale = 1.0f;
+    game::ResetRun();
   }
 
   // Loads a challenge run in a car at its top speed upgrade (car 2: 340 km/h), waits for the
@@ -76,7 +76,7 @@ class ChallengeRun : public ::testing::Test {
     mode = h.FindComponent<game::Mode_Challenges>("Mode_Challenges");
     ASSERT_NE(mode, nullptr);
     if (starsByHand) mode->starModel = nullptr;
-    ASSERT_TRUE(RunUntil([] { return game::GameplayHandler::gameStarted; }, 10.0));
+    ASSERT_TRUE(RunUntil([] { return game::TheRun().gameplay.gameStarted; }, 10.0));
     engine::GameObject* player = engine::GameObject::FindWithTag("Player");
     ASSERT_NE(player, nullptr);
     tracker = player->GetComponentInChildren<game::PlayerHandler>(true);

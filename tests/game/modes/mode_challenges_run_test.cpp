@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/ui/label.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "tests/game/modes/challenge_run_fixture.h"
 
@@ -19,6 +20,7 @@ using challenge_tests::Outcome;
 using game::Analytics;
 using game::Mode_Challenges;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -73,7 +75,7 @@ TEST_F(ChallengeRun, TheCountdownClockShowsWholeMinutesAndSeconds) {
     h.Step(1);
     EXPECT_EQ(Text(*this, "ChallengeTimer"), t.shown);
   }
-  Mode_Challenges::starsCollected = 3;
+  TheRun().challenges.starsCollected = 3;
   h.Step(1);
   EXPECT_EQ(Text(*this, "ChallengeStarCount"), "3");
   EXPECT_EQ(Text(*this, "ChallengeProgress"), "3 / 10");
@@ -148,7 +150,7 @@ TEST_F(ChallengeRun, StarsComeInPairsEveryEightSecondsOneOnEachHalf) {
   ASSERT_NE(ours, nullptr);
   engine::Transform& car = tracker->transform();
   car.SetPosition({ours->transform().position().x, car.position().y, car.position().z});
-  EXPECT_TRUE(RunUntil([] { return Mode_Challenges::starsCollected == 1; }, 4.0));
+  EXPECT_TRUE(RunUntil([] { return TheRun().challenges.starsCollected == 1; }, 4.0));
   h.Step(1);
   EXPECT_EQ(Text(*this, "ChallengeStarCount"), "1");
 }
@@ -164,14 +166,14 @@ TEST_F(ChallengeRun, OnlyTheFirstCompletionOfAChallengeRaisesTheCount) {
       {1, [](ChallengeRun& r) { r.tracker->distance = 3.0f; }, 1},
       {1, [](ChallengeRun& r) { r.tracker->distance = 3.0f; }, 1},
       {2, [](ChallengeRun& r) { r.tracker->nearMisses = 5; }, 2},
-      {3, [](ChallengeRun&) { Mode_Challenges::starsCollected = 5; }, 3},
+      {3, [](ChallengeRun&) { TheRun().challenges.starsCollected = 5; }, 3},
   };
   for (const Run& run : runs) {
     SCOPED_TRACE(run.number);
     Start(run.number);
     run.meet(*this);
     ASSERT_TRUE(RunUntilDecided(0.06));
-    EXPECT_TRUE(Mode_Challenges::complete);
+    EXPECT_TRUE(TheRun().challenges.complete);
     EXPECT_EQ(IndexOf(Analytics::Last("ChallengeCompleted")), run.number);
     EXPECT_EQ(ProfileStore::ReadInt("Challenge" + std::to_string(run.number)), 1);
     EXPECT_EQ(ProfileStore::ReadInt("AWARDSCOMPLETED"), run.count);
@@ -195,7 +197,7 @@ TEST_F(ChallengeRun, ARunIsDecidedOnce) {
   tracker->distance = 5.5f;
   h.Step(3);
   EXPECT_EQ(outcome(), Outcome::Completed);
-  EXPECT_TRUE(Mode_Challenges::complete);
+  EXPECT_TRUE(TheRun().challenges.complete);
 }
 
 TEST_F(ChallengeRun, ACrashEndsTheRunUndecidedButAGoalInTheLastTenthCounts) {
@@ -207,7 +209,7 @@ TEST_F(ChallengeRun, ACrashEndsTheRunUndecidedButAGoalInTheLastTenthCounts) {
   tracker->distance = 3.0f;
   Run(45.0);
   EXPECT_EQ(outcome(), Outcome::Open);
-  EXPECT_FALSE(Mode_Challenges::complete);
+  EXPECT_FALSE(TheRun().challenges.complete);
 
   // The goal met between the crash and the flags still completes.
   Start(1);

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
+#include "game/core/run_state.h"
 #include "tests/game/modes/challenge_run_fixture.h"
 
 using challenge_tests::ChallengeRun;
@@ -13,6 +14,7 @@ using challenge_tests::Outcome;
 using game::Mode_Challenges;
 using game::PlayerHandler;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -43,7 +45,7 @@ Script HoldsFor(float speed, float seconds) {
 using Setter = void (*)(PlayerHandler&, int);
 void NearMisses(PlayerHandler& t, int n) { t.nearMisses = n; }
 void Score(PlayerHandler& t, int n) { t.score = static_cast<float>(n); }
-void Stars(PlayerHandler&, int n) { Mode_Challenges::starsCollected = n; }
+void Stars(PlayerHandler&, int n) { TheRun().challenges.starsCollected = n; }
 
 // One short of the goal keeps the run open; the goal itself decides it within a frame or two.
 // The gap leaves room for what the tracker adds by itself meanwhile (score from speed).
@@ -272,7 +274,7 @@ TEST_F(ChallengeRun, EveryChallengeIsDecidedByItsOwnRule) {
     EXPECT_TRUE(c.script(*this)) << "the script could not be played";
     Outcome got = outcome();
     EXPECT_EQ(got, c.expected) << "got " << challenge_tests::Name(got);
-    EXPECT_EQ(Mode_Challenges::complete, c.expected == Outcome::Completed);
+    EXPECT_EQ(TheRun().challenges.complete, c.expected == Outcome::Completed);
     EXPECT_EQ(ProfileStore::ReadInt("Challenge" + std::to_string(c.number)),
               c.expected == Outcome::Completed ? 1 : 0);
     EXPECT_EQ(ProfileStore::ReadInt("AWARDSCOMPLETED"), c.expected == Outcome::Completed ? 1 : 0);
@@ -280,7 +282,7 @@ TEST_F(ChallengeRun, EveryChallengeIsDecidedByItsOwnRule) {
       // The decision ends the run a tenth of a second later.
       h.StepSeconds(0.2);
       EXPECT_TRUE(tracker->gameOver);
-      EXPECT_TRUE(game::GameplayHandler::gameOver);
+      EXPECT_TRUE(game::TheRun().gameplay.gameOver);
     }
   }
 }

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "content/game_layers.h"
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -15,6 +16,7 @@
 #include "game/core/analytics.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_racing.h"
 #include "game/vehicle/car_modifier.h"
 #include "game/vehicle/player_handler.h"
@@ -25,22 +27,25 @@ namespace modes_test {
 class ModeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
     game::Analytics::ClearRecent();
     engine::Random::InitState(7);
+    // The game's layers, as every gameplay scene has them: the finish line and the checkpoints
+    // are markers, which meet the player car's layer and not the default one.
+    content::GameLayers::Register();
     h.engine().AddSystem(&physics);
   }
   void TearDown() override {
     game::ProfileStore::Close();
-    game::GameplayHandler::gameStarted = false;
-    game::GameplayHandler::gameOver = false;
-    game::Mode_Racing::ResetRunFlags();
     engine::Time::timeScale = 1.0f;
+    game::ResetRun();
   }
 
   engine::GameObject& PlayerCar(engine::Scene& s, float z) {
     engine::GameObject& car = s.CreateObject("PlayerCar");
     car.SetTag("Player");
+    car.SetLayer(content::GameLayers::kPlayer);
     car.transform().SetPosition({2.2f, 1.0f, z});
     auto& body = car.AddComponent<engine::Rigidbody>();
     body.SetUseGravity(false);

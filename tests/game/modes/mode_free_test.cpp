@@ -14,6 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/results/gui_pause_menu.h"
 #include "tests/support/game_scene_test.h"
 
@@ -21,6 +22,7 @@ using namespace engine;
 using game::GameplayHandler;
 using game::Mode_Free;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -49,10 +51,10 @@ TEST_F(FreeModeTest, TheRunEndsItsLengthAfterTheCarIsPlacedStartSequenceIncluded
   EXPECT_EQ(mode_->freeModeTimer->text, "12");
   EXPECT_TRUE(mode_->freeModeTimer->gameObject().activeInHierarchy());
   h.StepSeconds(11.8);
-  EXPECT_TRUE(GameplayHandler::gameStarted) << "the start sequence ran on the free run's clock";
-  EXPECT_FALSE(GameplayHandler::gameOver);
+  EXPECT_TRUE(TheRun().gameplay.gameStarted) << "the start sequence ran on the free run's clock";
+  EXPECT_FALSE(TheRun().gameplay.gameOver);
   h.StepSeconds(0.4);
-  EXPECT_TRUE(GameplayHandler::gameOver);
+  EXPECT_TRUE(TheRun().gameplay.gameOver);
   EXPECT_EQ(mode_->freeModeTimer->text, "0");
 }
 

@@ -5,6 +5,7 @@
 #include "content/modes/race_settings.h"
 #include "content/modes/racing_builder.h"
 #include "content/widgets/ui_builder.h"
+#include "game/core/run_state.h"
 #include "game/world/eenemy_car_script.h"
 #include "tests/game/modes/mode_fixture.h"
 
@@ -13,6 +14,7 @@ namespace {
 using game::Analytics;
 using game::Mode_Racing;
 using game::ProfileStore;
+using game::TheRun;
 
 int RaceIndexOf(const char* event) {
   const Analytics::Event* e = Analytics::Last(event);
@@ -64,7 +66,7 @@ TEST_F(RacingTest, StartCountsTheRaceAndPlacesBothCarsOnTheStartLine) {
   ASSERT_NE(h.Find("FinishLine"), nullptr);
   EXPECT_FLOAT_EQ(h.Find("FinishLine")->transform().position().z, Mode_Racing::kFinishZ);
   EXPECT_TRUE(racing->distanceBar->activeSelf());
-  EXPECT_FALSE(Mode_Racing::raceWon);
+  EXPECT_FALSE(TheRun().racing.raceWon);
 }
 
 TEST_F(RacingTest, OpponentFirstLosesTheRace) {
@@ -76,25 +78,25 @@ TEST_F(RacingTest, OpponentFirstLosesTheRace) {
   EXPECT_EQ(Analytics::Last("RaceFailed"), nullptr);  // decided only when the player arrives
 
   MoveCar(Mode_Racing::kFinishZ);
-  EXPECT_FALSE(Mode_Racing::raceWon);
+  EXPECT_FALSE(TheRun().racing.raceWon);
   EXPECT_EQ(RaceIndexOf("RaceFailed"), 3);
   EXPECT_EQ(Analytics::Last("RaceComplete"), nullptr);
   EXPECT_EQ(ProfileStore::ReadInt("Race3Win"), 0);
   h.Step(10);
-  EXPECT_TRUE(game::GameplayHandler::gameOver);
+  EXPECT_TRUE(game::TheRun().gameplay.gameOver);
 }
 
 TEST_F(RacingTest, PlayerFirstWinsAndTheOpponentStillStopsAtTheLine) {
   StartRace(3);
   MoveCar(Mode_Racing::kFinishZ);
-  EXPECT_TRUE(Mode_Racing::raceWon);
+  EXPECT_TRUE(TheRun().racing.raceWon);
   EXPECT_EQ(ProfileStore::ReadInt("Race3Win"), 1);
   EXPECT_EQ(RaceIndexOf("RaceComplete"), 3);
 
   MoveEnemy(Mode_Racing::kFinishZ);
   EXPECT_FLOAT_EQ(Driver()._speed, 0.0f);
   EXPECT_EQ(racing->winner, "Player");
-  EXPECT_TRUE(Mode_Racing::raceWon);
+  EXPECT_TRUE(TheRun().racing.raceWon);
   // A second entry records nothing more.
   racing->RaceEnded();
   EXPECT_EQ(ProfileStore::ReadInt("Race3Win"), 1);
@@ -128,7 +130,7 @@ TEST_F(RacingTest, LeavingThroughThePauseMenuStillCountsTheRace) {
 }
 
 TEST_F(RacingTest, OtherModesSwitchTheRacingRulesOffAndClearTheWin) {
-  Mode_Racing::raceWon = true;
+  TheRun().racing.raceWon = true;
   ProfileStore::WriteInt("GameMode", 1);
   h.Load([this](engine::Scene& s) {
     content::ui::UiBuilder ui(s);
@@ -136,7 +138,7 @@ TEST_F(RacingTest, OtherModesSwitchTheRacingRulesOffAndClearTheWin) {
     content::BuildRacing(s, ui.Canvas("GameplayCanvas"), g);
   });
   h.Step();
-  EXPECT_FALSE(Mode_Racing::raceWon);
+  EXPECT_FALSE(TheRun().racing.raceWon);
   EXPECT_FALSE(h.Find("Racing")->activeSelf());
   EXPECT_FALSE(h.Find("RaceBar")->activeSelf());
   EXPECT_EQ(ProfileStore::ReadInt("Race0Total"), 0);

@@ -9,6 +9,7 @@
 #include "content/widgets/ui_builder.h"
 #include "engine/ui/label.h"
 #include "engine/ui/widget.h"
+#include "game/core/run_state.h"
 #include "tests/game/modes/mode_fixture.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(TimeTrailTest, ClockTurnsToTheWarningColourAtTenSeconds) {
 
 TEST_F(TimeTrailTest, CheckpointsAddTimeAndMoveFurtherAheadEachTime) {
   Start();
-  game::GameplayHandler::gameStarted = true;
+  game::TheRun().gameplay.gameStarted = true;
   ASSERT_EQ(CheckpointsAt(), std::vector<float>{2000.0f});
 
   const float before = mode->timer;
@@ -97,7 +98,7 @@ TEST_F(TimeTrailTest, CheckpointsAddTimeAndMoveFurtherAheadEachTime) {
 
 TEST_F(TimeTrailTest, PauseFreezesTheClockAndSlowMotionSlowsIt) {
   Start();
-  game::GameplayHandler::gameStarted = true;
+  game::TheRun().gameplay.gameStarted = true;
   mode->timer = 40.0f;
   engine::Time::timeScale = 0.0f;
   h.Step(100);
@@ -112,7 +113,7 @@ TEST_F(TimeTrailTest, ClockWaitsForTheStartAndEndsTheRunOnceAtZero) {
   h.Step(50);
   EXPECT_FLOAT_EQ(mode->timer, 60.0f);
   EXPECT_EQ(mode->timerLabel->text, "01:00");
-  game::GameplayHandler::gameStarted = true;
+  game::TheRun().gameplay.gameStarted = true;
   h.Step();
   EXPECT_EQ(mode->timerLabel->text, "00:60");
   mode->timer = 0.05f;
@@ -120,7 +121,7 @@ TEST_F(TimeTrailTest, ClockWaitsForTheStartAndEndsTheRunOnceAtZero) {
   EXPECT_FLOAT_EQ(mode->timer, 0.0f);
   EXPECT_EQ(mode->timerLabel->text, "00:00");
   EXPECT_TRUE(mode->once);
-  EXPECT_TRUE(game::GameplayHandler::gameOver);
+  EXPECT_TRUE(game::TheRun().gameplay.gameOver);
 }
 
 TEST_F(TimeTrailTest, OtherModesHideTheClockAndSwitchTheRulesOff) {

@@ -14,6 +14,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/analytics.h"
 #include "game/core/coins_manager.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/modes/mode_racing.h"
 #include "game/results/double_money.h"
@@ -47,8 +48,8 @@ TEST_F(ResultsTest, EveryModeAndOutcomeHasItsHeadingAndCaption) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
     StartRun(c.mode, [&] {
-      game::Mode_Challenges::complete = c.complete;
-      game::Mode_Racing::raceWon = c.raceWon;
+      game::TheRun().challenges.complete = c.complete;
+      game::TheRun().racing.raceWon = c.raceWon;
     });
     EndRun({.score = 500, .crashed = c.crashed});
     h.StepSeconds(2.6);  // the game-over delay
@@ -143,7 +144,8 @@ TEST_F(ResultsTest, TheWalletsGetTheStatisticsCoinsTheFirstTimeRewardAndThePicke
       SCOPED_TRACE(completion);
       int gold = ProfileStore::ReadInt("Currency"), silver = ProfileStore::ReadInt("AWARDPOINTS");
       int lifetimeGold = ProfileStore::ReadInt("Stats_Tgold");
-      StartRun(c.mode, [] { game::Mode_Challenges::complete = game::Mode_Racing::raceWon = true; });
+      StartRun(c.mode,
+               [] { game::TheRun().challenges.complete = game::TheRun().racing.raceWon = true; });
       EndRun(run);
       StepToPaid();
       int rewardGold = completion == 1 ? c.gold : 0, rewardSilver = completion == 1 ? c.silver : 0;
@@ -278,7 +280,7 @@ class ResultsLeaveTest : public ResultsTest {
     ProfileStore::WriteInt("XP", 900);
     ProfileStore::WriteInt("PLAYERLEVEL", 2);
     ProfileStore::WriteInt("Currency", 40);
-    StartRun(4, [] { game::Mode_Racing::raceWon = true; });
+    StartRun(4, [] { game::TheRun().racing.raceWon = true; });
     EndRun({.score = 600,
             .distance = 3.2f,
             .nearMisses = 5,

@@ -13,6 +13,7 @@
 #include "game/ads/api_ads.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/modes/mode_racing.h"
 #include "game/results/gui_game_over.h"
@@ -50,6 +51,7 @@ struct RunStats {
 class ResultsTest : public testing_support::GameSceneTest {
  protected:
   void SetUp() override {
+    game::ResetRun();
     engine::Culture::SetCurrent("en-US");
     GameSceneTest::SetUp();
     game::ApiAds::Reset();
@@ -67,9 +69,6 @@ class ResultsTest : public testing_support::GameSceneTest {
     game::ProfileStore::WriteInt("GameplayTutorial", 1);
     h.engine().LoadSceneNow(3);
     h.Step(2);
-    // No mode component holds these flags in the scene yet; every run starts without a goal met.
-    game::Mode_Challenges::ResetRunFlags();
-    game::Mode_Racing::ResetRunFlags();
     results = h.FindComponent<game::GUI_GameOver>("ResultsPanel");
     ASSERT_NE(results, nullptr);
     player = results->gamePlayHandler->player->GetComponentInChildren<game::PlayerHandler>(true);
@@ -78,15 +77,15 @@ class ResultsTest : public testing_support::GameSceneTest {
   }
   // Ends the run with these statistics, as the tracker leaves them once the run is over.
   void EndRun(const RunStats& s) {
-    game::PlayerHandler::collisionOccured = s.crashed;
+    game::TheRun().player.collisionOccured = s.crashed;
     player->OnGameOver(0.1f);
-    StepUntil([] { return game::GameplayHandler::gameOver; }, 1.0);
+    StepUntil([] { return game::TheRun().gameplay.gameOver; }, 1.0);
     player->score = s.score;
     player->distance = s.distance;
     player->nearMisses = s.nearMisses;
     player->highSpeedTotal = s.highSpeedTotal;
     player->opposideDirectionTotal = s.opposideDirectionTotal;
-    game::PlayerHandler::bonusCoinsCounter = s.bonusCoins;
+    game::TheRun().player.bonusCoinsCounter = s.bonusCoins;
   }
   // Steps frames until `done` holds; fails the test after `limit` seconds of frames.
   void StepUntil(const std::function<bool()>& done, double limit) {

@@ -6,18 +6,21 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/trail_renderer.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/gui_gameplay_input.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
 using game::CarController;
 using game::GUIGameplayInput;
+using game::TheRun;
 
 namespace {
 
 class CarControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     Reset();
     h.Load([&](Scene& s) {
       GameObject& car = s.CreateObject("Kart");
@@ -35,10 +38,13 @@ class CarControllerTest : public ::testing::Test {
     });
     h.Step();
   }
-  void TearDown() override { Reset(); }
+  void TearDown() override {
+    Reset();
+    game::ResetRun();
+  }
   static void Reset() {
-    GUIGameplayInput::gasInput = GUIGameplayInput::brakeInput = GUIGameplayInput::steerInput = 0.0f;
-    GUIGameplayInput::horn = GUIGameplayInput::nos = false;
+    TheRun().controls.gasInput = TheRun().controls.brakeInput = TheRun().controls.steerInput = 0.0f;
+    TheRun().controls.horn = TheRun().controls.nos = false;
   }
 
   testing_support::SceneHarness h{0.02f};
@@ -53,15 +59,15 @@ TEST_F(CarControllerTest, StartSetsTheShiftingSpeedsFromTheTopSpeed) {
 
 TEST_F(CarControllerTest, GasEasesTowardsTheTopAndBrakingBackTowardsTheMinimum) {
   float start = c->currentSpeed;
-  GUIGameplayInput::gasInput = 1.0f;
+  TheRun().controls.gasInput = 1.0f;
   h.Step();
   EXPECT_NEAR(c->currentSpeed, Mathf::Lerp(start, 103.0f, 0.02f * 0.5f), 1e-4f);
   h.StepSeconds(20.0);
   EXPECT_GT(c->currentSpeed, 95.0f);
   EXPECT_EQ(c->currentGear, 5);
   float fast = c->currentSpeed;
-  GUIGameplayInput::gasInput = 0.0f;
-  GUIGameplayInput::brakeInput = 1.0f;
+  TheRun().controls.gasInput = 0.0f;
+  TheRun().controls.brakeInput = 1.0f;
   h.Step();
   float coasted = Mathf::Lerp(fast, 10.0f, 0.02f * 0.1f);
   EXPECT_NEAR(c->currentSpeed, Mathf::Lerp(coasted, 10.0f, 0.02f * 0.25f), 1e-3f);
@@ -83,7 +89,7 @@ TEST_F(CarControllerTest, GearsFollowTheShiftingSpeeds) {
 TEST_F(CarControllerTest, MovesByItsTransformAndLeansIntoTheSteering) {
   c->currentSpeed = 20.0f;
   c->minSpeed = 20.0f;
-  GUIGameplayInput::steerInput = 1.0f;
+  TheRun().controls.steerInput = 1.0f;
   h.Step();
   Vec3 p = h.Find("Kart")->transform().position();
   EXPECT_NEAR(p.z, 10.0f * 0.02f + 20.0f * 0.02f,
@@ -96,19 +102,19 @@ TEST_F(CarControllerTest, MovesByItsTransformAndLeansIntoTheSteering) {
   EXPECT_NEAR(Mathf::DeltaAngle(0.0f, c->body->localEulerAngles().y), leanY, 1e-3f);
   EXPECT_NEAR(Mathf::DeltaAngle(0.0f, c->chassis->localEulerAngles().z), leanZ, 1e-3f);
   EXPECT_TRUE(c->skidmarks01->emitting && c->skidmarks02->emitting);
-  GUIGameplayInput::steerInput = 0.5f;
+  TheRun().controls.steerInput = 0.5f;
   h.Step();
   EXPECT_FALSE(c->skidmarks01->emitting);
 }
 
 TEST_F(CarControllerTest, HornAndBoostShowTheirLightsAndEffects) {
-  GUIGameplayInput::horn = true;
-  GUIGameplayInput::nos = true;
+  TheRun().controls.horn = true;
+  TheRun().controls.nos = true;
   h.Step();
   EXPECT_TRUE(c->headlights->activeSelf());
   EXPECT_TRUE(c->nosEffect->activeSelf() && c->speedParticles->activeSelf());
-  GUIGameplayInput::horn = false;
-  GUIGameplayInput::nos = false;
+  TheRun().controls.horn = false;
+  TheRun().controls.nos = false;
   h.Step();
   EXPECT_FALSE(c->headlights->activeSelf());
   EXPECT_FALSE(c->nosEffect->activeSelf() || c->speedParticles->activeSelf());

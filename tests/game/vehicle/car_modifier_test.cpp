@@ -10,6 +10,7 @@
 #include "engine/vehicle/vehicle_wheel.h"
 #include "engine/vehicle/wheel_collider.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
 
@@ -17,6 +18,7 @@ using namespace engine;
 using game::CarModifier;
 using game::MyInputManager;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -26,12 +28,12 @@ namespace {
 class CarModifierTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     ProfileStore::OpenInMemory();
-    MyInputManager::brakeButtonbool = false;
   }
   void TearDown() override {
     ProfileStore::Close();
-    MyInputManager::brakeButtonbool = false;
+    game::ResetRun();
   }
 
   void Build() {
@@ -189,11 +191,11 @@ TEST_F(CarModifierTest, BrakeLightsGlowRedExactlyWhileBraking) {
   glm::vec4 e;
   m->brakesMesh->material->GetColour("_EmissionColor", e);
   EXPECT_EQ(glm::vec3(e), glm::vec3(0.0f));
-  MyInputManager::brakeButtonbool = true;
+  TheRun().controls.brakeButtonbool = true;
   h.Step();
   m->brakesMesh->material->GetColour("_EmissionColor", e);
   EXPECT_EQ(glm::vec3(e), glm::vec3(1.0f, 0.0f, 0.0f));
-  MyInputManager::brakeButtonbool = false;
+  TheRun().controls.brakeButtonbool = false;
   h.Step();
   m->brakesMesh->material->GetColour("_EmissionColor", e);
   EXPECT_EQ(glm::vec3(e), glm::vec3(0.0f));

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
 
@@ -12,17 +13,15 @@ using namespace engine;
 using game::ChaseCamera;
 using game::GameplayHandler;
 using game::MyInputManager;
+using game::TheRun;
 
 namespace {
 
 class ChaseCameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
-    GameplayHandler::gameStarted = GameplayHandler::gameOver = GameplayHandler::cameraStart = false;
-    MyInputManager::nos = MyInputManager::brakeButtonbool = false;
-    MyInputManager::nosInput = 0.5f;
-    MyInputManager::steerInput = 0.0f;
     h.Load([&](Scene& s) {
       car = &s.CreateObject("Car");
       car->transform().SetPosition({5, 0, 100});
@@ -41,7 +40,7 @@ class ChaseCameraTest : public ::testing::Test {
   }
   void TearDown() override {
     game::ProfileStore::Close();
-    GameplayHandler::gameStarted = GameplayHandler::gameOver = GameplayHandler::cameraStart = false;
+    game::ResetRun();
   }
   testing_support::SceneHarness h{0.02f};
   GameObject* car = nullptr;
@@ -57,16 +56,16 @@ TEST_F(ChaseCameraTest, StartShotLooksBackAtTheCarFromInFront) {
 }
 
 TEST_F(ChaseCameraTest, BrakingPullsInAndBoostingPushesOutSmoothly) {
-  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
+  TheRun().gameplay.cameraStart = TheRun().gameplay.gameStarted = true;
   h.StepSeconds(3.0);
   EXPECT_NEAR(cam->distance, 5.0f, 0.05f);
-  MyInputManager::brakeButtonbool = true;
+  TheRun().controls.brakeButtonbool = true;
   h.Step(1);
   EXPECT_NEAR(cam->distance, 5.0f - 1.0f * 0.02f * 2.0f, 0.02f) << "rate 2 per second";
   h.StepSeconds(4.0);
   EXPECT_NEAR(cam->distance, 4.0f, 0.01f);
-  MyInputManager::brakeButtonbool = false;
-  MyInputManager::nos = true;
+  TheRun().controls.brakeButtonbool = false;
+  TheRun().controls.nos = true;
   h.StepSeconds(4.0);
   EXPECT_NEAR(cam->distance, 6.0f, 0.01f);
   // Behind the car, at the anchor's height plus 1.5.
@@ -75,38 +74,38 @@ TEST_F(ChaseCameraTest, BrakingPullsInAndBoostingPushesOutSmoothly) {
 }
 
 TEST_F(ChaseCameraTest, TheViewsCycleAndTheHighViewSitsAbove) {
-  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
-  ChaseCamera::cameraCounter = 2;
+  TheRun().gameplay.cameraStart = TheRun().gameplay.gameStarted = true;
+  TheRun().camera.cameraCounter = 2;
   h.Step();
   EXPECT_NEAR(cam->transform().position().y, 3.0f + 6.0f, 1e-4f);
   EXPECT_NEAR(cam->transform().position().z, 99.0f - 10.0f, 1e-4f);
-  ChaseCamera::cameraCounter = (ChaseCamera::cameraCounter + 1) % 3;
+  TheRun().camera.cameraCounter = (TheRun().camera.cameraCounter + 1) % 3;
   h.Step();
   EXPECT_EQ(cam->target->gameObject().name(), "Camera");
 }
 
 TEST_F(ChaseCameraTest, TheHorizonRollsOnlyWhenTheSettingIsOn) {
-  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
+  TheRun().gameplay.cameraStart = TheRun().gameplay.gameStarted = true;
   game::ProfileStore::WriteInt("HorizonTilt", 1);
-  MyInputManager::steerInput = 1.0f;
+  TheRun().controls.steerInput = 1.0f;
   h.StepSeconds(5.0);
   EXPECT_NEAR(cam->rotationZ, 20.0f, 0.1f);
   float rolled = cam->rotationZ;
   game::ProfileStore::WriteInt("HorizonTilt", 0);
-  MyInputManager::steerInput = -1.0f;
+  TheRun().controls.steerInput = -1.0f;
   h.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(cam->rotationZ, rolled) << "the roll stays at its last value";
 }
 
 TEST_F(ChaseCameraTest, AfterTheRunTheCameraGlidesForASecondAndStops) {
-  GameplayHandler::cameraStart = GameplayHandler::gameStarted = true;
+  TheRun().gameplay.cameraStart = TheRun().gameplay.gameStarted = true;
   h.Step(10);
-  GameplayHandler::gameOver = true;
+  TheRun().gameplay.gameOver = true;
   float z0 = cam->transform().position().z;
   h.StepSeconds(1.0);
   float z1 = cam->transform().position().z;
   EXPECT_GT(z1, z0 + 10.0f);
-  EXPECT_FLOAT_EQ(ChaseCamera::speed, 0.0f);
+  EXPECT_FLOAT_EQ(TheRun().camera.speed, 0.0f);
   h.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(cam->transform().position().z, z1);
 }

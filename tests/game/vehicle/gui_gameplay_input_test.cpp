@@ -9,12 +9,14 @@
 #include "engine/input/input.h"
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/widget.h"
+#include "game/core/run_state.h"
 #include "tests/support/scene_harness.h"
 
 using engine::Vec3;
 using engine::input::Input;
 using engine::input::InputEvent;
 using game::GUIGameplayInput;
+using game::TheRun;
 
 namespace {
 
@@ -28,8 +30,14 @@ const char* const kButtons[] = {"gasButton",   "brakeButton", "brakeButton02",
 // layout that moves it shows.
 class GUIGameplayInputTest : public ::testing::Test {
  protected:
-  void SetUp() override { Input::Reset(); }
-  void TearDown() override { Input::Reset(); }
+  void SetUp() override {
+    game::ResetRun();
+    Input::Reset();
+  }
+  void TearDown() override {
+    Input::Reset();
+    game::ResetRun();
+  }
 
   void Build(Controller scheme, Accel acceleration) {
     h.Load([&, scheme, acceleration](engine::Scene& s) {
@@ -131,8 +139,8 @@ TEST_F(GUIGameplayInputTest, BrakingAlwaysTakesTheGasAway) {
     if (c.gas) input->GasPress();
     if (c.brake) input->BrakePress();
     h.Step(1);
-    EXPECT_EQ(GUIGameplayInput::gasInput, c.gasInput);
-    EXPECT_EQ(GUIGameplayInput::brakeInput, c.brakeInput);
+    EXPECT_EQ(TheRun().controls.gasInput, c.gasInput);
+    EXPECT_EQ(TheRun().controls.brakeInput, c.brakeInput);
   }
 }
 
@@ -141,7 +149,7 @@ TEST_F(GUIGameplayInputTest, TiltFollowsTheHelperWithoutWaitingForTheRun) {
   Input::Apply(InputEvent::Acceleration({-0.3f, -1.0f, 0.0f}));
   Build(Controller::Accelerometer, Accel::Auto);
   // First frame of the scene. Goal -0.3 × 2, a fifth of the way per 0.02 s frame.
-  EXPECT_NEAR(GUIGameplayInput::steerInput, -0.12f, 1e-6);
+  EXPECT_NEAR(TheRun().controls.steerInput, -0.12f, 1e-6);
   EXPECT_NEAR(input->steeringWheelRotate->localEulerAngles().z, 0.12f * 30.0f, 1e-3);
 }
 
@@ -150,7 +158,7 @@ TEST_F(GUIGameplayInputTest, TheWheelSteersSofterAndDriftsBackSlowly) {
   input->steeringValue->SetValue(1.0f);
   h.Step(1);
   // Goal (1 - 0.5) × 2 × 0.5 = 0.5, a tenth of the way; the wheel then moves 0.04 back.
-  EXPECT_NEAR(GUIGameplayInput::steerInput, 0.05f, 1e-6);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.05f, 1e-6);
   EXPECT_NEAR(input->steeringValue->value(), 0.96f, 1e-6);
   input->SteeringPress();
   h.Step(5);
@@ -158,25 +166,26 @@ TEST_F(GUIGameplayInputTest, TheWheelSteersSofterAndDriftsBackSlowly) {
 }
 
 TEST_F(GUIGameplayInputTest, ArrowsAndStartValuesMatchThePlayerCar) {
-  GUIGameplayInput::gasInput = 1;
-  GUIGameplayInput::steerInput = 0.4f;
-  GUIGameplayInput::horn = true;
-  GUIGameplayInput::nos = true;
+  TheRun().controls.gasInput = 1;
+  TheRun().controls.steerInput = 0.4f;
+  TheRun().controls.horn = true;
+  TheRun().controls.nos = true;
+  game::ResetRun();  // what the scene does as it loads
   Build(Controller::Buttons, Accel::Manual);
-  EXPECT_EQ(GUIGameplayInput::gasInput, 0.0f);
-  EXPECT_EQ(GUIGameplayInput::steerInput, 0.0f);
-  EXPECT_FALSE(GUIGameplayInput::horn);
-  EXPECT_FALSE(GUIGameplayInput::nos);
+  EXPECT_EQ(TheRun().controls.gasInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f);
+  EXPECT_FALSE(TheRun().controls.horn);
+  EXPECT_FALSE(TheRun().controls.nos);
   input->RightPress();
   h.Step(1);
-  EXPECT_NEAR(GUIGameplayInput::steerInput, 0.03f, 1e-6);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.03f, 1e-6);
   input->LeftPress();
   h.Step(1);
-  EXPECT_EQ(GUIGameplayInput::steerInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f);
   input->HornPress();
   input->NosPress();
-  EXPECT_TRUE(GUIGameplayInput::horn);
-  EXPECT_TRUE(GUIGameplayInput::nos);
+  EXPECT_TRUE(TheRun().controls.horn);
+  EXPECT_TRUE(TheRun().controls.nos);
 }
 
 }  // namespace

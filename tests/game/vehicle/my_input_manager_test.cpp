@@ -13,6 +13,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/results/gui_pause_menu.h"
 #include "tests/support/scene_harness.h"
@@ -23,6 +24,7 @@ using engine::input::InputEvent;
 using game::GameplayHandler;
 using game::MyInputManager;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -34,19 +36,16 @@ using Accel = MyInputManager::AccelrationType;
 class MyInputManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     ProfileStore::OpenInMemory();
     Input::Reset();
     Time::timeScale = 1.0f;
   }
   void TearDown() override {
-    GameplayHandler::gameStarted = false;
-    GameplayHandler::gameOver = false;
-    game::GUI_PauseMenu::gamePaused = false;
-    game::Mode_Challenges::ResetRunFlags();
-    MyInputManager::gasinputCheck = false;
     Time::timeScale = 1.0f;
     Input::Reset();
     ProfileStore::Close();
+    game::ResetRun();
   }
 
   void Build(Controller scheme, Accel acceleration) {
@@ -89,32 +88,23 @@ class MyInputManagerTest : public ::testing::Test {
   MyInputManager* input = nullptr;
 };
 
-TEST_F(MyInputManagerTest, ANewSceneStartsFromRestWithHalfABoostAndFullSlowMotion) {
-  MyInputManager::gasInput = 1;
-  MyInputManager::brakeInput = 1;
-  MyInputManager::steerInput = -0.7f;
-  MyInputManager::nosInput = 0.1f;
-  MyInputManager::slowmoInput = 0.2f;
-  MyInputManager::boostInput = 1;
-  MyInputManager::horn = true;
-  MyInputManager::nos = true;
-  MyInputManager::gasinputCheck = true;
-  // The keyboard scheme keeps the values as Start left them.
-  h.Load([&](engine::Scene& s) {
-    input = &s.CreateObject("panel").AddComponent<MyInputManager>();
-    input->thisControls = MyInputManager::Controls::Keyboard;
-  });
-  h.Step(1);
-  EXPECT_EQ(MyInputManager::gasInput, 0.0f);
-  EXPECT_EQ(MyInputManager::brakeInput, 0.0f);
-  EXPECT_EQ(MyInputManager::steerInput, 0.0f);
-  EXPECT_FLOAT_EQ(MyInputManager::nosInput, 0.5f);
-  EXPECT_FLOAT_EQ(MyInputManager::slowmoInput, 1.0f);
-  EXPECT_EQ(MyInputManager::boostInput, 0.0f);
-  EXPECT_FALSE(MyInputManager::horn);
-  EXPECT_FALSE(MyInputManager::nos);
-  EXPECT_FALSE(MyInputManager::gasinputCheck);
-  EXPECT_TRUE(MyInputManager::keyboard);
+TEST_F(MyInputManagerTest, ANewRunStartsFromRestWithHalfABoostAndFullSlowMotion) {
+  TheRun().controls.steerInput = -0.7f;
+  TheRun().controls.nosInput = 0.1f;
+  TheRun().controls.slowmoInput = 0.2f;
+  TheRun().controls.boostInput = 1;
+  TheRun().controls.horn = true;
+  TheRun().controls.nos = true;
+  game::ResetRun();  // what the gameplay scene does as it loads
+  Build(Controller::Buttons, Accel::Manual);
+  EXPECT_EQ(TheRun().controls.gasInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.brakeInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f);
+  EXPECT_FLOAT_EQ(TheRun().controls.nosInput, 0.5f);
+  EXPECT_FLOAT_EQ(TheRun().controls.slowmoInput, 1.0f);
+  EXPECT_EQ(TheRun().controls.boostInput, 0.0f);
+  EXPECT_FALSE(TheRun().controls.horn);
+  EXPECT_FALSE(TheRun().controls.nos);
 }
 
 TEST_F(MyInputManagerTest, TiltSensitivityIsTheStoredValuePlusOneOrFive) {
@@ -128,21 +118,20 @@ TEST_F(MyInputManagerTest, TiltSensitivityIsTheStoredValuePlusOneOrFive) {
 
 TEST_F(MyInputManagerTest, AutomaticDrivesOnWhileBrakingAndMarksTheBrakes) {
   Build(Controller::Buttons, Accel::Auto);
-  EXPECT_EQ(MyInputManager::gasInput, 1.0f);
-  EXPECT_EQ(MyInputManager::brakeInput, 0.0f);
-  EXPECT_FALSE(MyInputManager::keyboard);
-  EXPECT_FALSE(game::Mode_Challenges::brakes);
+  EXPECT_EQ(TheRun().controls.gasInput, 1.0f);
+  EXPECT_EQ(TheRun().controls.brakeInput, 0.0f);
+  EXPECT_FALSE(game::TheRun().challenges.brakes);
   input->BrakePress();
   h.Step(1);
-  EXPECT_EQ(MyInputManager::gasInput, 1.0f);
-  EXPECT_EQ(MyInputManager::brakeInput, 1.0f);
-  EXPECT_TRUE(MyInputManager::brakeButtonbool);
-  EXPECT_TRUE(game::Mode_Challenges::brakes);
+  EXPECT_EQ(TheRun().controls.gasInput, 1.0f);
+  EXPECT_EQ(TheRun().controls.brakeInput, 1.0f);
+  EXPECT_TRUE(TheRun().controls.brakeButtonbool);
+  EXPECT_TRUE(game::TheRun().challenges.brakes);
   input->BrakeRelease();
   h.Step(1);
-  EXPECT_EQ(MyInputManager::brakeInput, 0.0f);
-  EXPECT_FALSE(MyInputManager::brakeButtonbool);
-  EXPECT_TRUE(game::Mode_Challenges::brakes) << "the run used its brakes once";
+  EXPECT_EQ(TheRun().controls.brakeInput, 0.0f);
+  EXPECT_FALSE(TheRun().controls.brakeButtonbool);
+  EXPECT_TRUE(game::TheRun().challenges.brakes) << "the run used its brakes once";
 }
 
 TEST_F(MyInputManagerTest, ManualGasFollowsPedalBoostOrTheMinimumSpeed) {
@@ -165,10 +154,10 @@ TEST_F(MyInputManagerTest, ManualGasFollowsPedalBoostOrTheMinimumSpeed) {
     c.gas ? input->GasPress() : input->GassRelease();
     c.nos ? input->NosPress() : input->NosRelease();
     c.brake ? input->BrakePress() : input->BrakeRelease();
-    MyInputManager::gasinputCheck = c.slow;
+    TheRun().controls.gasinputCheck = c.slow;
     h.Step(1);
-    EXPECT_EQ(MyInputManager::gasInput, c.gasInput);
-    EXPECT_EQ(MyInputManager::brakeInput, c.brakeInput);
+    EXPECT_EQ(TheRun().controls.gasInput, c.gasInput);
+    EXPECT_EQ(TheRun().controls.brakeInput, c.brakeInput);
   }
 }
 
@@ -177,16 +166,16 @@ TEST_F(MyInputManagerTest, ArrowsEaseTowardsHalfTheHelperAndSnapBackToStraight) 
   input->LeftPress();
   h.Step(10);
   // Each 0.02 s frame closes 0.03 of the gap to -1 (helper 2 × 0.5).
-  EXPECT_NEAR(MyInputManager::steerInput, -(1.0 - std::pow(0.97, 10)), 1e-5);
+  EXPECT_NEAR(TheRun().controls.steerInput, -(1.0 - std::pow(0.97, 10)), 1e-5);
   input->RightPress();
   h.Step(1);
-  EXPECT_EQ(MyInputManager::steerInput, 0.0f) << "both arrows";
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f) << "both arrows";
   input->LeftRelease();
   h.Step(1);
-  EXPECT_NEAR(MyInputManager::steerInput, 0.03f, 1e-6);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.03f, 1e-6);
   input->RightRelease();
   h.Step(1);
-  EXPECT_EQ(MyInputManager::steerInput, 0.0f) << "no glide back";
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f) << "no glide back";
   // The wheel graphic turns with the steering, -120 degrees at full right.
   input->RightPress();
   h.Step(1);
@@ -198,14 +187,14 @@ TEST_F(MyInputManagerTest, TiltSteersOnlyWhileTheRunIsOn) {
   Input::SetTiltSource(engine::input::TiltSource::Device);
   Input::Apply(InputEvent::Acceleration({0.2f, -1.0f, 0.0f}));
   h.Step(3);
-  EXPECT_EQ(MyInputManager::steerInput, 0.0f) << "start sequence";
-  GameplayHandler::gameStarted = true;
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f) << "start sequence";
+  TheRun().gameplay.gameStarted = true;
   h.Step(1);
   // Goal 0.2 × 5 × 2.5 = 2.5, a 0.3 step of the way there.
-  EXPECT_NEAR(MyInputManager::steerInput, 0.75f, 1e-5);
-  GameplayHandler::gameOver = true;
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.75f, 1e-5);
+  TheRun().gameplay.gameOver = true;
   h.Step(1);
-  EXPECT_EQ(MyInputManager::steerInput, 0.0f) << "after the run";
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f) << "after the run";
 }
 
 TEST_F(MyInputManagerTest, TheWheelSpringsBackAtTwentyPerSecondUnlessHeld) {
@@ -214,65 +203,65 @@ TEST_F(MyInputManagerTest, TheWheelSpringsBackAtTwentyPerSecondUnlessHeld) {
   input->steeringValue->SetValue(1.0f);
   h.Step(2);
   EXPECT_FLOAT_EQ(input->steeringValue->value(), 1.0f) << "held";
-  MyInputManager::steerInput = 0.0f;
+  TheRun().controls.steerInput = 0.0f;
   input->SteeringRelease();
   h.Step(1);
   // Steering reads the wheel before it springs: 0.2 of the way to 1; then 1 -> 0.6.
-  EXPECT_NEAR(MyInputManager::steerInput, 0.2f, 1e-6);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.2f, 1e-6);
   EXPECT_NEAR(input->steeringValue->value(), 0.6f, 1e-6);
   h.Step(1);
-  EXPECT_NEAR(MyInputManager::steerInput, 0.2f, 1e-6);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.2f, 1e-6);
   EXPECT_FLOAT_EQ(input->steeringValue->value(), 0.5f);
   h.Step(1);
-  EXPECT_NEAR(MyInputManager::steerInput, 0.16f, 1e-6);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.16f, 1e-6);
 }
 
 TEST_F(MyInputManagerTest, BoostDrainsATenthPerGameSecondOnlyDuringTheRun) {
   Build(Controller::Buttons, Accel::Manual);
   input->NosPress();
   h.Step(50);
-  EXPECT_FLOAT_EQ(MyInputManager::nosInput, 0.5f) << "not started";
-  EXPECT_EQ(MyInputManager::boostInput, 0.0f);
-  GameplayHandler::gameStarted = true;
+  EXPECT_FLOAT_EQ(TheRun().controls.nosInput, 0.5f) << "not started";
+  EXPECT_EQ(TheRun().controls.boostInput, 0.0f);
+  TheRun().gameplay.gameStarted = true;
   h.Step(50);
-  EXPECT_NEAR(MyInputManager::nosInput, 0.4f, 1e-4);
-  EXPECT_EQ(MyInputManager::boostInput, 1.0f);
+  EXPECT_NEAR(TheRun().controls.nosInput, 0.4f, 1e-4);
+  EXPECT_EQ(TheRun().controls.boostInput, 1.0f);
   EXPECT_TRUE(input->nosSound->isPlaying());
   h.Step(1);
-  EXPECT_NEAR(input->nosFillbar->fillAmount, MyInputManager::nosInput + 0.002f, 1e-4)
+  EXPECT_NEAR(input->nosFillbar->fillAmount, TheRun().controls.nosInput + 0.002f, 1e-4)
       << "the bar shows the reserve before this frame's use";
   // Five game seconds of boost in a half reserve; an empty reserve still sends boostInput.
   h.Step(210);
-  EXPECT_EQ(MyInputManager::nosInput, 0.0f);
-  EXPECT_EQ(MyInputManager::boostInput, 1.0f);
+  EXPECT_EQ(TheRun().controls.nosInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.boostInput, 1.0f);
   EXPECT_FALSE(input->nosSound->isPlaying());
   input->NosRelease();
   h.Step(1);
-  EXPECT_EQ(MyInputManager::boostInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.boostInput, 0.0f);
 }
 
 TEST_F(MyInputManagerTest, SlowMotionHalvesTimeUntilItsReserveIsGone) {
   Build(Controller::Buttons, Accel::Manual);
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   input->SlowMoPress();
   h.Step(1);
-  EXPECT_FLOAT_EQ(MyInputManager::slowmoInput, 0.99f);
+  EXPECT_FLOAT_EQ(TheRun().controls.slowmoInput, 0.99f);
   EXPECT_EQ(Time::timeScale, 0.5f);
   EXPECT_TRUE(input->slowmoSound->isPlaying());
   h.Step(50);  // 1 real second, half a game second
-  EXPECT_NEAR(MyInputManager::slowmoInput, 0.74f, 1e-4);
+  EXPECT_NEAR(TheRun().controls.slowmoInput, 0.74f, 1e-4);
   // A full reserve lasts 2 game seconds, 4 real ones.
   h.Step(148);
-  EXPECT_NEAR(MyInputManager::slowmoInput, 0.0f, 1e-4);
+  EXPECT_NEAR(TheRun().controls.slowmoInput, 0.0f, 1e-4);
   h.Step(2);
-  EXPECT_EQ(MyInputManager::slowmoInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.slowmoInput, 0.0f);
   EXPECT_EQ(Time::timeScale, 1.0f);
   EXPECT_FALSE(input->slowmoSound->isPlaying());
 }
 
 TEST_F(MyInputManagerTest, ReleasingSlowMotionRestoresTimeUnlessPaused) {
   Build(Controller::Buttons, Accel::Manual);
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   input->SlowMoPress();
   h.Step(5);
   input->SlowMoRelease();
@@ -283,7 +272,7 @@ TEST_F(MyInputManagerTest, ReleasingSlowMotionRestoresTimeUnlessPaused) {
   // The pause menu stops time; a release then must not start it again.
   input->SlowMoPress();
   h.Step(1);
-  game::GUI_PauseMenu::gamePaused = true;
+  game::TheRun().pause.gamePaused = true;
   Time::timeScale = 0.0f;
   input->SlowMoRelease();
   h.Step(3);
@@ -292,14 +281,14 @@ TEST_F(MyInputManagerTest, ReleasingSlowMotionRestoresTimeUnlessPaused) {
 
 TEST_F(MyInputManagerTest, SlowMotionHeldThroughAPauseLeavesTimeStopped) {
   Build(Controller::Buttons, Accel::Manual);
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   input->SlowMoPress();
   h.Step(1);
-  game::GUI_PauseMenu::gamePaused = true;
+  game::TheRun().pause.gamePaused = true;
   Time::timeScale = 0.0f;
   h.Step(3);
   EXPECT_EQ(Time::timeScale, 0.0f);
-  EXPECT_FLOAT_EQ(MyInputManager::slowmoInput, 0.99f) << "no game time passes in a pause";
+  EXPECT_FLOAT_EQ(TheRun().controls.slowmoInput, 0.99f) << "no game time passes in a pause";
 }
 
 TEST_F(MyInputManagerTest, ResetInputsClearsBoostAndTheDrivingValues) {
@@ -308,26 +297,26 @@ TEST_F(MyInputManagerTest, ResetInputsClearsBoostAndTheDrivingValues) {
   input->HornPress();
   input->RightPress();
   h.Step(5);
-  ASSERT_GT(MyInputManager::steerInput, 0.0f);
+  ASSERT_GT(TheRun().controls.steerInput, 0.0f);
   MyInputManager::ResetInputs();
-  EXPECT_FALSE(MyInputManager::nos);
-  EXPECT_EQ(MyInputManager::steerInput, 0.0f);
-  EXPECT_EQ(MyInputManager::gasInput, 0.0f);
-  EXPECT_EQ(MyInputManager::brakeInput, 0.0f);
-  EXPECT_TRUE(MyInputManager::horn) << "the horn is its button's";
+  EXPECT_FALSE(TheRun().controls.nos);
+  EXPECT_EQ(TheRun().controls.steerInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.gasInput, 0.0f);
+  EXPECT_EQ(TheRun().controls.brakeInput, 0.0f);
+  EXPECT_TRUE(TheRun().controls.horn) << "the horn is its button's";
 }
 
 TEST_F(MyInputManagerTest, AlignButtonsLaysOutAtOnceAndFinishesAFrameLater) {
   Build(Controller::Buttons, Accel::Manual);
-  EXPECT_TRUE(MyInputManager::buttonControls);
+  EXPECT_TRUE(TheRun().controls.buttonControls);
   EXPECT_TRUE(input->steeringWheel->activeSelf() == false);
   input->thisController = Controller::Steering;
   input->AlignButtons();
   EXPECT_TRUE(input->aligning());
   EXPECT_TRUE(input->steeringWheel->activeSelf());
-  EXPECT_TRUE(MyInputManager::steeringControls);
-  EXPECT_FALSE(MyInputManager::buttonControls);
-  EXPECT_FALSE(MyInputManager::accelerometerControls);
+  EXPECT_TRUE(TheRun().controls.steeringControls);
+  EXPECT_FALSE(TheRun().controls.buttonControls);
+  EXPECT_FALSE(TheRun().controls.accelerometerControls);
   h.Step(1);
   EXPECT_FALSE(input->aligning());
   // A panel switched off still takes the new layout.
@@ -335,7 +324,7 @@ TEST_F(MyInputManagerTest, AlignButtonsLaysOutAtOnceAndFinishesAFrameLater) {
   input->thisController = Controller::Accelerometer;
   input->AlignButtons();
   EXPECT_FALSE(input->steeringWheel->activeSelf());
-  EXPECT_TRUE(MyInputManager::accelerometerControls);
+  EXPECT_TRUE(TheRun().controls.accelerometerControls);
 }
 
 }  // namespace

@@ -6,15 +6,18 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
 
 using game::MyInputManager;
+using game::TheRun;
 
 namespace {
 
 // Manual acceleration keeps a slow car rolling; "slow" is measured along the car's heading.
 TEST(PlayerCarInputTest, AManualCarIsKeptRollingWhenSlowForwardsOrGoingBackwards) {
+  game::ResetRun();
   game::ProfileStore::OpenInMemory();
   testing_support::SceneHarness h{0.02f};
   engine::PhysicsWorld world;
@@ -39,9 +42,9 @@ TEST(PlayerCarInputTest, AManualCarIsKeptRollingWhenSlowForwardsOrGoingBackwards
     SCOPED_TRACE(c.name);
     body->SetVelocity({0.0f, 0.0f, c.forward});
     h.Step();
-    EXPECT_EQ(MyInputManager::gasinputCheck, c.keptRolling);
+    EXPECT_EQ(TheRun().controls.gasinputCheck, c.keptRolling);
   }
-  MyInputManager::gasinputCheck = false;
+  game::ResetRun();
   game::ProfileStore::Close();
 }
 

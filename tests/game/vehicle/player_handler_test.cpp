@@ -14,6 +14,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/car_modifier.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
@@ -24,6 +25,7 @@ using game::GameTuning;
 using game::MyInputManager;
 using game::PlayerHandler;
 using game::ProfileStore;
+using game::TheRun;
 
 namespace {
 
@@ -46,6 +48,7 @@ class PlayerHandlerTest : public ::testing::Test {
   PlayerHandlerTest() { h.engine().AddSystem(&world); }
 
   void SetUp() override {
+    game::ResetRun();
     ProfileStore::OpenInMemory();
     GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
     GameTuning& t = GameTuning::Instance();
@@ -53,21 +56,14 @@ class PlayerHandlerTest : public ::testing::Test {
     t.minimumSpeedForHighSpeed = 160;
     t.minimumCollisionForGameOver = 30;
     t.trafficCarsLayer = 1u << kTrafficLayer;
-    GameplayHandler::gameStarted = GameplayHandler::gameOver = false;
-    GameplayHandler::policeChaseSpeed = 120.0f;
-    MyInputManager::nos = false;
-    MyInputManager::nosInput = 0.5f;
-    PlayerHandler::collisionOccured = true;  // the car's creation must clear it
-    PlayerHandler::bonusCoinsCounter = 7;
-    PlayerHandler::movement = 0.3f;
+    TheRun().gameplay.policeChaseSpeed = 120.0f;
     Time::timeScale = 1.0f;
   }
   void TearDown() override {
     ProfileStore::Close();
     GameTuning::Reset();
-    GameplayHandler::gameStarted = GameplayHandler::gameOver = false;
-    PlayerHandler::movement = 0.0f;
     Time::timeScale = 1.0f;
+    game::ResetRun();
   }
 
   void Build(Vec3 at = {0.0f, 1.0f, 0.0f}) {
@@ -134,12 +130,9 @@ class PlayerHandlerTest : public ::testing::Test {
   float meter = 0.0f;
 };
 
-TEST_F(PlayerHandlerTest, CreationClearsTheRunFlagsAndStartsAtZero) {
+TEST_F(PlayerHandlerTest, CreationFindsTheCarsPartsAndStartsAtZero) {
   Build();
   h.Step();
-  EXPECT_FALSE(PlayerHandler::collisionOccured);
-  EXPECT_EQ(PlayerHandler::bonusCoinsCounter, 0);
-  EXPECT_EQ(PlayerHandler::movement, 0.0f);
   EXPECT_EQ(handler->vehicleController, vc);
   EXPECT_EQ(handler->rigid, body);
   ASSERT_NE(handler->carModifier, nullptr);
@@ -148,7 +141,7 @@ TEST_F(PlayerHandlerTest, CreationClearsTheRunFlagsAndStartsAtZero) {
 TEST_F(PlayerHandlerTest, ExactlyTheScoreSpeedEarnsScoreButPassingAtItIsNoNearMiss) {
   GameTuning::Instance().minimumSpeedForGainScore = 90;
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(90.0f);  // 25 m/s: exactly 90 km/h in floats
   h.Step();
   ASSERT_EQ(handler->speed, 90.0f);
@@ -163,7 +156,7 @@ TEST_F(PlayerHandlerTest, ExactlyTheScoreSpeedEarnsScoreButPassingAtItIsNoNearMi
 
 TEST_F(PlayerHandlerTest, NearMissPointsGrowWithTheComboAndStopAt2000) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(120.0f);
   for (int i = 0; i < 10; ++i) PassOne(i % 2 ? "TrafficA" : "TrafficB", i % 3 ? 1.0f : -1.0f);
   const std::vector<float> expected = {100, 100, 150, 200, 250, 300, 350, 400, 450, 500};
@@ -182,7 +175,7 @@ TEST_F(PlayerHandlerTest, NearMissPointsGrowWithTheComboAndStopAt2000) {
 
 TEST_F(PlayerHandlerTest, ThreeSecondsWithoutANearMissEndTheCombo) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(120.0f);
   PassOne();
   PassOne();
@@ -198,7 +191,7 @@ TEST_F(PlayerHandlerTest, ThreeSecondsWithoutANearMissEndTheCombo) {
 
 TEST_F(PlayerHandlerTest, ACarBesideCountsOnceWhenItFallsBackAndAReplacementExtendsIt) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(120.0f);
   for (int i = 0; i < 50; ++i) {
     Beside("TrafficA", -1.0f);
@@ -224,7 +217,7 @@ TEST_F(PlayerHandlerTest, ACarBesideCountsOnceWhenItFallsBackAndAReplacementExte
 
 TEST_F(PlayerHandlerTest, CarsLeavingBothSidesInOneStepMakeTwoNearMisses) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(150.0f);
   for (int i = 0; i < 3; ++i) {
     Beside("TrafficA", -1.0f);
@@ -244,7 +237,7 @@ TEST_F(PlayerHandlerTest, NoNearMissesBeforeTheStartOrAfterTheRun) {
   Drive(150.0f);
   PassOne();
   EXPECT_EQ(handler->nearMisses, 0);
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   handler->gameOver = true;
   PassOne();
   EXPECT_EQ(handler->nearMisses, 0);
@@ -252,7 +245,7 @@ TEST_F(PlayerHandlerTest, NoNearMissesBeforeTheStartOrAfterTheRun) {
 
 TEST_F(PlayerHandlerTest, HighBeamsSendTheCarAheadItsLaneChange) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(100.0f);
   auto* log = h.Find("TrafficA")->GetComponent<MessageLog>();
   Vec3 p = h.Find("Player")->transform().position();
@@ -282,7 +275,7 @@ class PlayerCrashTest : public PlayerHandlerTest,
 TEST_P(PlayerCrashTest, OnlyAHardEnoughHitByTrafficEndsTheRun) {
   const CrashCase& c = GetParam();
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   handler->combo = 4;
   GameObject* other = nullptr;
   h.Step();
@@ -299,12 +292,12 @@ TEST_P(PlayerCrashTest, OnlyAHardEnoughHitByTrafficEndsTheRun) {
   }
   for (int i = 0; i < 40 && handler->combo != 0; ++i) h.Step();
   ASSERT_EQ(handler->combo, 0) << "the two never touched";
-  EXPECT_EQ(PlayerHandler::collisionOccured, c.endsRun);
+  EXPECT_EQ(TheRun().player.collisionOccured, c.endsRun);
   EXPECT_EQ(body->isKinematic(), c.endsRun);
   EXPECT_EQ(h.Find("PoliceCars")->activeSelf(), false);
   h.Step(10);
   EXPECT_EQ(handler->gameOver, c.endsRun);
-  EXPECT_EQ(GameplayHandler::gameOver, c.endsRun);
+  EXPECT_EQ(TheRun().gameplay.gameOver, c.endsRun);
   (void)other;
 }
 
@@ -317,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PlayerHandlerTest, OnGameOverFreezesAtOnceAndRaisesTheFlagsAfterTheDelay) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   vc->controllable = vc->engineRunning = true;
   Drive(100.0f);
   h.Step();
@@ -327,11 +320,11 @@ TEST_F(PlayerHandlerTest, OnGameOverFreezesAtOnceAndRaisesTheFlagsAfterTheDelay)
   EXPECT_FALSE(vc->engineRunning);
   h.Step(4);
   EXPECT_FALSE(handler->gameOver);
-  EXPECT_FALSE(GameplayHandler::gameOver);
+  EXPECT_FALSE(TheRun().gameplay.gameOver);
   handler->OnGameOver(0.1f);  // a second call changes nothing but freezes again
   h.Step(2);
   EXPECT_TRUE(handler->gameOver);
-  EXPECT_TRUE(GameplayHandler::gameOver);
+  EXPECT_TRUE(TheRun().gameplay.gameOver);
   float distance = handler->distance, score = handler->score;
   h.Step(20);
   EXPECT_EQ(handler->distance, distance);
@@ -340,7 +333,7 @@ TEST_F(PlayerHandlerTest, OnGameOverFreezesAtOnceAndRaisesTheFlagsAfterTheDelay)
 
 TEST_F(PlayerHandlerTest, ACrashEndsSlowMotionTwoGameSecondsLater) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   h.Step();
   GameObject& o = h.scene().CreateObject("Truck");
   o.SetLayer(kTrafficLayer);
@@ -350,7 +343,7 @@ TEST_F(PlayerHandlerTest, ACrashEndsSlowMotionTwoGameSecondsLater) {
   rb.SetVelocity({0.0f, 0.0f, -50.0f});
   o.AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.8f, 1.2f, 4.0f));
   h.Step(4);
-  ASSERT_TRUE(PlayerHandler::collisionOccured);
+  ASSERT_TRUE(TheRun().player.collisionOccured);
   Time::timeScale = 0.5f;
   h.Step(180);  // 1.8 s of game time in slow motion since the crash
   EXPECT_EQ(Time::timeScale, 0.5f);
@@ -362,7 +355,7 @@ TEST_F(PlayerHandlerTest, TheFirstCountedFrameAddsTheWayFromTheOrigin) {
   Build({3.0f, 4.0f, 0.0f});
   h.Step(5);
   EXPECT_EQ(handler->distance, 0.0f) << "nothing counts before the start";
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   h.Step();
   EXPECT_NEAR(handler->distance, 0.005f, 1e-6f);
   h.Step(10);
@@ -374,7 +367,7 @@ TEST_F(PlayerHandlerTest, TheFirstCountedFrameAddsTheWayFromTheOrigin) {
 
 TEST_F(PlayerHandlerTest, HighSpeedAndOncomingSideStretches) {
   Build({-2.0f, 1.0f, 0.0f});
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(170.0f);
   h.Step(50);
   EXPECT_NEAR(handler->highSpeedCurrent, 1.0f, 0.03f);
@@ -468,9 +461,9 @@ class PlayerBoostTest : public PlayerHandlerTest,
 TEST_P(PlayerBoostTest, BoostPushesOnlyBelowTheTopUpgradeSpeedPlusItsMargin) {
   const BoostCase& c = GetParam();
   Build();
-  GameplayHandler::gameStarted = true;
-  MyInputManager::nos = true;
-  MyInputManager::nosInput = c.reserve;
+  TheRun().gameplay.gameStarted = true;
+  TheRun().controls.nos = true;
+  TheRun().controls.nosInput = c.reserve;
   Drive(c.kmh);
   h.Step(2);  // the speed is read, the push queued
   float before = body->velocity().z;
@@ -484,7 +477,7 @@ TEST_P(PlayerBoostTest, BoostPushesOnlyBelowTheTopUpgradeSpeedPlusItsMargin) {
   const bool effects = c.reserve > 0.0f;
   EXPECT_EQ(h.Find("NosEffect")->activeSelf(), effects);
   EXPECT_EQ(h.Find("SpeedParticles")->activeSelf(), effects);
-  MyInputManager::nos = false;
+  TheRun().controls.nos = false;
   h.Step();
   EXPECT_FALSE(h.Find("NosEffect")->activeSelf());
 }
@@ -516,18 +509,18 @@ TEST_F(PlayerHandlerTest, SkidMarksFollowTheSteeringWithTheirShadesSwapped) {
 
 TEST_F(PlayerHandlerTest, TheDriftFollowsTheSteeringAndMovesTheCarSideways) {
   Build();
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   vc->steerInput = 1.0f;
   h.Step();
   float expected = Mathf::Lerp(0.0f, 1.0f / 3.5f, 0.02f * 5.0f);
-  EXPECT_NEAR(PlayerHandler::movement, expected, 1e-6f);
+  EXPECT_NEAR(TheRun().player.movement, expected, 1e-6f);
   h.Step();
   EXPECT_NEAR(h.Find("Player")->transform().position().x, expected, 1e-4f)
       << "moved in the next step";
-  PlayerHandler::movement = 0.0f;
+  TheRun().player.movement = 0.0f;
   handler->gameOver = true;
   h.Step();
-  EXPECT_EQ(PlayerHandler::movement, 0.0f);
+  EXPECT_EQ(TheRun().player.movement, 0.0f);
 }
 
 class PlayerPoliceTest : public PlayerHandlerTest {
@@ -554,9 +547,9 @@ TEST_F(PlayerPoliceTest, ThePoliceLeaveAfterFourSecondsOfAChaseAndAtOnceOtherwis
 TEST_F(PlayerPoliceTest, ThePoliceTailASlowCarAndAFullMeterIsABust) {
   Build();
   h.Step(210);
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   vc->controllable = vc->engineRunning = true;
-  GameplayHandler::policeChaseSpeed = 90.0f;
+  TheRun().gameplay.policeChaseSpeed = 90.0f;
   Drive(90.0f);  // 25 m/s: exactly the chase speed
   h.Step(2);
   ASSERT_EQ(handler->speed, 90.0f);
@@ -573,14 +566,14 @@ TEST_F(PlayerPoliceTest, ThePoliceTailASlowCarAndAFullMeterIsABust) {
   EXPECT_TRUE(body->isKinematic());
   EXPECT_FALSE(vc->controllable || vc->engineRunning);
   h.Step(6);
-  EXPECT_TRUE(handler->gameOver && GameplayHandler::gameOver);
-  EXPECT_FALSE(PlayerHandler::collisionOccured);
+  EXPECT_TRUE(handler->gameOver && TheRun().gameplay.gameOver);
+  EXPECT_FALSE(TheRun().player.collisionOccured);
 }
 
 TEST_F(PlayerPoliceTest, ACrashHidesThePoliceForGoodAndStopsTheBustTest) {
   Build();
   h.Step(210);
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Drive(60.0f);
   h.Step(2);
   ASSERT_TRUE(Police());
@@ -593,7 +586,7 @@ TEST_F(PlayerPoliceTest, ACrashHidesThePoliceForGoodAndStopsTheBustTest) {
   rb.SetVelocity({0.0f, 0.0f, -50.0f});
   o.AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.8f, 1.2f, 4.0f));
   h.Step(4);
-  ASSERT_TRUE(PlayerHandler::collisionOccured);
+  ASSERT_TRUE(TheRun().player.collisionOccured);
   EXPECT_FALSE(Police());
   int calls = 0;
   handler->policeMeterFill = [&] {

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/sound/audio_source.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/pickup_object.h"
@@ -19,6 +20,7 @@ using game::MyInputManager;
 using game::ObjectType;
 using game::PickupObject;
 using game::PlayerHandler;
+using game::TheRun;
 
 namespace {
 
@@ -28,17 +30,15 @@ const std::vector<float> kLanes = {-5.8f, 2.2f, 9.4f};
 class PickupTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
-    PlayerHandler::bonusCoinsCounter = 0;
     PickupObject::dashboardBonusCoin = [this] { ++popups; };
     h.engine().AddSystem(&physics);
   }
   void TearDown() override {
     PickupObject::dashboardBonusCoin = nullptr;
-    MyInputManager::nosInput = 0.5f;  // the values a process starts with
-    MyInputManager::slowmoInput = 1.0f;
-    PlayerHandler::bonusCoinsCounter = 0;
     game::ProfileStore::Close();
+    game::ResetRun();
   }
   // One pickup at z 50 in a single lane, a camera at `cameraZ` and, if wanted, the player's
   // car standing where the pickup appears.
@@ -90,15 +90,15 @@ TEST_F(PickupTest, EachKindGivesItsEffectOnceAndMovesAhead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
-    PlayerHandler::bonusCoinsCounter = 0;
+    TheRun().player.bonusCoinsCounter = 0;
     popups = 0;
-    MyInputManager::nosInput = c.nosBefore;
-    MyInputManager::slowmoInput = c.slowmoBefore;
+    TheRun().controls.nosInput = c.nosBefore;
+    TheRun().controls.slowmoInput = c.slowmoBefore;
     Build(c.type, true);
     h.Step(10);
-    EXPECT_FLOAT_EQ(MyInputManager::nosInput, c.nosAfter);
-    EXPECT_FLOAT_EQ(MyInputManager::slowmoInput, c.slowmoAfter);
-    EXPECT_EQ(PlayerHandler::bonusCoinsCounter, c.coins);
+    EXPECT_FLOAT_EQ(TheRun().controls.nosInput, c.nosAfter);
+    EXPECT_FLOAT_EQ(TheRun().controls.slowmoInput, c.slowmoAfter);
+    EXPECT_EQ(TheRun().player.bonusCoinsCounter, c.coins);
     EXPECT_EQ(popups, c.coins) << "the dashboard pops up every bonus coin";
     EXPECT_GE(Z(), kStartZ + 200.0f);
     EXPECT_LE(Z(), kStartZ + 300.0f);
@@ -110,7 +110,7 @@ TEST_F(PickupTest, OnlyThePlayerCollects) {
   Build(ObjectType::coin, true);
   h.Find("Car")->SetTag("Untagged");
   h.Step(10);
-  EXPECT_EQ(PlayerHandler::bonusCoinsCounter, 0);
+  EXPECT_EQ(TheRun().player.bonusCoinsCounter, 0);
   EXPECT_FLOAT_EQ(Z(), kStartZ);
 }
 
@@ -131,7 +131,7 @@ TEST_F(PickupTest, APassedPickupMovesAheadIntoALane) {
     EXPECT_TRUE(std::find(kLanes.begin(), kLanes.end(), x) != kLanes.end()) << x;
     previous = Z();
   }
-  EXPECT_EQ(PlayerHandler::bonusCoinsCounter, 0) << "passing is not collecting";
+  EXPECT_EQ(TheRun().player.bonusCoinsCounter, 0) << "passing is not collecting";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/hud/gui_dashboard_display.h"
 #include "game/vehicle/player_handler.h"
 #include "game/world/police_animation.h"
@@ -20,6 +21,7 @@ using namespace engine;
 using game::GameplayHandler;
 using game::PlayerHandler;
 using game::PoliceSound;
+using game::TheRun;
 
 namespace {
 
@@ -44,17 +46,14 @@ AnimationClip Clip(const std::string& name, float length) {
 class PoliceTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
-    GameplayHandler::gameStarted = true;
-    GameplayHandler::gameOver = false;
-    GameplayHandler::policeChaseSpeed = kSlower;
-    PlayerHandler::collisionOccured = false;
+    TheRun().gameplay.gameStarted = true;
+    TheRun().gameplay.policeChaseSpeed = kSlower;
   }
   void TearDown() override {
-    GameplayHandler::gameStarted = false;
-    GameplayHandler::gameOver = false;
-    GameplayHandler::policeChaseSpeed = 0.0f;
     game::ProfileStore::Close();
+    game::ResetRun();
   }
   void Build(int gameMode) {
     game::ProfileStore::WriteInt("GameMode", gameMode);
@@ -114,17 +113,19 @@ TEST_F(PoliceTest, SirenAndTintFollowHowCloseThePoliceAre) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chaseSpeed);
-    GameplayHandler::policeChaseSpeed = c.chaseSpeed;
+    game::ResetRun();  // each case is a run of its own
+    TheRun().gameplay.gameStarted = true;
+    TheRun().gameplay.policeChaseSpeed = c.chaseSpeed;
     Build(kPoliceChase);
     h.Step(1);
     EXPECT_TRUE(Shown("GuiPoliceLights"));
     EXPECT_TRUE(siren->isPlaying());
     h.Step(50);
     EXPECT_EQ(police->activeSelf(), c.policeShown);
-    EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, c.meterAfterOneSecond, 0.021f);
+    EXPECT_NEAR(game::TheRun().dashboard.fillAmount, c.meterAfterOneSecond, 0.021f);
     EXPECT_NEAR(siren->volume, c.sirenTarget, 0.1f);
     h.Step(150);  // 4 s in all, short of a bust
-    ASSERT_FALSE(GameplayHandler::gameOver);
+    ASSERT_FALSE(TheRun().gameplay.gameOver);
     EXPECT_NEAR(siren->volume, c.sirenTarget, 1e-3f);
     EXPECT_NEAR(sound->alphaValue, c.sirenTarget, 1e-3f);
     EXPECT_FLOAT_EQ(sound->redColor->color.r, 1.0f);
@@ -137,14 +138,14 @@ TEST_F(PoliceTest, SirenAndTintFollowHowCloseThePoliceAre) {
 TEST_F(PoliceTest, OneFastMomentEmptiesTheMeter) {
   Build(kPoliceChase);
   h.Step(245);  // 4.9 s on the tail
-  EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, 0.98f, 1e-3f);
-  GameplayHandler::policeChaseSpeed = kFaster;
+  EXPECT_NEAR(game::TheRun().dashboard.fillAmount, 0.98f, 1e-3f);
+  TheRun().gameplay.policeChaseSpeed = kFaster;
   h.Step(1);
-  EXPECT_FLOAT_EQ(game::GUI_DashboardDisplay::fillAmount, 0.0f);
+  EXPECT_FLOAT_EQ(game::TheRun().dashboard.fillAmount, 0.0f);
   EXPECT_FALSE(police->activeSelf());
-  GameplayHandler::policeChaseSpeed = kSlower;
+  TheRun().gameplay.policeChaseSpeed = kSlower;
   h.Step(1);
-  EXPECT_NEAR(game::GUI_DashboardDisplay::fillAmount, 0.004f, 1e-4f)
+  EXPECT_NEAR(game::TheRun().dashboard.fillAmount, 0.004f, 1e-4f)
       << "the meter starts again from 0";
   EXPECT_TRUE(police->activeSelf());
   EXPECT_FALSE(player->gameOver);
@@ -153,9 +154,9 @@ TEST_F(PoliceTest, OneFastMomentEmptiesTheMeter) {
 TEST_F(PoliceTest, FiveSlowSecondsInARowAreABust) {
   Build(kPoliceChase);
   h.Step(260);
-  EXPECT_FLOAT_EQ(game::GUI_DashboardDisplay::fillAmount, 1.0f) << "the meter never passes full";
+  EXPECT_FLOAT_EQ(game::TheRun().dashboard.fillAmount, 1.0f) << "the meter never passes full";
   EXPECT_TRUE(player->gameOver);
-  EXPECT_TRUE(GameplayHandler::gameOver);
+  EXPECT_TRUE(TheRun().gameplay.gameOver);
   EXPECT_FALSE(police->activeSelf());
   EXPECT_FALSE(siren->isPlaying()) << "the siren stops with the run";
   EXPECT_FLOAT_EQ(siren->volume, 0.0f);
@@ -173,14 +174,14 @@ TEST_F(PoliceTest, OtherModesHaveNoPolice) {
 }
 
 TEST_F(PoliceTest, TheGroupPlaysARandomClipThenLeftForTheWholeRun) {
-  GameplayHandler::gameStarted = false;
+  TheRun().gameplay.gameStarted = false;
   Build(kPoliceChase);
   auto* anim = police->GetComponent<Animation>();
   h.Step(1);
   EXPECT_TRUE(anim->isPlaying()) << "one of the five clips at the start";
   h.Step(60);
   EXPECT_FALSE(anim->isPlaying()) << "nothing more before the run starts";
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   for (int round = 0; round < 3; ++round) {
     h.Step(25);
     EXPECT_TRUE(anim->IsPlaying("Left")) << round;
@@ -213,10 +214,10 @@ TEST_F(PoliceLightsTest, RedTwiceThenBlueTwiceAndAgainWhenShownAgain) {
   };
   check("first");
   // The player pulls away mid-cycle, then lets the police catch up again.
-  GameplayHandler::policeChaseSpeed = kFaster;
+  TheRun().gameplay.policeChaseSpeed = kFaster;
   h.StepFrames(7, 0.05f);
   ASSERT_FALSE(police->activeSelf());
-  GameplayHandler::policeChaseSpeed = kSlower;
+  TheRun().gameplay.policeChaseSpeed = kSlower;
   check("shown again");
 }
 

@@ -8,6 +8,7 @@
 #include "engine/sound/audio_source.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/world/roads_movement.h"
@@ -28,13 +29,12 @@ float Angle(const Quat& a, const Quat& b) {
 class SceneryTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
-    game::Mode_Challenges::starsCollected = 0;
   }
   void TearDown() override {
-    game::ChaseCamera::speed = 1.0f;
-    game::Mode_Challenges::starsCollected = 0;
     game::ProfileStore::Close();
+    game::ResetRun();
   }
   testing_support::SceneHarness h{0.02f};
 };
@@ -183,13 +183,13 @@ TEST_F(StarTest, AStarDriftsTowardsThePlayer) {
   Build(false);
   h.Step(50);
   EXPECT_NEAR(h.Find("Star")->transform().position().z, 10.0f, 1e-3f);
-  EXPECT_EQ(game::Mode_Challenges::starsCollected, 0);
+  EXPECT_EQ(game::TheRun().challenges.starsCollected, 0);
 }
 
 TEST_F(StarTest, DrivingThroughCountsOnceAndTheStarGoesASecondLater) {
   Build(true);
   h.Step(5);
-  EXPECT_EQ(game::Mode_Challenges::starsCollected, 1);
+  EXPECT_EQ(game::TheRun().challenges.starsCollected, 1);
   GameObject* star = h.Find("Star");
   ASSERT_NE(star, nullptr);
   EXPECT_TRUE(star->GetComponent<AudioSource>()->isPlaying());
@@ -197,17 +197,11 @@ TEST_F(StarTest, DrivingThroughCountsOnceAndTheStarGoesASecondLater) {
   EXPECT_NE(h.Find("Star"), nullptr) << "still there for the sound";
   h.Step(20);
   EXPECT_EQ(h.Find("Star"), nullptr);
-  EXPECT_EQ(game::Mode_Challenges::starsCollected, 1);
-}
-
-TEST_F(StarTest, ANewRunClearsTheStarCount) {
-  game::Mode_Challenges::starsCollected = 4;
-  game::Mode_Challenges::ResetRunFlags();
-  EXPECT_EQ(game::Mode_Challenges::starsCollected, 0);
+  EXPECT_EQ(game::TheRun().challenges.starsCollected, 1);
 }
 
 TEST_F(StarTest, TheShowroomRoadRunsBackAtAQuarterOfTheCarsSpeed) {
-  game::ChaseCamera::speed = 0.5f;
+  game::TheRun().camera.speed = 0.5f;
   h.Load([](Scene& s) {
     s.CreateObject("Road").AddComponent<game::RoadsMovement>();
     GameObject& car = s.CreateObject("Car");

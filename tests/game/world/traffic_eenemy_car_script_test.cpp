@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/core/gameplay_handler.h"
+#include "game/core/run_state.h"
 #include "game/world/eenemy_car_script.h"
 #include "tests/support/scene_harness.h"
 
@@ -11,6 +12,7 @@ namespace {
 using namespace engine;
 using game::EenemyCarScript;
 using game::GameplayHandler;
+using game::TheRun;
 
 class EenemyCarScriptTest : public ::testing::Test {
  protected:
@@ -26,19 +28,19 @@ class EenemyCarScriptTest : public ::testing::Test {
       script->_speed = target;
     });
   }
-  void TearDown() override { GameplayHandler::gameStarted = false; }
+  void TearDown() override { game::ResetRun(); }
   testing_support::SceneHarness h{0.02f};
   EenemyCarScript* script = nullptr;
 };
 
 TEST_F(EenemyCarScriptTest, StandsBeforeTheStartThenEasesToItsTargetSpeed) {
-  GameplayHandler::gameStarted = false;
+  TheRun().gameplay.gameStarted = false;
   Load({9.0f, 2.0f, 2.0f, 2.0f, 2.0f}, 10.0f);
   h.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(script->tempTime, 2.0f) << "entry 0 is never picked";
   EXPECT_FLOAT_EQ(script->speed, 0.0f);
   EXPECT_EQ(script->transform().position(), Vec3(2.2f, 0.0f, 50.0f));
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   h.StepSeconds(1.0);
   // Rate 2 closes about 86% of the gap in a second (1 - e^-2), a little more in 50 steps.
   EXPECT_GT(script->speed, 8.5f);
@@ -50,7 +52,7 @@ TEST_F(EenemyCarScriptTest, StandsBeforeTheStartThenEasesToItsTargetSpeed) {
 }
 
 TEST_F(EenemyCarScriptTest, DrivesAlongItsOwnAxisAndSpinsItsTyres) {
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Load({0.0f, 50.0f, 50.0f, 50.0f, 50.0f}, 20.0f, 180.0f);
   h.Step(10);
   EXPECT_LT(script->transform().position().z, 50.0f - 1.0f);
@@ -62,7 +64,7 @@ TEST_F(EenemyCarScriptTest, DrivesAlongItsOwnAxisAndSpinsItsTyres) {
 }
 
 TEST_F(EenemyCarScriptTest, ATooShortListOfRatesIsUsedAsFarAsItGoes) {
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   Load({1.0f, 3.0f}, 10.0f);
   h.Step(5);
   EXPECT_FLOAT_EQ(script->tempTime, 3.0f);

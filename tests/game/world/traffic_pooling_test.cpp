@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "game/core/run_state.h"
 #include "game/world/traffic_car.h"
 #include "tests/game/world/traffic_test_scene.h"
 
@@ -13,6 +14,7 @@ namespace {
 using namespace engine;
 using game::GameplayHandler;
 using game::ProfileStore;
+using game::TheRun;
 using game::TrafficCar;
 using game::TrafficPooling;
 using traffic_test::kLanes;
@@ -85,7 +87,7 @@ TEST_F(TrafficPoolingTest, CarsAreCreatedInactiveAndStayHiddenUntilTheRunStarts)
     ASSERT_NE(car->triggerCollider, nullptr);
     EXPECT_FLOAT_EQ(car->transform().position().z, -1000.0f);
   }
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   h.Step();
   EXPECT_GT(ActiveCars(), 0);
 }
@@ -94,7 +96,7 @@ TEST_F(TrafficPoolingTest, PlacesCarsInALane450To499AheadFacingByRoadHalf) {
   ProfileStore::WriteInt("GameMode", 1);
   LoadPool(2);
   camera->SetPosition({5.8f, 3.0f, 1234.0f});
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   h.Step();
   std::set<int> halves;
   for (TrafficCar* car : pool->_trafficCars) {
@@ -120,7 +122,7 @@ TEST_F(TrafficPoolingTest, PlacesCarsInALane450To499AheadFacingByRoadHalf) {
 TEST_F(TrafficPoolingTest, ReplacesCarsMoreThan15BehindOrMoreThan500Ahead) {
   ProfileStore::WriteInt("GameMode", 1);
   LoadPool(1, 1);
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   h.Step();
   TrafficCar& car = *pool->_trafficCars.front();
   ASSERT_TRUE(car.gameObject().activeSelf());
@@ -183,7 +185,7 @@ TEST_F(TrafficPoolingTest, AClippingPlacementWaitsSwitchedOffUntilTheCameraPasse
   // One lane only: the second car placed within 49 of the first always clips.
   pool->lines.resize(1);
   pool->lines[0]->SetPosition({kLanes[4], 0.0f, 0.0f});
-  GameplayHandler::gameStarted = true;
+  TheRun().gameplay.gameStarted = true;
   h.Step();
   TrafficCar& first = *pool->_trafficCars[0];
   TrafficCar& second = *pool->_trafficCars[1];

@@ -16,6 +16,7 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
+#include "game/core/run_state.h"
 #include "game/world/traffic_car.h"
 #include "game/world/traffic_pooling.h"
 #include "tests/support/scene_harness.h"
@@ -70,20 +71,20 @@ inline GameObject& BuildCar(Scene& s, const std::string& name, float maximumSpee
 class TrafficTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    game::ResetRun();
     game::ProfileStore::OpenInMemory();
     game::GameTuning::LoadFrom(std::string(OVERTAKE_DATA_DIR) + "/tuning.json");
     Layers::SetName(kTrafficLayer, "TrafficCar");
     Layers::SetName(kVolumeLayer, "TrafficCarVolume");
     Layers::SetName(kPlayerLayer, "Player");
     Layers::IgnoreLayerCollision(kVolumeLayer, kVolumeLayer);
-    game::GameplayHandler::gameStarted = false;
     h.engine().AddSystem(&physics);
   }
   void TearDown() override {
-    game::GameplayHandler::gameStarted = false;
     game::ProfileStore::Close();
     game::GameTuning::Reset();
     Layers::Reset();
+    game::ResetRun();
   }
 
   // The lane markers and an empty pool; cars are added by the test.

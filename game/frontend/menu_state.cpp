@@ -1,0 +1,10 @@
+#include "game/frontend/menu_state.h"
+
+namespace game {
+
+MenuState& TheMenu() {
+  static MenuState state;
+  return state;
+}
+
+}  // namespace game
