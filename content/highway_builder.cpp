@@ -7,10 +7,13 @@
 #include "content/world_props/roadside_traffic.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/render_settings.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/sound/audio_source.h"
 #include "game/world/barrier_collision_protector.h"
+#include "game/world/barrier_scrape_effect.h"
 #include "game/world/roads_pooling.h"
 
 namespace content {
@@ -104,6 +107,49 @@ void BuildLook(engine::Scene& scene, game::DayOrNight time) {
   }
 }
 
+namespace {
+
+// Hot orange sparks thrown back and up from a scraped barrier, falling fast.
+engine::render::ParticleSettings SparkSettings() {
+  engine::render::ParticleSettings p;
+  p.rate = 320.0f;
+  p.lifetime = 0.45f;
+  p.lifetimeJitter = 0.4f;
+  p.direction = {0.0f, 0.45f, -1.0f};
+  p.spread = 35.0f;
+  p.speed = 9.0f;
+  p.speedJitter = 0.5f;
+  p.gravity = {0.0f, -18.0f, 0.0f};
+  p.spawnBox = {0.1f, 0.2f, 0.6f};
+  p.startSize = 0.15f;
+  p.endSize = 0.05f;
+  p.startColour = {1.0f, 0.9f, 0.5f, 1.0f};
+  p.endColour = {1.0f, 0.4f, 0.05f, 0.0f};
+  p.stretch = 0.04f;
+  p.additive = true;
+  p.maxParticles = 300;
+  return p;
+}
+
+void AddScrapeEffect(engine::Scene& scene, const Highway& highway) {
+  GameObject& o = scene.CreateObject("ScrapeSparks");
+  auto& effect = o.AddComponent<game::BarrierScrapeEffect>();
+  effect.sparks = &o.AddComponent<engine::ParticleSystem>(SparkSettings(), 23u);
+  effect.sparks->Stop();
+  auto& sound = o.AddComponent<engine::AudioSource>("skid_loop", true, 0.7f);
+  sound.pitch = 1.9f;  // the tyre squeal raised into a metal grind
+  effect.scrapeSound = &sound;
+  for (engine::Transform* segment : highway.segments) {
+    for (const char* name : {"BarrierGuardLeft", "BarrierGuardRight"}) {
+      if (engine::Transform* guard = segment->Find(name))
+        effect.protectors.push_back(
+            guard->gameObject().GetComponent<game::BarrierCollisionProtector>());
+    }
+  }
+}
+
+}  // namespace
+
 Highway BuildHighway(engine::Scene& scene, const HighwayLook& look) {
   GameLayers::Register();
   Highway highway;
@@ -153,6 +199,7 @@ Highway BuildHighway(engine::Scene& scene, const HighwayLook& look) {
   auto& pool = pooler.AddComponent<game::RoadsPooling>();
   pool.roads = highway.segments;
   highway.pooler = &pooler;
+  AddScrapeEffect(scene, highway);
   return highway;
 }
 

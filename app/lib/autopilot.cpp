@@ -82,7 +82,10 @@ void Autopilot::TapPanels() {
   if (tapThrough_.empty() || engine::Time::unscaledTime - lastTap_ < kTapInterval) return;
   lastTap_ = engine::Time::unscaledTime;
   for (const PanelTap& rule : tapThrough_) {
-    if (ButtonHand::Shown(rule.shown) && ButtonHand::Tap(rule.tap)) {
+    if (!ButtonHand::Shown(rule.shown)) continue;
+    // A finger resting on the control (the gas, held from the start) lifts to tap it.
+    if (hand_.Holding(rule.tap)) hand_.Hold(rule.tap, false);
+    if (ButtonHand::Tap(rule.tap)) {
       ++tally_.taps;
       return;
     }

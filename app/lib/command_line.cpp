@@ -40,6 +40,12 @@ const std::map<std::string, Flag>& Flags() {
           o.frameStats = true;
           return std::string();
         }}},
+      {"--uncapped",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.uncapped = true;
+          return std::string();
+        }}},
       {"--hold-gas",
        {false,
         [](CommandLine& o, const std::string&) {
@@ -206,6 +212,7 @@ const std::map<std::string, Flag>& Flags() {
           if (!ParseNumber(v, f) || !(f > 0.0f && f <= 1.0f))
             return Expect("--frame-time", "seconds between 0 and 1", v);
           o.frameTime = f;
+          o.fixedFrameTime = true;
           return std::string();
         }}},
   };
@@ -271,7 +278,9 @@ std::string CommandLineUsage() {
          "  --headless            run without a window, with a fixed frame time\n"
          "  --frames N            stop after N frames\n"
          "  --seconds S           stop after S simulated seconds\n"
-         "  --frame-time S        headless frame time in seconds (default 1/60)\n"
+         "  --frame-time S        frame time in seconds (headless default 1/60); in a window\n"
+         "                        every frame then advances the game by S, as fast as it can\n"
+         "                        (repeatable pictures of a moment of a run)\n"
          "  --seed N              random seed, for a repeatable run\n"
          "  --scene INDEX|NAME    open this scene first\n"
          "  --mode 1..6           run mode of the next run\n"
@@ -286,6 +295,8 @@ std::string CommandLineUsage() {
          "  --replay FILE         play a recorded session back (window or headless)\n"
          "  --hold-gas            hold the gas pedal down (no steering)\n"
          "  --frame-stats         add frame times, speed, memory and start-up to the end line\n"
+         "  --uncapped            window: draw as fast as possible instead of at the display's\n"
+         "                        refresh (for measuring the renderer)\n"
          "  --autopilot           a seeded driver plays the run through the on-screen controls\n"
          "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"

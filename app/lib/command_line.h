@@ -21,6 +21,7 @@ struct CommandLine {
   std::string culture;               // e.g. "de-DE"; empty: from the environment
   std::string dataDir;               // content folder; empty: the built-in one
   float frameTime = 1.0f / 60.0f;    // headless frame time in seconds
+  bool fixedFrameTime = false;       // --frame-time given: a window steps by it too
   std::vector<std::string> presets;  // "KEY=type:value" profile writes before the first frame
   std::string dumpProfilePath;       // write the profile as JSON at exit; "-" for stdout
   std::string scriptPath;            // a session script to play
@@ -32,6 +33,7 @@ struct CommandLine {
   int windowWidth = 1280;            // window size in pixels (a phone is 2400x1080)
   int windowHeight = 720;
   bool frameStats = false;  // add the session's frame costs to the end line
+  bool uncapped = false;    // window: no pacing to the display's refresh
   bool autopilot = false;   // let the autopilot drive, through the on-screen controls
 };
 

@@ -96,9 +96,19 @@ void ScriptPlayer::Play(const ScriptLine& line) {
       record(K::Focus, {}, line.action == A::FocusGained);
       engine.SendApplicationFocus(line.action == A::FocusGained);
       break;
+    case A::Screenshot:
+      // Headless there is no picture to take; the line only marks a moment.
+      if (screenshot_) screenshot_();
+      break;
     case A::Wait:
       break;
   }
+}
+
+bool ScriptPlayer::takesScreenshots() const {
+  for (const ScriptLine& line : script_.lines)
+    if (line.action == ScriptLine::Action::Screenshot) return true;
+  return false;
 }
 
 }  // namespace overtake

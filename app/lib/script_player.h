@@ -1,6 +1,7 @@
 #pragma once
 // Plays a session script against the running game, line by line as each comes due, through
 // the same paths a player's fingers, keys and app switches take.
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ class ScriptPlayer : public engine::EngineSystem {
   ScriptPlayer(Script script, engine::input::InputSystem& input);
   // Hands everything the script does to a recording as well.
   void SetRecorder(RecordingBackend* recorder) { recorder_ = recorder; }
+  // What a 'screenshot' line does: the window takes the picture of this frame.
+  void SetScreenshotTaker(std::function<void()> take) { screenshot_ = std::move(take); }
+  bool takesScreenshots() const;
 
   void BeforeUpdate() override;
   // True once every line has been played.
@@ -32,6 +36,7 @@ class ScriptPlayer : public engine::EngineSystem {
   size_t next_ = 0;
   RecordingBackend* recorder_ = nullptr;
   std::vector<std::string> errors_;
+  std::function<void()> screenshot_;
 };
 
 }  // namespace overtake

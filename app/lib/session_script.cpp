@@ -130,6 +130,12 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
         fail("expected 'tilt X [Y Z]' with each between -2 and 2 (in g)");
         continue;
       }
+    } else if (verb == "screenshot") {
+      line.action = A::Screenshot;
+      if (w.size() > 3) {
+        fail("'screenshot' takes nothing more (the picture goes to --screenshot PATH)");
+        continue;
+      }
     } else if (verb == "pause" || verb == "resume" || verb == "wait") {
       line.action = verb == "pause" ? A::Pause : verb == "resume" ? A::Resume : A::Wait;
       if (w.size() > 3) {

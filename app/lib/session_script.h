@@ -38,7 +38,8 @@ struct ScriptLine {
     Resume,
     FocusLost,
     FocusGained,
-    Wait
+    Wait,
+    Screenshot
   };
   Action action = Action::Wait;
   std::string name;  // object name or key name

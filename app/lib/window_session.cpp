@@ -9,6 +9,7 @@
 #include "app/lib/window_input.h"
 #include "content/widgets/toast_overlay.h"
 #include "engine/core/screen.h"
+#include "engine/core/time.h"
 #include "engine/graphics/render_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/platform_services.h"
@@ -86,6 +87,8 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
       [windowPtr](const std::string& text) { windowPtr->SetClipboardText(text); });
 
   engine::WindowBackend windowBackend(*window);
+  windowBackend.SetFrameCap(!options.uncapped);
+  if (options.fixedFrameTime) windowBackend.SetFixedFrameTime(options.frameTime);
   std::optional<RecordingBackend> recorder;
   if (record) recorder.emplace(windowBackend, *record);
   if (recorder && script) script->SetRecorder(&*recorder);
@@ -114,8 +117,15 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
       recorder->OnFocus(value);
   });
   if (!options.screenshotPath.empty()) {
-    if (!limits.frames) limits.frames = 60;
-    windowBackend.RequestScreenshot(options.screenshotPath, *limits.frames);
+    if (script && script->takesScreenshots()) {
+      // The script says when: the picture of the frame its 'screenshot' line comes due.
+      script->SetScreenshotTaker([&windowBackend, path = options.screenshotPath] {
+        windowBackend.RequestScreenshot(path, engine::Time::frameCount);
+      });
+    } else {
+      if (!limits.frames) limits.frames = 60;
+      windowBackend.RequestScreenshot(options.screenshotPath, *limits.frames);
+    }
   }
   if (!LoadFirstScene(engine, firstScene, err)) {
     engine.RemoveSystem(&render);
@@ -129,7 +139,10 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
   result.code = engine::RunMainLoop(engine, backend, limits);
   if (stats) stats->SetDrawCallSource({});
   if (player) engine.RemoveSystem(&*player);
-  if (script) script->SetRecorder(nullptr);
+  if (script) {
+    script->SetRecorder(nullptr);
+    script->SetScreenshotTaker({});
+  }
   engine.RemoveSystem(&render);
   engine::PlatformServices::SetToastPresenter({});
   engine::PlatformServices::SetClipboardWriter({});

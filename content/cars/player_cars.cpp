@@ -24,6 +24,7 @@
 #include "engine/vehicle/vehicle_wheel.h"
 #include "engine/vehicle/wheel_collider.h"
 #include "game/vehicle/car_modifier.h"
+#include "game/vehicle/crash_effect.h"
 #include "game/vehicle/engine_sound.h"
 #include "game/vehicle/player_car_input.h"
 #include "game/vehicle/player_handler.h"
@@ -75,6 +76,48 @@ engine::render::ParticleSettings FlameSettings() {
   p.endColour = {0.3f, 0.4f, 1.0f, 0.0f};
   p.additive = true;
   p.maxParticles = 100;
+  return p;
+}
+
+// The crash: white-hot sparks in every direction, and broken bits of bodywork and glass in the
+// car's paint and black, tumbling down onto the road.
+engine::render::ParticleSettings CrashSparkSettings() {
+  engine::render::ParticleSettings p;
+  p.rate = 0.0f;  // bursts only
+  p.lifetime = 0.5f;
+  p.lifetimeJitter = 0.5f;
+  p.direction = {0.0f, 1.0f, 0.0f};
+  p.spread = 80.0f;
+  p.speed = 11.0f;
+  p.speedJitter = 0.6f;
+  p.gravity = {0.0f, -14.0f, 0.0f};
+  p.spawnBox = {0.4f, 0.3f, 0.4f};
+  p.startSize = 0.2f;
+  p.endSize = 0.05f;
+  p.startColour = {1.0f, 0.95f, 0.7f, 1.0f};
+  p.endColour = {1.0f, 0.4f, 0.05f, 0.0f};
+  p.stretch = 0.03f;
+  p.additive = true;
+  p.maxParticles = 160;
+  return p;
+}
+
+engine::render::ParticleSettings DebrisSettings(const glm::vec3& paint) {
+  engine::render::ParticleSettings p;
+  p.rate = 0.0f;
+  p.lifetime = 1.4f;
+  p.lifetimeJitter = 0.3f;
+  p.direction = {0.0f, 1.0f, 0.0f};
+  p.spread = 70.0f;
+  p.speed = 6.0f;
+  p.speedJitter = 0.5f;
+  p.gravity = {0.0f, -12.0f, 0.0f};
+  p.spawnBox = {0.8f, 0.4f, 0.8f};
+  p.startSize = 0.32f;
+  p.endSize = 0.22f;
+  p.startColour = {paint, 1.0f};
+  p.endColour = {paint * 0.25f, 0.0f};
+  p.maxParticles = 60;
   return p;
 }
 
@@ -202,6 +245,16 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   GameObject& streaks = Child(scene, "SpeedParticles", root, {0.0f, 1.2f, rearZ + 14.0f});
   streaks.AddComponent<engine::ParticleSystem>(StreakSettings(), 11u).Play();
   streaks.SetActive(false);
+
+  // The crash's sparks and debris, thrown from the point of impact.
+  auto& crash = root.AddComponent<game::CrashEffect>();
+  crash.handler = &handler;
+  GameObject& crashSparks = Child(scene, "CrashSparks", root, {0.0f, 0.5f, 0.0f});
+  crash.sparks = &crashSparks.AddComponent<engine::ParticleSystem>(CrashSparkSettings(), 13u);
+  crashSparks.SetActive(false);
+  GameObject& debris = Child(scene, "CrashDebris", root, {0.0f, 0.5f, 0.0f});
+  crash.debris = &debris.AddComponent<engine::ParticleSystem>(DebrisSettings(car.paint), 17u);
+  debris.SetActive(false);
 
   // Camera anchors: chase, far chase, bonnet.
   struct Anchor {

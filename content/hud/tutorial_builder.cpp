@@ -337,7 +337,7 @@ void TutorialBuilder::Lesson() {
   } steps[] = {
       {"gasButton", "GAS", &GUI_TutorialGameplay::RaceButton},
       {"brakeButton", "BRAKE", &GUI_TutorialGameplay::BrakeButton},
-      {"nosButton", "NITRO", &GUI_TutorialGameplay::NosButton},
+      {"nosButton", "NOS", &GUI_TutorialGameplay::NosButton},
       {"hornButton", "HORN", &GUI_TutorialGameplay::HornButton},
       {"cameraButton", "", &GUI_TutorialGameplay::CameraChangeButton},
   };

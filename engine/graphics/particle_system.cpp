@@ -6,6 +6,11 @@
 
 namespace engine {
 
+void ParticleSystem::Burst(int count) {
+  emitter_.SetPose(transform().position(), transform().rotation());
+  emitter_.Emit(count);
+}
+
 void ParticleSystem::LateUpdate() {
   emitter_.SetPose(transform().position(), transform().rotation());
   // Fewer particles on lower quality levels.

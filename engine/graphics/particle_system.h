@@ -15,6 +15,8 @@ class ParticleSystem : public Component {
   void Stop() { emitter_.SetEmitting(false); }
   bool isPlaying() const { return emitter_.Emitting(); }
   void Clear() { emitter_.Clear(); }
+  // Throws `count` particles at once from where the object is now (a burst: a crash, a hit).
+  void Burst(int count);
 
   void LateUpdate() override;
   void OnDisable() override { emitter_.Clear(); }

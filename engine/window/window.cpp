@@ -226,6 +226,12 @@ void Window::SetVsync(bool vsync) {
   }
 }
 
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 void Window::SetClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }

@@ -41,6 +41,8 @@ class Window {
   void SetScreenSaverEnabled(bool enabled);
   bool ScreenSaverEnabled() const;
   void SetVsync(bool vsync);
+  // The display's refresh rate in Hz, or 0 when it does not say (a virtual display).
+  int RefreshRate() const;
   void SetTitle(const std::string& title);
   void SetClipboardText(const std::string& text);
 

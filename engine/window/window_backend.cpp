@@ -6,7 +6,8 @@
 
 namespace engine {
 
-WindowBackend::WindowBackend(window::Window& window) : window_(window) {
+WindowBackend::WindowBackend(window::Window& window)
+    : window_(window), pacer_(window.RefreshRate()) {
   Screen::width = window_.Width();
   Screen::height = window_.Height();
 }
@@ -71,6 +72,7 @@ void WindowBackend::PumpEvents(Engine& engine) {
 }
 
 float WindowBackend::FrameDelta() {
+  if (fixedFrameTime_ > 0.0f) return fixedFrameTime_;
   auto now = std::chrono::steady_clock::now();
   float dt = first_ ? 1.0f / 60.0f : std::chrono::duration<float>(now - last_).count();
   first_ = false;
@@ -93,6 +95,9 @@ void WindowBackend::Present() {
     }
   }
   window_.SwapBuffers();
+  // Without vsync (a virtual display, a driver that ignores it) the swap returns at once and a
+  // menu would spin at hundreds of frames a second.
+  pacer_.Wait();
 }
 
 }  // namespace engine

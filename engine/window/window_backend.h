@@ -8,6 +8,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/platform/platform_backend.h"
+#include "engine/window/frame_pacer.h"
 #include "engine/window/window.h"
 
 namespace engine {
@@ -31,17 +32,28 @@ class WindowBackend : public PlatformBackend {
   // Writes a PNG of the frame with this number before it is shown.
   void RequestScreenshot(std::string path, long atFrame);
   bool screenshotFailed() const { return screenshotFailed_; }
+  // Every frame advances the game by `seconds` however long it really takes, and frames run
+  // unpaced: the same run as a headless one, in pictures.
+  void SetFixedFrameTime(float seconds) {
+    fixedFrameTime_ = seconds;
+    pacer_.SetEnabled(false);
+  }
+  // Frames are paced to the display (on by default); off for measuring the renderer.
+  void SetFrameCap(bool capped) { pacer_.SetEnabled(capped); }
+  const window::FramePacer& pacer() const { return pacer_; }
 
  private:
   void ApplyScreenRequests();
 
   window::Window& window_;
+  window::FramePacer pacer_;
   InputListener input_;
   std::function<void(int, int)> resize_;
   std::function<void(bool, bool)> appEvents_;
   std::vector<window::WindowEvent> events_;
   std::chrono::steady_clock::time_point last_;
   bool first_ = true;
+  float fixedFrameTime_ = 0.0f;
   FullScreenMode appliedMode_ = FullScreenMode::Windowed;
   int appliedSleep_ = Screen::kSystemSetting;
   std::string screenshotPath_;

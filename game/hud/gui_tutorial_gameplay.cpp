@@ -40,6 +40,24 @@ void GUI_TutorialGameplay::Update() {
   StartCoroutine(Opening());
 }
 
+void GUI_TutorialGameplay::LateUpdate() {
+  // Late, after the driving input has set the frame's time scale: the next frame runs still.
+  if (LessonWaiting()) {
+    engine::Time::timeScale = 0.0f;
+    holding_ = true;
+  } else if (holding_) {
+    holding_ = false;
+    engine::Time::timeScale = 1.0f;
+  }
+}
+
+bool GUI_TutorialGameplay::LessonWaiting() const {
+  if (LessonDone()) return false;
+  for (engine::GameObject* arrow : arrows)
+    if (arrow && arrow->activeSelf()) return true;
+  return false;
+}
+
 engine::Routine GUI_TutorialGameplay::Opening() {
   // 1.
   co_await Wait(2.0f);

@@ -48,6 +48,11 @@ class GUI_TutorialGameplay : public engine::Component {
   bool once = false;
 
   void Update() override;
+  // While a lesson step waits for its button the run stands still, so nothing can hit the car
+  // while the player looks for the button.
+  void LateUpdate() override;
+  // A lesson step is up and waiting for its button.
+  bool LessonWaiting() const;
 
   // Pages.
   void ContinueButton01();
@@ -73,6 +78,7 @@ class GUI_TutorialGameplay : public engine::Component {
   void ShowArrow(int step);
   void SetDepth(int button, int depth);
   void PassHiddenButton(int step);
+  bool holding_ = false;
 };
 
 }  // namespace game

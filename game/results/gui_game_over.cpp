@@ -168,8 +168,8 @@ void GUI_GameOver::GameOverReaction() {
   // 5.
   de += 1;
   rate();
-  // 6.
-  ApiAds::ShowInterstitialAds();
+  // 6. The interstitial waits for the results (Delay): shown at the impact it would hide the
+  // crash itself.
   onceCheck = true;
 }
 
@@ -198,6 +198,7 @@ void GUI_GameOver::MoveCoinCopies() {
 engine::Routine GUI_GameOver::Delay(float time) {
   co_await Wait(time);
   engine::AudioListener::SetPause(true);
+  ApiAds::ShowInterstitialAds();
   ShowPanel();
 }
 

@@ -1,5 +1,8 @@
 #include "game/vehicle/chase_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
@@ -8,11 +11,28 @@
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
+#include "game/vehicle/player_handler.h"
 
 namespace game {
 
 using engine::Vec3;
 using engine::Mathf::Lerp;
+
+void ChaseCamera::Shake(float dt) {
+  if (!childObject) return;
+  if (TheRun().player.collisionOccured && !shaken_) {
+    shaken_ = true;
+    shakeLeft_ = shakeSeconds;
+  }
+  if (shakeLeft_ <= 0.0f) return;
+  shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+  // A few hard jolts that die away: two sines out of step read as a knock, not a wobble.
+  float fade = shakeSeconds > 0.0f ? shakeLeft_ / shakeSeconds : 0.0f;
+  float t = shakeSeconds - shakeLeft_;
+  float a = shakeAmplitude * fade * fade;
+  childObject->SetLocalPosition(
+      {a * std::sin(t * 71.0f), a * 0.8f * std::sin(t * 53.0f + 1.3f), 0.0f});
+}
 
 void ChaseCamera::Update() {
   // The anchors come with the spawned car: one missing anchor is looked up per frame.
@@ -33,10 +53,18 @@ void ChaseCamera::LateUpdate() {
   if (!target) return;
   float dt = engine::Time::deltaTime;
   engine::Transform& t = transform();
-  // 1. The run is over: glide forward and slow to a stop within a second.
+  Shake(dt);
+  // 1. The run is over: glide forward and slow to a stop within a second, rising and turning to
+  // keep the wreck in sight as the camera passes over it.
   if (TheRun().gameplay.gameOver) {
-    t.SetPosition(t.position() + Vec3(0.0f, 0.0f, TheRun().camera.speed));
+    t.SetPosition(t.position() +
+                  Vec3(0.0f, TheRun().camera.speed * wreckRise, TheRun().camera.speed));
     TheRun().camera.speed = engine::Mathf::MoveTowards(TheRun().camera.speed, 0.0f, dt);
+    engine::Vec3 toWreck = target->position() - t.position();
+    if (glm::length(toWreck) > 0.5f) {
+      engine::Quat facing = engine::Quaternion::LookRotation(toWreck, engine::Vector3::up);
+      t.SetRotation(engine::Quaternion::Slerp(t.rotation(), facing, wreckTurnRate * dt));
+    }
     return;
   }
   // 2. The start shot: in front of the car, looking back at it.

@@ -237,6 +237,7 @@ void PlayerHandler::OnCollisionEnter(const engine::Collision& collision) {
                                    GameTuning::Instance().trafficCarsLayer)
     return;
   // 3.
+  crashPoint = collision.contacts.empty() ? transform().position() : collision.contacts[0].point;
   if (crashSound && !crashSound->isPlaying()) crashSound->Play();
   SetPoliceShown(false);
   TheRun().player.collisionOccured = true;

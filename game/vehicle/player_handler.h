@@ -60,6 +60,9 @@ class PlayerHandler : public engine::Component {
   // Empty while no traffic car is beside the player on that side.
   std::string currentTrafficCarNameLeft, currentTrafficCarNameRight;
   bool gameOver = false;
+  // Where the crash that ended the run touched the traffic car (world space); the crash's
+  // sparks and debris fly from here.
+  engine::Vec3 crashPoint{0.0f};
 
   // The tracker's process-wide flags (movement, collisionOccured, bonusCoinsCounter) are
   // the run's: RunState::player.

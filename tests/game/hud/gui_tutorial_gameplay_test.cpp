@@ -129,10 +129,37 @@ TEST_F(TutorialTest, ThePagesHoldTheRunOverAHiddenPauseMenuUntilTheLastOne) {
   EXPECT_EQ(ProfileStore::ReadInt("GameplayTutorial"), 1);
   EXPECT_FLOAT_EQ(Time::timeScale, 0.25f) << "the pause menu's slow resume";
   h.StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(tutorial->thisPanelTween->gameObject().GetComponent<ui::Widget>()->alpha, 0.0f);
+  // The button lesson waits with the run standing still: nothing can hit the car meanwhile.
+  EXPECT_TRUE(tutorial->LessonWaiting());
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+  EXPECT_FLOAT_EQ(CarZ(), z);
+  // The wheel with automatic gas: the lesson starts at the brake.
+  for (const char* b : {"brakeButton", "nosButton", "hornButton", "cameraButton"}) {
+    h.StepSeconds(1.0);
+    Tap(b);
+  }
+  h.StepSeconds(1.5);
+  EXPECT_FALSE(tutorial->LessonWaiting());
   EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
   EXPECT_FALSE(TheRun().pause.gamePaused);
-  EXPECT_FLOAT_EQ(tutorial->thisPanelTween->gameObject().GetComponent<ui::Widget>()->alpha, 0.0f);
   EXPECT_GT(CarZ(), z + 5.0f);
+}
+
+// The lesson once sent a new player into a car ahead while asking for a button; however long
+// each step is left waiting, the run does not end inside it, and the traffic stands still.
+TEST_F(TutorialTest, NothingHitsTheCarWhileALessonStepWaits) {
+  ThroughPages();
+  for (int step = 0; step < 5; ++step) {
+    float z = CarZ();
+    h.StepSeconds(6.0);  // the player looks for the button
+    EXPECT_FALSE(game::TheRun().gameplay.gameOver) << "step " << step;
+    EXPECT_FLOAT_EQ(CarZ(), z) << "step " << step;
+    const char* buttons[] = {"gasButton", "brakeButton", "nosButton", "hornButton", "cameraButton"};
+    Tap(buttons[step]);
+  }
+  EXPECT_EQ(ProfileStore::ReadInt("ButtonTutorial"), 1);
+  EXPECT_FALSE(game::TheRun().gameplay.gameOver);
 }
 
 TEST_F(TutorialTest, TheChoicesAreSavedAsThePauseMenuSavesThem) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
 #include "game/vehicle/my_input_manager.h"
+#include "game/vehicle/player_handler.h"
 #include "tests/support/scene_harness.h"
 
 using namespace engine;
@@ -108,6 +111,26 @@ TEST_F(ChaseCameraTest, AfterTheRunTheCameraGlidesForASecondAndStops) {
   EXPECT_FLOAT_EQ(TheRun().camera.speed, 0.0f);
   h.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(cam->transform().position().z, z1);
+}
+
+TEST_F(ChaseCameraTest, ACrashJoltsTheLensAndTheGlideKeepsTheWreckInSight) {
+  TheRun().gameplay.cameraStart = TheRun().gameplay.gameStarted = true;
+  h.Step(10);
+  EXPECT_EQ(cam->childObject->localPosition(), Vec3(0.0f)) << "steady before the crash";
+  game::TheRun().player.collisionOccured = true;
+  TheRun().gameplay.gameOver = true;
+  float thrown = 0.0f;
+  for (int i = 0; i < 10; ++i) {
+    h.Step();
+    thrown = std::max(thrown, glm::length(cam->childObject->localPosition()));
+  }
+  EXPECT_GT(thrown, 0.1f) << "the crash shakes the picture";
+  h.StepSeconds(1.5);
+  EXPECT_LT(glm::length(cam->childObject->localPosition()), 1e-3f) << "and only for a moment";
+  // The glide carried the camera past the car: it has turned to look back at the wreck.
+  Vec3 toWreck = glm::normalize(car->transform().position() - cam->transform().position());
+  EXPECT_GT(glm::dot(cam->transform().forward(), toWreck), 0.9f);
+  game::TheRun().player.collisionOccured = false;
 }
 
 }  // namespace

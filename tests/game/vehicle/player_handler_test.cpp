@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/graphics/trail_renderer.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
@@ -16,6 +17,7 @@
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
 #include "game/vehicle/car_modifier.h"
+#include "game/vehicle/crash_effect.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
 
@@ -307,6 +309,52 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"traffic_below_threshold", kTrafficLayer, 20.0f, false},
                       CrashCase{"barrier_never_ends_the_run", kBarrierLayer, 60.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The crash is seen where it happens: sparks and debris burst from the point where the cars
+// met, once; a touch that does not end the run throws nothing.
+TEST_F(PlayerHandlerTest, ACrashThrowsSparksAndDebrisFromThePointOfImpactOnce) {
+  for (float closing : {40.0f, 20.0f}) {
+    Build();
+    auto& effect = h.Find("Player")->AddComponent<game::CrashEffect>();
+    effect.handler = handler;
+    ParticleSystem* bursts[2] = {};
+    for (int i = 0; i < 2; ++i) {
+      GameObject& o =
+          h.scene().CreateObject(i ? "Debris" : "Sparks", &h.Find("Player")->transform());
+      bursts[i] = &o.AddComponent<ParticleSystem>();
+      bursts[i]->Stop();
+      o.SetActive(false);
+    }
+    effect.sparks = bursts[0];
+    effect.debris = bursts[1];
+    TheRun().player.collisionOccured = false;
+    TheRun().gameplay.gameStarted = true;
+    h.Step();
+    GameObject& o = h.scene().CreateObject("Other");
+    o.SetLayer(kTrafficLayer);
+    o.transform().SetPosition({0.0f, 1.0f, 9.0f});
+    auto& rb = o.AddComponent<Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.SetMass(1500.0f);
+    rb.SetVelocity({0.0f, 0.0f, -closing});
+    o.AddComponent<BoxCollider>(Vec3(0.0f), Vec3(1.8f, 1.2f, 4.0f));
+    h.Step(20);
+    const bool crashed = closing > 30.0f;
+    ASSERT_EQ(TheRun().player.collisionOccured, crashed);
+    EXPECT_EQ(effect.fired(), crashed) << closing;
+    for (ParticleSystem* p : bursts) {
+      EXPECT_EQ(p->emitter().Particles().empty(), !crashed) << closing;
+      if (!crashed) continue;
+      // Between the two cars' centres, where the front bumper met the other's rear.
+      Vec3 at = p->transform().position();
+      EXPECT_GT(at.z, 1.0f);
+      EXPECT_LT(at.z, 8.0f);
+    }
+    size_t thrown = bursts[0]->emitter().Particles().size();
+    h.Step(5);
+    EXPECT_LE(bursts[0]->emitter().Particles().size(), thrown) << "one burst, not a stream";
+  }
+}
 
 TEST_F(PlayerHandlerTest, OnGameOverFreezesAtOnceAndRaisesTheFlagsAfterTheDelay) {
   Build();
