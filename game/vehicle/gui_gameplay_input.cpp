@@ -5,20 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/ui/scroll_bar.h"
 #include "game/core/run_state.h"
+#include "game/vehicle/button_layout.h"
 
 namespace game {
-
-namespace {
-
-void Show(engine::GameObject* button, bool shown) {
-  if (button) button->SetActive(shown);
-}
-
-void Place(engine::GameObject* button, const engine::Vec3& at) {
-  if (button) button->transform().SetLocalPosition(at);
-}
-
-}  // namespace
 
 void GUIGameplayInput::Awake() { LayOut(); }
 
@@ -72,52 +61,9 @@ void GUIGameplayInput::Update() {
 }
 
 void GUIGameplayInput::LayOut() {
-  const bool manual = thisAcceleration == AccelrationType::Manual;
-  bool gas = false, brake2 = false, arrows = false, wheel = false;
-  switch (thisController) {
-    case ControllerType::Buttons:
-      arrows = true;
-      if (manual) {
-        gas = true;
-        Place(gasButton, gasButton_Manual);
-        Place(brakeButton, brakeButton_Manual);
-        Place(rightButton, rightButton_Manual);
-        Place(leftButton, leftButton_Manual);
-      } else {
-        brake2 = true;
-        Place(brakeButton02, gasButton_Auto);
-        Place(brakeButton, brakeButton_Auto);
-        Place(rightButton, rightButton_Auto);
-        Place(leftButton, leftButton_Auto);
-      }
-      break;
-    case ControllerType::Accelerometer:
-      if (manual) {
-        gas = true;
-        Place(brakeButton02, gasButton_Manual_Tilt);
-        Place(brakeButton, brakeButton_Manual_Tilt);
-      } else {
-        brake2 = true;
-        Place(brakeButton02, gasButton_Auto_Tilt);
-        Place(brakeButton, brakeButton_Auto_Tilt);
-      }
-      break;
-    case ControllerType::Steering:
-      wheel = true;
-      if (manual) {
-        gas = true;
-        Place(brakeButton02, gasButton_Manual);
-        Place(brakeButton, brakeButton_Manual);
-      } else {
-        Place(brakeButton, gasButton_Auto_Tilt);
-      }
-      break;
-  }
-  Show(gasButton, gas);
-  Show(brakeButton02, brake2);
-  Show(rightButton, arrows);
-  Show(leftButton, arrows);
-  Show(steeringWheel, wheel);
+  // The player car's table, on the right: this input has no mirrored side, boost or horn.
+  LayOutButtons({gasButton, brakeButton, brakeButton02, rightButton, leftButton, steeringWheel},
+                *this, thisController, thisAcceleration, DrivingMode::Right);
 }
 
 void GUIGameplayInput::GasPress() { gasBool = true; }

@@ -1,10 +1,10 @@
 #pragma once
 // The driving input of the kinematic car: the same on-screen controls as the player car's, with
-// plain gas and brake (no boost reserve, slow motion, mirrored side or keyboard mode) and a
+// plain gas and brake (no boost reserve, slow motion or mirrored side) and a
 // softer wheel.
 #include "engine/core/component.h"
 #include "engine/core/mathf.h"
-#include "game/vehicle/my_input_manager.h"
+#include "game/vehicle/button_layout.h"
 
 namespace engine::ui {
 class ScrollBar;
@@ -12,10 +12,11 @@ class ScrollBar;
 
 namespace game {
 
-class GUIGameplayInput : public engine::Component {
+// Its layout positions are ButtonPositions, the same places as the player car's input.
+class GUIGameplayInput : public engine::Component, public ButtonPositions {
  public:
-  using ControllerType = MyInputManager::ControllerType;
-  using AccelrationType = MyInputManager::AccelrationType;
+  using ControllerType = game::ControllerType;
+  using AccelrationType = game::AccelrationType;
 
   // Configuration.
   ControllerType thisController = ControllerType::Buttons;
@@ -29,11 +30,6 @@ class GUIGameplayInput : public engine::Component {
   engine::GameObject* leftButton = nullptr;
   engine::GameObject* steeringWheel = nullptr;
   engine::Transform* steeringWheelRotate = nullptr;
-  // Layout positions in the controls panel's local space.
-  engine::Vec3 rightButton_Auto{}, leftButton_Auto{}, gasButton_Auto{}, brakeButton_Auto{};
-  engine::Vec3 rightButton_Manual{}, leftButton_Manual{}, gasButton_Manual{}, brakeButton_Manual{};
-  engine::Vec3 gasButton_Manual_Tilt{}, brakeButton_Manual_Tilt{};
-  engine::Vec3 gasButton_Auto_Tilt{}, brakeButton_Auto_Tilt{};
 
   // Instance state: true while the button is held.
   bool gasBool = false, brakeBool = false, leftBool = false, rightBool = false;

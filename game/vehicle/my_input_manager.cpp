@@ -18,14 +18,6 @@ namespace game {
 
 namespace {
 
-void Show(engine::GameObject* button, bool shown) {
-  if (button) button->SetActive(shown);
-}
-
-void Place(engine::GameObject* button, const engine::Vec3& at) {
-  if (button) button->transform().SetLocalPosition(at);
-}
-
 // Looping sounds are started once and left running, so they do not restart every frame.
 void Keep(engine::AudioSource* sound, bool playing) {
   if (!sound) return;
@@ -173,79 +165,13 @@ engine::Routine MyInputManager::AlignButtonsSequence() {
 }
 
 void MyInputManager::LayOut() {
-  const bool right = thisDriveMode == DrivingMode::Right;
-  const bool manual = thisAcceleration == AccelrationType::Manual;
-  Place(nosButton, right ? nos_Right : nos_Left);
-  Place(hornButton, right ? horn_Right : horn_Left);
-
-  // Everything the scheme does not show is hidden; the brake is always there.
-  bool gas = false, brake2 = false, arrows = false, wheel = false;
-  switch (thisController) {
-    case ControllerType::Buttons:
-      arrows = true;
-      if (manual && right) {
-        gas = true;
-        Place(gasButton, gasButton_Manual);
-        Place(brakeButton, brakeButton_Manual);
-        Place(rightButton, rightButton_Manual);
-        Place(leftButton, leftButton_Manual);
-      } else if (manual) {
-        gas = true;
-        Place(gasButton, rightButton_Manual);
-        Place(brakeButton, leftButton_Manual);
-        Place(rightButton, gasButton_Manual);
-        Place(leftButton, brakeButton_Manual);
-      } else if (right) {
-        Place(brakeButton, brakeButton_Auto);
-        Place(rightButton, rightButton_Auto);
-        Place(leftButton, leftButton_Auto);
-      } else {
-        Place(brakeButton, brakeButton_Auto);
-        Place(rightButton, gasButton_Manual);
-        Place(leftButton, leftButton_Manual);
-      }
-      break;
-    case ControllerType::Accelerometer:
-      if (manual) {
-        gas = true;
-        Place(gasButton, gasButton_Manual_Tilt);
-        Place(brakeButton, brakeButton_Manual_Tilt);
-      } else {
-        brake2 = true;
-        Place(brakeButton02, gasButton_Auto_Tilt);
-        Place(brakeButton, brakeButton_Auto_Tilt);
-      }
-      break;
-    case ControllerType::Steering:
-      wheel = true;
-      if (manual && right) {
-        gas = true;
-        Place(gasButton, gasButton_Manual);
-        Place(brakeButton, brakeButton_Manual);
-        Place(steeringWheel, steeringWheel_Right);
-      } else if (manual) {
-        gas = true;
-        Place(gasButton, rightButton_Manual);
-        Place(brakeButton, leftButton_Manual);
-        Place(steeringWheel, steeringWheel_left);
-      } else if (right) {
-        Place(brakeButton, gasButton_Auto_Tilt);
-        Place(steeringWheel, steeringWheel_Right);
-      } else {
-        Place(brakeButton, leftButton_Manual);
-        Place(steeringWheel, steeringWheel_left);
-      }
-      break;
-  }
-  Show(gasButton, gas);
-  Show(brakeButton02, brake2);
-  Show(rightButton, arrows);
-  Show(leftButton, arrows);
-  Show(steeringWheel, wheel);
-
-  TheRun().controls.accelerometerControls = thisController == ControllerType::Accelerometer;
-  TheRun().controls.steeringControls = thisController == ControllerType::Steering;
-  TheRun().controls.buttonControls = thisController == ControllerType::Buttons;
+  LayOutButtons({gasButton, brakeButton, brakeButton02, rightButton, leftButton, steeringWheel,
+                 nosButton, hornButton},
+                *this, thisController, thisAcceleration, thisDriveMode);
+  DriveControls& controls = TheRun().controls;
+  controls.accelerometerControls = thisController == ControllerType::Accelerometer;
+  controls.steeringControls = thisController == ControllerType::Steering;
+  controls.buttonControls = thisController == ControllerType::Buttons;
 }
 
 void MyInputManager::ResetInputs() {

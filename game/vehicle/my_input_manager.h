@@ -5,6 +5,7 @@
 // acceleration, and a mirrored layout for left-handed play.
 #include "engine/core/component.h"
 #include "engine/core/mathf.h"
+#include "game/vehicle/button_layout.h"
 
 namespace engine {
 class AudioSource;
@@ -16,11 +17,12 @@ class Sprite;
 
 namespace game {
 
-class MyInputManager : public engine::Component {
+// The layout positions (rightButton_Auto ... nos_Left) are its ButtonPositions.
+class MyInputManager : public engine::Component, public ButtonPositions {
  public:
-  enum class ControllerType { Buttons = 0, Accelerometer = 1, Steering = 2 };
-  enum class AccelrationType { Auto = 0, Manual = 1 };
-  enum class DrivingMode { Right = 0, Left = 1 };
+  using ControllerType = game::ControllerType;
+  using AccelrationType = game::AccelrationType;
+  using DrivingMode = game::DrivingMode;
 
   // Configuration: scheme, acceleration and side are set by the pause menu; the rest is scene.
   DrivingMode thisDriveMode = DrivingMode::Right;
@@ -39,13 +41,6 @@ class MyInputManager : public engine::Component {
   engine::GameObject* leftButton = nullptr;
   engine::GameObject* steeringWheel = nullptr;
   engine::Transform* steeringWheelRotate = nullptr;
-  // Layout positions in the controls panel's local space.
-  engine::Vec3 rightButton_Auto{}, leftButton_Auto{}, gasButton_Auto{}, brakeButton_Auto{};
-  engine::Vec3 rightButton_Manual{}, leftButton_Manual{}, gasButton_Manual{}, brakeButton_Manual{};
-  engine::Vec3 gasButton_Manual_Tilt{}, brakeButton_Manual_Tilt{};
-  engine::Vec3 gasButton_Auto_Tilt{}, brakeButton_Auto_Tilt{};
-  engine::Vec3 steeringWheel_Right{}, steeringWheel_left{};
-  engine::Vec3 horn_Right{}, horn_Left{}, nos_Right{}, nos_Left{};
   engine::AudioSource* nosSound = nullptr;
   engine::AudioSource* slowmoSound = nullptr;
 

@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_bar.h"
 #include "engine/ui/widget.h"
 #include "game/core/run_state.h"
+#include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
 
 using engine::Vec3;
@@ -42,43 +43,86 @@ class GUIGameplayInputTest : public ::testing::Test {
   void Build(Controller scheme, Accel acceleration) {
     h.Load([&, scheme, acceleration](engine::Scene& s) {
       auto& panel = s.CreateObject("panel");
-      std::map<std::string, engine::GameObject*> b;
-      for (const char* name : kButtons) {
-        b[name] = &s.CreateObject(name, &panel.transform());
-        b[name]->transform().SetLocalPosition(kUnplaced);
-      }
-      auto& handle = s.CreateObject("handle", &b["steeringWheel"]->transform());
-      auto& bar = b["steeringWheel"]->AddComponent<engine::ui::ScrollBar>();
-      bar.handle = &handle.AddComponent<engine::ui::Widget>();
-      bar.SetValueWithoutNotify(0.5f);
-      auto& graphic = s.CreateObject("steeringWheelRotate", &handle.transform());
-
+      Buttons b = MakeButtons(s, panel);
       input = &panel.AddComponent<GUIGameplayInput>();
       input->thisController = scheme;
       input->thisAcceleration = acceleration;
       input->steeringHelper = 2.0f;
-      input->gasButton = b["gasButton"];
-      input->brakeButton = b["brakeButton"];
-      input->brakeButton02 = b["brakeButton02"];
-      input->rightButton = b["rightButton"];
-      input->leftButton = b["leftButton"];
-      input->steeringWheel = b["steeringWheel"];
-      input->steeringValue = &bar;
-      input->steeringWheelRotate = &graphic.transform();
-      input->rightButton_Auto = {1, 0, 0};
-      input->leftButton_Auto = {2, 0, 0};
-      input->gasButton_Auto = {3, 0, 0};
-      input->brakeButton_Auto = {4, 0, 0};
-      input->rightButton_Manual = {5, 0, 0};
-      input->leftButton_Manual = {6, 0, 0};
-      input->gasButton_Manual = {7, 0, 0};
-      input->brakeButton_Manual = {8, 0, 0};
-      input->gasButton_Manual_Tilt = {9, 0, 0};
-      input->brakeButton_Manual_Tilt = {10, 0, 0};
-      input->gasButton_Auto_Tilt = {11, 0, 0};
-      input->brakeButton_Auto_Tilt = {12, 0, 0};
+      input->gasButton = b.gas;
+      input->brakeButton = b.brake;
+      input->brakeButton02 = b.brake2;
+      input->rightButton = b.right;
+      input->leftButton = b.left;
+      input->steeringWheel = b.wheel;
+      input->steeringValue = b.bar;
+      input->steeringWheelRotate = b.graphic;
+      static_cast<game::ButtonPositions&>(*input) = Positions();
     });
     h.Step(1);
+  }
+  // The player car's input on the same panel, pedals on the right.
+  void BuildPlayerCarInput(Controller scheme, Accel acceleration) {
+    h.Load([&, scheme, acceleration](engine::Scene& s) {
+      auto& panel = s.CreateObject("panel");
+      Buttons b = MakeButtons(s, panel);
+      auto& m = panel.AddComponent<game::MyInputManager>();
+      m.thisController = scheme;
+      m.thisAcceleration = acceleration;
+      m.thisDriveMode = game::DrivingMode::Right;
+      m.gasButton = b.gas;
+      m.brakeButton = b.brake;
+      m.brakeButton02 = b.brake2;
+      m.rightButton = b.right;
+      m.leftButton = b.left;
+      m.steeringWheel = b.wheel;
+      m.steeringValue = b.bar;
+      static_cast<game::ButtonPositions&>(m) = Positions();
+    });
+    h.Step(1);
+  }
+  struct Buttons {
+    engine::GameObject *gas, *brake, *brake2, *right, *left, *wheel;
+    engine::ui::ScrollBar* bar;
+    engine::Transform* graphic;
+  };
+  static Buttons MakeButtons(engine::Scene& s, engine::GameObject& panel) {
+    std::map<std::string, engine::GameObject*> b;
+    for (const char* name : kButtons) {
+      b[name] = &s.CreateObject(name, &panel.transform());
+      b[name]->transform().SetLocalPosition(kUnplaced);
+    }
+    auto& handle = s.CreateObject("handle", &b["steeringWheel"]->transform());
+    auto& bar = b["steeringWheel"]->AddComponent<engine::ui::ScrollBar>();
+    bar.handle = &handle.AddComponent<engine::ui::Widget>();
+    bar.SetValueWithoutNotify(0.5f);
+    auto& graphic = s.CreateObject("steeringWheelRotate", &handle.transform());
+    return {b["gasButton"],
+            b["brakeButton"],
+            b["brakeButton02"],
+            b["rightButton"],
+            b["leftButton"],
+            b["steeringWheel"],
+            &bar,
+            &graphic.transform()};
+  }
+  // Every place its own x, so a button's x tells which place it took.
+  static game::ButtonPositions Positions() {
+    game::ButtonPositions p;
+    p.rightButton_Auto = {1, 0, 0};
+    p.leftButton_Auto = {2, 0, 0};
+    p.gasButton_Auto = {3, 0, 0};
+    p.brakeButton_Auto = {4, 0, 0};
+    p.rightButton_Manual = {5, 0, 0};
+    p.leftButton_Manual = {6, 0, 0};
+    p.gasButton_Manual = {7, 0, 0};
+    p.brakeButton_Manual = {8, 0, 0};
+    p.gasButton_Manual_Tilt = {9, 0, 0};
+    p.brakeButton_Manual_Tilt = {10, 0, 0};
+    p.gasButton_Auto_Tilt = {11, 0, 0};
+    p.brakeButton_Auto_Tilt = {12, 0, 0};
+    p.steeringWheel_Right = {13, 0, 0};
+    p.steeringWheel_left = {14, 0, 0};
+    return p;
   }
   engine::GameObject& button(const char* name) { return *h.Find(name); }
 
@@ -87,38 +131,28 @@ class GUIGameplayInputTest : public ::testing::Test {
   GUIGameplayInput* input = nullptr;
 };
 
-TEST_F(GUIGameplayInputTest, LaysOutOnceWithoutSidesBoostOrHorn) {
-  struct Row {
-    Controller scheme;
-    Accel accel;
-    const char* shown;                      // initials: g gas, b second brake, a arrows, w wheel
-    float gas, brake, brake2, right, left;  // x of each place; -999 left where it was
+// Where each of the six buttons ends up: shown or not, and its x.
+using Placement = std::map<std::string, std::pair<bool, float>>;
+
+// Both driving inputs lay out from one table: the kinematic car's input places and shows its
+// buttons exactly as the player car's does on the right-hand side, in every scheme.
+TEST_F(GUIGameplayInputTest, LaysOutByThePlayerCarsTableOnTheRight) {
+  auto placement = [this] {
+    Placement p;
+    for (const char* name : kButtons)
+      p[name] = {button(name).activeSelf(), button(name).transform().localPosition().x};
+    return p;
   };
-  const Row rows[] = {
-      {Controller::Buttons, Accel::Manual, "ga", 7, 8, -999, 5, 6},
-      {Controller::Buttons, Accel::Auto, "ba", -999, 4, 3, 1, 2},
-      {Controller::Accelerometer, Accel::Manual, "g", -999, 10, 9, -999, -999},
-      {Controller::Accelerometer, Accel::Auto, "b", -999, 12, 11, -999, -999},
-      {Controller::Steering, Accel::Manual, "gw", -999, 8, 7, -999, -999},
-      {Controller::Steering, Accel::Auto, "w", -999, 11, -999, -999, -999},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(r.scheme) << " accel "
-                                    << static_cast<int>(r.accel));
-    Build(r.scheme, r.accel);
-    std::string shown = r.shown;
-    EXPECT_EQ(button("gasButton").activeSelf(), shown.find('g') != std::string::npos);
-    EXPECT_EQ(button("brakeButton02").activeSelf(), shown.find('b') != std::string::npos);
-    EXPECT_EQ(button("rightButton").activeSelf(), shown.find('a') != std::string::npos);
-    EXPECT_EQ(button("leftButton").activeSelf(), shown.find('a') != std::string::npos);
-    EXPECT_EQ(button("steeringWheel").activeSelf(), shown.find('w') != std::string::npos);
-    EXPECT_TRUE(button("brakeButton").activeSelf());
-    EXPECT_EQ(button("gasButton").transform().localPosition().x, r.gas);
-    EXPECT_EQ(button("brakeButton").transform().localPosition().x, r.brake);
-    EXPECT_EQ(button("brakeButton02").transform().localPosition().x, r.brake2);
-    EXPECT_EQ(button("rightButton").transform().localPosition().x, r.right);
-    EXPECT_EQ(button("leftButton").transform().localPosition().x, r.left);
-  }
+  for (Controller scheme : {Controller::Buttons, Controller::Accelerometer, Controller::Steering})
+    for (Accel accel : {Accel::Manual, Accel::Auto}) {
+      SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(scheme) << " accel "
+                                      << static_cast<int>(accel));
+      Build(scheme, accel);
+      const Placement kinematic = placement();
+      EXPECT_TRUE(kinematic.at("brakeButton").first) << "the brake is always there";
+      BuildPlayerCarInput(scheme, accel);
+      EXPECT_EQ(kinematic, placement());
+    }
 }
 
 TEST_F(GUIGameplayInputTest, BrakingAlwaysTakesTheGasAway) {

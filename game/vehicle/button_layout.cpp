@@ -1,0 +1,120 @@
+#include "game/vehicle/button_layout.h"
+
+#include "engine/core/game_object.h"
+
+namespace game {
+
+namespace {
+
+using P = ButtonPositions;
+
+struct Row {
+  ControllerType scheme;
+  AccelrationType acceleration;
+  DrivingMode side;
+  bool eitherSide;
+  ButtonLayout layout;
+};
+
+// Pedals and arrows swap sides for left-handed play; tilt has no side. Fields: gas, brake,
+// second brake, right arrow, left arrow, wheel.
+constexpr ControllerType kButtons = ControllerType::Buttons;
+constexpr ControllerType kTilt = ControllerType::Accelerometer;
+constexpr ControllerType kWheel = ControllerType::Steering;
+constexpr AccelrationType kManual = AccelrationType::Manual;
+constexpr AccelrationType kAuto = AccelrationType::Auto;
+constexpr DrivingMode kRight = DrivingMode::Right;
+constexpr DrivingMode kLeft = DrivingMode::Left;
+
+const Row kRows[] = {
+    {kButtons,
+     kManual,
+     kRight,
+     false,
+     {&P::gasButton_Manual, &P::brakeButton_Manual, nullptr, &P::rightButton_Manual,
+      &P::leftButton_Manual, nullptr}},
+    {kButtons,
+     kManual,
+     kLeft,
+     false,
+     {&P::rightButton_Manual, &P::leftButton_Manual, nullptr, &P::gasButton_Manual,
+      &P::brakeButton_Manual, nullptr}},
+    {kButtons,
+     kAuto,
+     kRight,
+     false,
+     {nullptr, &P::brakeButton_Auto, nullptr, &P::rightButton_Auto, &P::leftButton_Auto, nullptr}},
+    {kButtons,
+     kAuto,
+     kLeft,
+     false,
+     {nullptr, &P::brakeButton_Auto, nullptr, &P::gasButton_Manual, &P::leftButton_Manual,
+      nullptr}},
+    {kTilt,
+     kManual,
+     kRight,
+     true,
+     {&P::gasButton_Manual_Tilt, &P::brakeButton_Manual_Tilt, nullptr, nullptr, nullptr, nullptr}},
+    {kTilt,
+     kAuto,
+     kRight,
+     true,
+     {nullptr, &P::brakeButton_Auto_Tilt, &P::gasButton_Auto_Tilt, nullptr, nullptr, nullptr}},
+    {kWheel,
+     kManual,
+     kRight,
+     false,
+     {&P::gasButton_Manual, &P::brakeButton_Manual, nullptr, nullptr, nullptr,
+      &P::steeringWheel_Right}},
+    {kWheel,
+     kManual,
+     kLeft,
+     false,
+     {&P::rightButton_Manual, &P::leftButton_Manual, nullptr, nullptr, nullptr,
+      &P::steeringWheel_left}},
+    {kWheel,
+     kAuto,
+     kRight,
+     false,
+     {nullptr, &P::gasButton_Auto_Tilt, nullptr, nullptr, nullptr, &P::steeringWheel_Right}},
+    {kWheel,
+     kAuto,
+     kLeft,
+     false,
+     {nullptr, &P::leftButton_Manual, nullptr, nullptr, nullptr, &P::steeringWheel_left}},
+};
+
+void Put(engine::GameObject* button, const ButtonPositions& at, ButtonLayout::Place place) {
+  if (!button) return;
+  button->SetActive(place != nullptr);
+  if (place) button->transform().SetLocalPosition(at.*place);
+}
+
+}  // namespace
+
+const ButtonLayout& LayoutFor(ControllerType scheme, AccelrationType acceleration,
+                              DrivingMode side) {
+  for (const Row& r : kRows) {
+    if (r.scheme == scheme && r.acceleration == acceleration && (r.eitherSide || r.side == side))
+      return r.layout;
+  }
+  return kRows[0].layout;  // every combination has its row; unreachable
+}
+
+void LayOutButtons(const DrivingButtons& buttons, const ButtonPositions& at, ControllerType scheme,
+                   AccelrationType acceleration, DrivingMode side) {
+  const bool right = side == DrivingMode::Right;
+  if (buttons.nos) buttons.nos->transform().SetLocalPosition(right ? at.nos_Right : at.nos_Left);
+  if (buttons.horn)
+    buttons.horn->transform().SetLocalPosition(right ? at.horn_Right : at.horn_Left);
+  const ButtonLayout& row = LayoutFor(scheme, acceleration, side);
+  Put(buttons.gas, at, row.gas);
+  // The brake is never hidden by a layout, only moved.
+  if (buttons.brake) buttons.brake->transform().SetLocalPosition(at.*row.brake);
+  Put(buttons.brake2, at, row.brake2);
+  Put(buttons.right, at, row.right);
+  Put(buttons.left, at, row.left);
+  Put(buttons.wheel, at, row.wheel);
+}
+
+}  // namespace game
