@@ -165,7 +165,7 @@ void Autopilot::StartSlip(const RoadView& road) {
 
 void Autopilot::Drive(engine::GameObject& car) {
   const float dt = engine::Time::deltaTime;
-  // 1. A look at the road every so often; slips run their course in between.
+  // A look at the road every so often; slips run their course in between.
   if (slip_ != Slip::None) {
     slipLeft_ -= dt;
     if (slipLeft_ <= 0.0f) slip_ = Slip::None;
@@ -177,7 +177,7 @@ void Autopilot::Drive(engine::GameObject& car) {
     Look(car);
   }
 
-  // 2. Steering, every frame, towards the chosen lane's centre.
+  // Steering, every frame, towards the chosen lane's centre.
   float x = car.transform().position().x;
   if (havePreviousX_) lateralSpeed_ = (x - previousX_) / dt;
   previousX_ = x;
@@ -187,12 +187,12 @@ void Autopilot::Drive(engine::GameObject& car) {
   hand_.Hold(kLeft, arrow == LaneKeeper::Arrow::Left);
   hand_.Hold(kRight, arrow == LaneKeeper::Arrow::Right);
 
-  // 3. Pedals and boost.
+  // Pedals and boost.
   hand_.Hold(kBrake, decision_.brake);
   hand_.Hold(kGas, decision_.gas);
   hand_.Hold(kBoost, decision_.boost && !decision_.brake);
 
-  // 4. A short flash of the high beams (the horn button) at a slow car ahead.
+  // A short flash of the high beams (the horn button) at a slow car ahead.
   flashPause_ -= dt;
   if (flashLeft_ > 0.0f) {
     flashLeft_ -= dt;

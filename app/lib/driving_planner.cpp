@@ -52,7 +52,7 @@ DrivingDecision DrivingPlanner::Decide(const RoadView& road, const DriverState& 
   DrivingDecision d;
   const int own = road.ownLane;
 
-  // 1. The best lane within reach; the one already headed for keeps its place unless beaten
+  // The best lane within reach; the one already headed for keeps its place unless beaten
   //    clearly, so the car does not dither between two equal lanes.
   int best = own;
   float bestScore = LaneScore(road, own, style);
@@ -70,10 +70,10 @@ DrivingDecision DrivingPlanner::Decide(const RoadView& road, const DriverState& 
       bestScore = s;
     }
   }
-  // 2. One lane over at a time, as a driver looks again after each move.
+  // One lane over at a time, as a driver looks again after each move.
   d.lane = best == own ? own : own + (best > own ? 1 : -1);
 
-  // 3. Speed. The lanes under the car are the ones to fear until the move is made.
+  // Speed. The lanes under the car are the ones to fear until the move is made.
   float ahead = road.ThreatUnderCar();
   float there = road.lanes[d.lane].TimeToContact();
   bool escaping = d.lane != own && there > style.brakeTime;
@@ -81,13 +81,13 @@ DrivingDecision DrivingPlanner::Decide(const RoadView& road, const DriverState& 
   d.brake = !escaping && ahead < brakeTime;
   d.gas = !d.brake && (escaping || ahead > kCoastTime || state.speed < style.minimumSpeed);
 
-  // 4. Boost into clear road, or to get back above the floor.
+  // Boost into clear road, or to get back above the floor.
   bool clear = std::min(ahead, there) > style.boostClearTime;
   bool belowFloor = state.speed < style.minimumSpeed && std::min(ahead, there) > 1.5f;
   d.boost = d.gas && state.boostReserve > 0.0f &&
             ((clear && state.boostReserve >= style.boostReserve) || belowFloor);
 
-  // 5. Flash a slow car ahead on our half out of the way (the oncoming cars cannot give way).
+  // Flash a slow car ahead on our half out of the way (the oncoming cars cannot give way).
   const LaneView& mine = road.lanes[own];
   d.flash = style.flashClosingSpeed > 0.0f && !RoadView::Oncoming(own) &&
             mine.gapAhead < kFlashReach && mine.closing > style.flashClosingSpeed;

@@ -203,7 +203,7 @@ void TutorialBuilder::Pages(GameObject& canvas, game::GUI_PauseMenu& pause) {
   t_.thisPanelTween = &ui_.Fade(p, 0.3f, true);
   GUI_TutorialGameplay* t = &t_;
 
-  // 1. Welcome.
+  // Welcome.
   GameObject& welcome = Page(p, "tutorial01", "WELCOME TO THE HIGHWAY");
   Body(welcome, "tutorial01Text", {0.0f, 10.0f}, {760.0f, 200.0f},
        "Race through the traffic as fast as you dare. Pass cars close for near-miss bonuses, keep "
@@ -215,7 +215,7 @@ void TutorialBuilder::Pages(GameObject& canvas, game::GUI_PauseMenu& pause) {
       .onClick.Add([t] { t->ContinueButton01(); });
   t_.tutorial01 = &welcome;
 
-  // 2. Steering.
+  // Steering.
   GameObject& controls = Page(p, "tutorial02", "HOW DO YOU WANT TO STEER?");
   const Vec2 card{280.0f, 400.0f};
   Card(controls, "TiltCard", {-310.0f, -50.0f}, card, 244.0f, Art::Tilt, "TILT", "Tip your phone",
@@ -226,7 +226,7 @@ void TutorialBuilder::Pages(GameObject& canvas, game::GUI_PauseMenu& pause) {
        "Press left or right", [t] { t->SelectButtonControls(); });
   t_.tutorial02 = &controls;
 
-  // 3. Acceleration.
+  // Acceleration.
   GameObject& acceleration = Page(p, "tutorial03", "HOW DO YOU WANT TO ACCELERATE?");
   const Vec2 wide{380.0f, 400.0f};
   Card(acceleration, "AutomaticCard", {-220.0f, -50.0f}, wide, 230.0f, Art::Automatic, "AUTOMATIC",
@@ -235,7 +235,7 @@ void TutorialBuilder::Pages(GameObject& canvas, game::GUI_PauseMenu& pause) {
        "Hold the gas to speed up, the brake to slow down.", [t] { t->ManualControls(); });
   t_.tutorial03 = &acceleration;
 
-  // 4. The chosen scheme, explained.
+  // The chosen scheme, explained.
   GameObject& explanation = Page(p, "tutorial04", "YOUR CONTROLS");
   GameObject& frame =
       ui_.Node("tutorial04Picture", explanation, kCentre, {-270.0f, -10.0f}, {320.0f, 320.0f})

@@ -133,13 +133,13 @@ void AdsSamplerController::ShowReward(std::function<void(bool)> onRewardClosed) 
 }
 
 engine::Routine AdsSamplerController::RewardCountdown() {
-  // 1.
+  // No picture, no countdown.
   if (!objReward) co_return;
   CountReward = 5;
   while (true) {
-    // 2.
+    // Five steps of 0.2 s in real time: the game is paused under the ad.
     co_await engine::WaitRealtime(0.2f);
-    // 3.
+    // The remaining count on the picture.
     --CountReward;
     if (objReward) {
       SetCanvasOrder(*objReward, kFullScreenOrder);
@@ -148,7 +148,7 @@ engine::Routine AdsSamplerController::RewardCountdown() {
           label->text = std::to_string(CountReward) + " second(s) remaining";
       }
     }
-    // 4.
+    // At zero the picture goes and the reward is granted.
     if (CountReward <= 0) {
       DestroyPicture(objReward);
       rewardRoutine_ = 0;

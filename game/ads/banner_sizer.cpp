@@ -50,21 +50,21 @@ BannerSizer::Layout BannerSizer::Compute(BannerPosition position, int W, int H) 
 void BannerSizer::Start() {
   const int W = engine::Screen::width;
   const int H = engine::Screen::height;
-  // 1.
+  // The canvas works in screen pixels.
   if (auto* canvas = GetComponent<engine::ui::Canvas>()) {
     canvas->referenceResolution = {static_cast<float>(W), static_cast<float>(H)};
   }
-  // 2.
+  // Size and place for this banner position and this screen.
   Layout layout = Compute(position, W, H);
   if (transform().childCount() == 0) return;
   engine::Transform* child = transform().children().front();
-  // 3.
+  // Only a standard banner takes the computed size.
   if (typeBanner == TypeBanner::BANNER) {
     if (auto* widget = child->gameObject().GetComponent<engine::ui::Widget>()) {
       widget->sizeDelta = {static_cast<float>(layout.w), static_cast<float>(layout.h)};
     }
   }
-  // 4.
+  // Moved only where the position asks for it.
   if (layout.moves) {
     engine::Vec3 p = child->localPosition();
     child->SetLocalPosition({layout.local.x, layout.local.y, p.z});

@@ -62,17 +62,17 @@ int ReadMode() {
 }  // namespace
 
 void GameplayHandler::Awake() {
-  // 1. A run may have been left while paused or in slow motion.
+  // A run may have been left while paused or in slow motion.
   engine::Time::timeScale = 1.0f;
   engine::AudioListener::SetPause(false);
 
-  // 2. The mode's row.
+  // The mode's row.
   const ModeRow& row = RowFor(ReadMode());
   spawnLocation = this->*row.spawn;
   minimumSpeed = row.minimumSpeed;
   GameTuning::Instance().minimumCollisionForGameOver = row.minimumCollisionForGameOver;
 
-  // 3. Whatever the last run, restart or test left behind, this run starts clean.
+  // Whatever the last run, restart or test left behind, this run starts clean.
   ResetRun();
   TheRun().gameplay.policeChaseSpeed = policeChaseSpeedSetting;
 }
@@ -87,7 +87,7 @@ void GameplayHandler::SpawnCar() {
     engine::Log::Error("gameplay scene has no player cars");
     return;
   }
-  // 1. The scene with build index 8 always drives the first car.
+  // The scene with build index 8 always drives the first car.
   size_t index = 0;
   if (gameObject().scene().buildIndex() != kFirstCarScene) {
     int selected = ProfileStore::ReadInt("SELECTEDCAR");
@@ -99,16 +99,16 @@ void GameplayHandler::SpawnCar() {
   }
   player = &playerCars[index](gameObject().scene());
 
-  // 2. At the spawn point, facing +z.
+  // At the spawn point, facing +z.
   engine::Vec3 at = spawnLocation ? spawnLocation->position() : engine::Vec3(0.0f);
   player->transform().SetPosition(at);
   player->transform().SetRotation(engine::Quaternion::identity);
 
-  // 3. A running start along +z (in racing the car stands).
+  // A running start along +z (in racing the car stands).
   if (auto* body = player->GetComponent<engine::Rigidbody>())
     body->SetVelocity({0.0f, 0.0f, minimumSpeed / 1.75f});
 
-  // 4. Headlights in the dark.
+  // Headlights in the dark.
   if (dayOrNight == DayOrNight::Night || dayOrNight == DayOrNight::Rainy) {
     if (auto* vc = player->GetComponentInChildren<engine::VehicleController>(true))
       vc->lowBeamHeadlightsOn = true;
@@ -163,7 +163,7 @@ engine::Routine GameplayHandler::StartCountdown() {
 
 void GameplayHandler::RestartGame() {
   int mode = ProfileStore::ReadInt("GameMode");
-  // 1, 2. A won race or a completed challenge never runs again: the menu opens the next one.
+  // A won race or a completed challenge never runs again: the menu opens the next one.
   if (mode == 4 && TheRun().racing.raceWon) {
     ProfileStore::WriteInt("RacingNext", 1);
     MainMenu();
@@ -174,18 +174,18 @@ void GameplayHandler::RestartGame() {
     MainMenu();
     return;
   }
-  // 3. No fuel: the fuel panel, and the run stays on its results.
+  // No fuel: the fuel panel, and the run stays on its results.
   int fuel = ProfileStore::ReadInt("FUEL");
   if (fuel < 1) {
     if (fuelScript) fuelScript->ShowPanel();
     return;
   }
-  // 4. The refill clock starts when the tank first drops below full.
+  // The refill clock starts when the tank first drops below full.
   if (fuel == 10) {
     ProfileStore::WriteString(
         "FuelTime", engine::Culture::Current().FormatDateTime(engine::SystemClock::Now()));
   }
-  // 5, 6.
+  // One fuel unit for the new run, and the same scene again.
   ProfileStore::WriteInt("FUEL", fuel - 1);
   engine::SceneManager::LoadScene(engine::SceneManager::GetActiveScene().buildIndex());
 }

@@ -104,7 +104,7 @@ void GUI_DashboardDisplay::UpdatePoliceMeter() {
 namespace {
 void PopUp(engine::ui::Widget* widget, engine::ui::TweenPosition* rise,
            engine::ui::TweenAlpha* fade) {
-  // 1. Both tweens back to their beginning; 3. shown, rising, fading out after a second.
+  // Both tweens back to their beginning; 3. shown, rising, fading out after a second.
   if (rise) rise->ResetToBeginning();
   if (fade) fade->ResetToBeginning();
   if (widget) widget->alpha = 1.0f;

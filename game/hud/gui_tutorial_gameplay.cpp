@@ -59,12 +59,12 @@ bool GUI_TutorialGameplay::LessonWaiting() const {
 }
 
 engine::Routine GUI_TutorialGameplay::Opening() {
-  // 1.
+  // Two seconds into the run.
   co_await Wait(2.0f);
-  // 2.
+  // Only a first-time player at level 1 sees the lesson, and only once.
   if (ProfileStore::ReadInt("PLAYERLEVEL") > 1 || ProfileStore::Contains("GameplayTutorial"))
     co_return;
-  // 3. The pause menu pauses the run, but its own panel stays hidden under the tutorial's.
+  // The pause menu pauses the run, but its own panel stays hidden under the tutorial's.
   if (pauseMenuScript) pauseMenuScript->PauseGameButton();
   if (pausePanel) pausePanel->PlayReverse();
   if (mainmenu) mainmenu->PlayForward();

@@ -40,14 +40,14 @@ void CheckPointRacing::ReachFinish(engine::Collider& other, Mode_Racing* racing,
   engine::GameObject& car = other.gameObject();
   const bool racingMode = ProfileStore::ReadInt("GameMode") == kRacing;
   if (car.CompareTag("Player") && racingMode) {
-    // 1. The run tracker sits on or above the collider's object.
+    // The run tracker sits on or above the collider's object.
     if (sound) sound->Play();
     if (auto* handler = car.GetComponentInParent<PlayerHandler>()) handler->OnGameOver(0.1f);
     if (!racing) return;
     if (racing->winner.empty()) racing->winner = "Player";
     racing->RaceEnded();
   } else if (car.CompareTag("Enemy")) {
-    // 2. The opponent stops at the line; its arrival only decides who came first.
+    // The opponent stops at the line; its arrival only decides who came first.
     if (auto* driver = car.GetComponentInParent<EenemyCarScript>()) {
       driver->_speed = 0.0f;
       driver->tempTime = kStopRate;

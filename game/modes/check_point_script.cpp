@@ -38,16 +38,13 @@ void CheckPointScript::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   if (!other.gameObject().CompareTag("Player") || mode != kTimeTrial || !timeTrailScript) return;
-  // 1.
   if (thisSound) thisSound->Play();
-  // 2.
+  // Each checkpoint adds time and moves the next one further ahead.
   timeTrailScript->timer += kTimeBonus;
   timeTrailScript->newPosition += kGapGrowth;
-  // 3.
   timeTrailScript->InstantiateCheckpoint();
-  // 4.
   timeTrailScript->ShowTimer();
-  // 5.
+  // The gate goes a second after the car has passed it.
   engine::GameObject::Destroy(&gameObject(), kRemoveDelay);
 }
 

@@ -43,15 +43,16 @@ std::string ChallengeKey(int number) { return "Challenge" + std::to_string(numbe
 }  // namespace
 
 void Mode_Challenges::Awake() {
-  // 1.
+  // The win sound plays through the paused results; the star count shows only in challenges that
+  // count stars.
   if (soundWin) soundWin->ignoreListenerPause = true;
   if (starsCollectedObject) starsCollectedObject->SetActive(false);
-  // 2.
+  // Only a challenge run keeps the component.
   if (ProfileStore::ReadInt("GameMode") != 2) {
     gameObject().SetActive(false);
     return;
   }
-  // 3.
+  // The challenge's number and its description.
   challengeNumber_ = ProfileStore::ReadInt("ChallengeNumber");
   if (challengeDescriptionContainer) challengeDescriptionContainer->SetActive(true);
   int index = challengeNumber_ - 1;
@@ -59,23 +60,22 @@ void Mode_Challenges::Awake() {
     SetText(challengeDesText, challengeDescriptions[static_cast<size_t>(index)]);
   if (timerLabel && timerLabel->transform().parent())
     timerLabel->transform().parent()->gameObject().SetActive(false);
-  // 4.
   SendEvent("ChallengesStart");
 }
 
 void Mode_Challenges::Update() {
   if (!TheRun().gameplay.gameStarted) return;
-  // 1.
+  // The clock and the star count.
   WriteClock();
   SetText(starsCollectedLabel, std::to_string(TheRun().challenges.starsCollected));
-  // 2.
+  // The player car is spawned after the scene is built; wait for it.
   if (!thisPlayer) {
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
       thisPlayer = car->GetComponentInChildren<PlayerHandler>(true);
     return;
   }
   if (thisPlayer->gameOver) return;
-  // 3. Any number outside the table applies no rule.
+  // Any number outside the table applies no rule.
   int index = challengeNumber_ - 1;
   if (index < 0 || index >= static_cast<int>(rules.size())) return;
   ApplyRule(rules[static_cast<size_t>(index)], challengeNumber_);

@@ -22,17 +22,17 @@ void Mode_Free::Awake() {
 }
 
 void Mode_Free::Update() {
-  // 1. The clock starts with the car, so the start sequence is part of the free run.
+  // The clock starts with the car, so the start sequence is part of the free run.
   if (!thisPlayer) {
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
       thisPlayer = car->GetComponentInChildren<PlayerHandler>(true);
     return;
   }
-  // 2.
+  // The clock in whole seconds.
   if (freeModeTimer) freeModeTimer->text = engine::Culture::Current().Format(freeModeLength, "F0");
-  // 3.
+  // It counts down in game time: slow motion stretches it, a pause holds it.
   if (freeModeLength >= 0.0f) freeModeLength -= engine::Time::deltaTime;
-  // 4.
+  // Time is up: the run ends.
   if (freeModeLength <= 0.0f) thisPlayer->OnGameOver(0.1f);
 }
 

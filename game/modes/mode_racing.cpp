@@ -39,7 +39,7 @@ void Mode_Racing::Awake() {
   if (raceWinSound) raceWinSound->ignoreListenerPause = true;
 
   if (ProfileStore::ReadInt("GameMode") == kRacing) {
-    // 2.
+    // A race run: count the attempt, place the opponent and the finish line, start the traffic.
     race_ = ProfileStore::ReadInt("RaceSelected");
     if (distanceBar) distanceBar->SetActive(true);
     ProfileStore::WriteInt(RaceKey(race_, "Total"),
@@ -63,25 +63,24 @@ void Mode_Racing::Awake() {
     StartCoroutine(PopulateTraffic());
     Analytics::CustomEvent("RaceStart", {{"RaceIndex", race_}});
   } else {
-    // 3.
+    // Any other mode: no race bar, no race rules.
     if (distanceBar) distanceBar->SetActive(false);
     gameObject().SetActive(false);
   }
-  // 4.
+  // The progress bar runs from the start line to the finish.
   currentPosition = kStartZ;
   nextPosition = kFinishZ;
 }
 
 engine::Routine Mode_Racing::PopulateTraffic() {
-  // 1.
+  // Race traffic: one car every kTrafficInterval seconds, ahead of the player.
   int i = 0;
   while (true) {
-    // 2. A fresh draw before every car: 20 always come, at most 24.
+    // A fresh draw before every car: 20 always come, at most 24.
     int r = engine::Random::RangeInclusive(20, 24);
     if (i >= r) break;
-    // 3.
     co_await engine::Wait(kTrafficInterval);
-    // 4.
+    // Without templates or all seven lanes there is no race traffic.
     if (trafficCars.empty() || static_cast<int>(lines.size()) < kLaneCount) {
       engine::Log::Warn("race traffic needs templates and seven lane markers");
       break;
@@ -98,18 +97,17 @@ engine::Routine Mode_Racing::PopulateTraffic() {
     // Cars on the left half drive toward the player.
     if (car.transform().position().x < 0.0f) car.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
     enemyCarsArray[static_cast<size_t>(i)] = &car;
-    // 5.
     i += 1;
   }
 }
 
 void Mode_Racing::Update() {
-  // 1.
+  // The player car is spawned after the scene is built; wait for it.
   if (!handler) {
     handler = FindPlayerHandler();
     return;
   }
-  // 2.
+  // Both markers on the progress bar, by distance from start to finish.
   guiCarPosition =
       MapNumbers(handler->transform().position().z, kStartZ, kFinishZ, 0.0f, kBarLength);
   MoveMarker(playerCar, guiCarPosition);
@@ -130,7 +128,7 @@ void Mode_Racing::MoveMarker(engine::Transform* marker, float x) {
 void Mode_Racing::RaceEnded() {
   const char* event = nullptr;
   if (winner == "Player") {
-    // 1.
+    // The player first: the race is won, once.
     if (once) return;
     if (raceWinSound) raceWinSound->Play();
     TheRun().racing.raceWon = true;
@@ -142,13 +140,12 @@ void Mode_Racing::RaceEnded() {
     }
     event = "RaceComplete";
   } else {
-    // 2.
+    // The opponent first: the race is lost, once.
     if (once) return;
     once = true;
     TheRun().racing.raceWon = false;
     event = "RaceFailed";
   }
-  // 3.
   Analytics::CustomEvent(event, {{"RaceIndex", race_}});
 }
 

@@ -50,24 +50,24 @@ std::string Mode_TimeTrail::ClockText(float timeLeft) {
 
 void Mode_TimeTrail::Awake() {
   if (ProfileStore::ReadInt("GameMode") == kTimeTrial) {
-    // 1.
+    // A time-trial run: the clock, the first checkpoint and the progress bar.
     SetShown(timerDisplay, true);
     CreateCheckpointAt(kFirstCheckpointZ);
     SetShown(distanceBar, true);
     SetShown(enemyCar, false);
   } else {
-    // 2.
+    // Any other mode: none of it.
     SetShown(timerDisplay, false);
     gameObject().SetActive(false);
     SetShown(distanceBar, false);
   }
-  // 3.
+  // The progress bar runs from the start to the first checkpoint.
   currentPosition = kStartZ;
   nextPosition = kFirstCheckpointZ;
 }
 
 void Mode_TimeTrail::Update() {
-  // 1.
+  // The player car is spawned after the scene is built; wait for it.
   if (!playerHandler) {
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Player")) {
       playerHandler = car->GetComponentInChildren<PlayerHandler>(true);
@@ -75,10 +75,10 @@ void Mode_TimeTrail::Update() {
         currentPlayerCar = playerHandler->gameObject().GetComponentInParent<CarModifier>();
     }
   }
-  // 2.
+  // The bar shows the player alone: a time trial has no opponent.
   SetShown(distanceBar, true);
   SetShown(enemyCar, false);
-  // 3.
+  // The clock runs down once the car is handed over.
   if (TheRun().gameplay.gameStarted) {
     if (timer > 0.0f) {
       timer -= engine::Time::deltaTime;
@@ -90,14 +90,14 @@ void Mode_TimeTrail::Update() {
     seconds = clock.substr(clock.find(':') + 1);
     if (timerLabel) timerLabel->text = minutes + ":" + seconds;
   }
-  // 4.
+  // The clock turns to its warning colour in the last seconds.
   if (timerLabel) timerLabel->color = timer > kWarningTime ? startColor : endColor;
-  // 5.
+  // Time is up: the run ends, once.
   if (timer <= 0.0f && !once && playerHandler) {
     playerHandler->OnGameOver(0.1f);
     once = true;
   }
-  // 6.
+  // The player's marker between the last checkpoint and the next.
   if (playerHandler && playerCar) {
     guiCarPosition = MapNumbers(playerHandler->transform().position().z, currentPosition,
                                 nextPosition, 0.0f, kBarLength);

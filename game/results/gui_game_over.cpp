@@ -112,22 +112,22 @@ void GUI_GameOver::Awake() {
 }
 
 void GUI_GameOver::Update() {
-  // 1.
+  // The run has just ended: the results take over, once.
   if (TheRun().gameplay.gameOver && !onceCheck) GameOverReaction();
-  // 2.
+  // The fuel read-out.
   int fuel = ProfileStore::ReadInt("FUEL");
   Set(fuelText, std::to_string(fuel) + "/10");
   if (fuelFillBar) fuelFillBar->SetFillAmount(static_cast<float>(fuel) / 10.0f);
-  // 3. Once the run is paid the level read-out follows the steps, not the profile.
+  // Once the run is paid the level read-out follows the steps, not the profile.
   Set(playerLevel, Format(payCommitted ? shownLevel_ : ProfileStore::ReadInt("PLAYERLEVEL"), "F0"));
-  // 4.
+  // Time played, for the analytics of the run.
   playTimer += engine::Time::deltaTime;
-  // 5.
+  // The player car is spawned after the scene is built; find it.
   if (!thisPlayer) {
     if (engine::GameObject* car = engine::GameObject::FindWithTag("Player"))
       thisPlayer = car->GetComponentInChildren<PlayerHandler>(true);
   }
-  // 6. A double granted without the offer calling CommitDouble is paid here.
+  // A double granted without the offer calling CommitDouble is paid here.
   if (TheRun().doubleMoney.check) {
     TheRun().doubleMoney.check = false;
     if (ProfileStore::ReadInt("DoubleCheck") == 1) CommitDouble();
@@ -137,12 +137,12 @@ void GUI_GameOver::Update() {
       StartCoroutine(DoubleScore());
     }
   }
-  // 7.
+  // The coins of the pay fly to the wallet.
   if (moveCoins) MoveCoinCopies();
 }
 
 void GUI_GameOver::GameOverReaction() {
-  // 1. The driving controls fade out.
+  // The driving controls fade out.
   ApiAds::HideBanner();
   if (mainControlsPanel) {
     // The start sequence shows the controls by setting their alpha, not through this tween;
@@ -152,9 +152,9 @@ void GUI_GameOver::GameOverReaction() {
       mainControlsPanel->Sample(controls->alpha);
     mainControlsPanel->PlayReverse();
   }
-  // 2.
+  // A crash shows its image.
   if (TheRun().player.collisionOccured) Show(collisionImage, true);
-  // 3. The police chase ends at its own scenery.
+  // The police chase ends at its own scenery.
   if (ProfileStore::ReadInt("GameMode") == 3) {
     Show(endScene, true);
     if (carCamera) carCamera->farClipPlane = 5.0f;
@@ -163,12 +163,12 @@ void GUI_GameOver::GameOverReaction() {
                                   : (thisPlayer ? &thisPlayer->gameObject() : nullptr);
     if (car && playerPosition) car->transform().SetPosition(playerPosition->position());
   }
-  // 4.
+  // 2.5 s later the game pauses under the results panel.
   StartCoroutine(Delay(2.5f));
-  // 5.
+  // Some game overs bring the native rating dialog.
   de += 1;
   rate();
-  // 6. The interstitial waits for the results (Delay): shown at the impact it would hide the
+  // The interstitial waits for the results (Delay): shown at the impact it would hide the
   // crash itself.
   onceCheck = true;
 }
@@ -207,7 +207,7 @@ void GUI_GameOver::ShowPanel() {
   // would be wrong, so the results open once.
   if (panelShown_) return;
   panelShown_ = true;
-  // 1. Heading and play-again caption by mode.
+  // Heading and play-again caption by mode.
   switch (ProfileStore::ReadInt("GameMode")) {
     case 1:
       Set(headingText, "Crashed");
@@ -231,21 +231,21 @@ void GUI_GameOver::ShowPanel() {
   }
   // Everything the run earned is owed from here, whatever the player presses next.
   CommitPay();
-  // 2.
+  // The driving values stop, so no pedal is held into the next run.
   MyInputManager::ResetInputs();
-  // 3.
+  // Analytics: the distance and time of an endless, police or time-trial run.
   int mode = ProfileStore::ReadInt("GameMode");
   if (mode == 1 || mode == 3 || mode == 5) {
     float distance = thisPlayer ? thisPlayer->distance : 0.0f;
     Analytics::CustomEvent("Gameover_Stats",
                            {{"DistanceCovered", distance}, {"GameplayTime", playTimer}});
   }
-  // 4.
+  // The heading page first.
   if (thisPanelTween) thisPanelTween->PlayForward();
   Show(finishedScreen, true);
   if (headingScale) headingScale->PlayForward();
   StartCoroutine(ShowResults());
-  // 5. The music goes on quietly under the paused game.
+  // The music goes on quietly under the paused game.
   if (gameplayMusic) {
     gameplayMusic->volume = 0.1f;
     gameplayMusic->ignoreListenerPause = true;
@@ -253,9 +253,9 @@ void GUI_GameOver::ShowPanel() {
 }
 
 engine::Routine GUI_GameOver::ShowResults() {
-  // 1.
+  // The heading page stays 1.5 s.
   co_await Wait(1.5f);
-  // 2. The statistics page, and the level steps of the experience already granted.
+  // The statistics page, and the level steps of the experience already granted.
   Show(finishedScreen, false);
   Show(statsScreen, true);
   if (thisPanelAnimation) thisPanelAnimation->Play("GameoverPanelAnimation");
@@ -283,14 +283,14 @@ engine::Routine GUI_GameOver::ShowResults() {
   Set(rewards_gold, Format(rewardsGold, "N0"));
   Set(rewards_silver, Format(rewardsSilver, "N0"));
   co_await Wait(2.0f);
-  // 3. The coins fly to the wallets.
+  // The coins fly to the wallets.
   coinsClone = CopyUnder(totalMoneyBonus);
   silverCoinsClone = CopyUnder(magicCardBonus);
   rewardCoinsGoldClone = CopyUnder(rewards_gold);
   rewardCoinsSilverClone = CopyUnder(rewards_silver);
   moveCoins = true;
   co_await Wait(0.5f);
-  // 4. The coins land: the wallets count up to the balances paid when the results opened.
+  // The coins land: the wallets count up to the balances paid when the results opened.
   if (coinsManager) coinsManager->CountUp(rewardsGold + tempCurr);
   if (coinsManagerSilver)
     coinsManagerSilver->CountUp(rewardsSilver + TheRun().player.bonusCoinsCounter);
@@ -301,7 +301,7 @@ engine::Routine GUI_GameOver::ShowResults() {
   DestroyCopy(rewardCoinsGoldClone);
   DestroyCopy(rewardCoinsSilverClone);
   co_await Wait(0.1f);
-  // 5. The offer, then the purchase hints one after another.
+  // The offer, then the purchase hints one after another.
   if (ProfileStore::ReadInt("DoubleCheck02") != 1) Show(doubleScoreButton, true);
   int mode = ProfileStore::ReadInt("GameMode");
   if ((mode == 2 || mode == 4) && checkForCars && checkForCars()) {
@@ -316,7 +316,7 @@ engine::Routine GUI_GameOver::ShowResults() {
     co_await Wait(0.5f);
     ShowNotice(3);
   }
-  // 6. Good runs ask for a rating; a player who chose "later" needs a better one.
+  // Good runs ask for a rating; a player who chose "later" needs a better one.
   float threshold = ProfileStore::Contains("RateUsLater") ? 3000.0f : 2000.0f;
   if (score >= threshold) StartCoroutine(ShowRateUS());
 }
@@ -345,11 +345,11 @@ void GUI_GameOver::CheckRewards() {
     rewardsGold = gold[static_cast<std::size_t>(n - 1)];
     rewardsSilver = silver[static_cast<std::size_t>(n - 1)];
   };
-  // 1.
+  // A completed challenge pays its reward, once ever.
   if (mode == 2 && TheRun().challenges.complete)
     pay("Awards", ProfileStore::ReadInt("ChallengeNumber"), challengeRewardsGold,
         challengeRewardsSilver);
-  // 2.
+  // A won race pays its reward, once ever.
   if (mode == 4 && TheRun().racing.raceWon)
     pay("RaceRewards", ProfileStore::ReadInt("RaceSelected"), racingRewardsGold,
         racingRewardsSilver);

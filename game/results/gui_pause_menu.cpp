@@ -37,20 +37,20 @@ float SliderValue(engine::ui::Slider* s, float fallback) { return s ? s->value()
 void GUI_PauseMenu::Start() { StartCoroutine(StartUp()); }
 
 engine::Routine GUI_PauseMenu::StartUp() {
-  // 1.
+  // A run left while paused may have left the listener paused.
   if (engine::AudioListener::pause()) engine::AudioListener::SetPause(false);
-  // 2. Defaults of absent keys.
+  // Defaults of absent keys.
   if (!ProfileStore::Contains("AccType")) ProfileStore::WriteInt("AccType", 1);
   if (!ProfileStore::Contains("HorizonTilt")) ProfileStore::WriteInt("HorizonTilt", 1);
   if (!ProfileStore::Contains("DriveMode")) ProfileStore::WriteInt("DriveMode", 0);
   if (!ProfileStore::Contains("TiltSensitivity")) ProfileStore::WriteFloat("TiltSensitivity", 0.5f);
-  // 3. Volume.
+  // Volume.
   float volume = ProfileStore::Contains("VOLUME") ? ProfileStore::ReadFloat("VOLUME") : 1.0f;
   SetSlider(volumeSlider, volume);
   engine::AudioListener::SetVolume(volume);
-  // 4. Tilt.
+  // Tilt.
   SetSlider(tiltSliders, ProfileStore::ReadFloat("TiltSensitivity"));
-  // 5. Music. With nothing stored the slider shows the music's default volume, so the first
+  // Music. With nothing stored the slider shows the music's default volume, so the first
   // pause neither mutes the run's music nor stores 0 when the options page closes.
   if (ProfileStore::Contains("MusicVolume")) {
     float music = ProfileStore::ReadFloat("MusicVolume");
@@ -62,7 +62,7 @@ engine::Routine GUI_PauseMenu::StartUp() {
     SetSlider(volumeSlider, 1.0f);
     engine::AudioListener::SetVolume(1.0f);
   }
-  // 6. Quality.
+  // Quality.
   if (!ProfileStore::Contains("QUALITY")) {
     ProfileStore::WriteInt("QUALITY", 0);
     Select(low, {med, high});  // the options page shows the level in effect
@@ -84,7 +84,7 @@ engine::Routine GUI_PauseMenu::StartUp() {
         break;
     }
   }
-  // 7. Acceleration.
+  // Acceleration.
   switch (ProfileStore::ReadInt("AccType")) {
     case 0:
       AccelerationAuto();
@@ -95,7 +95,7 @@ engine::Routine GUI_PauseMenu::StartUp() {
     default:
       break;
   }
-  // 8. Horizon.
+  // Horizon.
   switch (ProfileStore::ReadInt("HorizonTilt")) {
     case 0:
       Select(horizonOff, {horizonOn});
@@ -108,7 +108,7 @@ engine::Routine GUI_PauseMenu::StartUp() {
     default:
       break;
   }
-  // 9. Controls.
+  // Controls.
   if (ProfileStore::Contains("Controls")) {
     switch (ProfileStore::ReadInt("Controls")) {
       case 0:
@@ -124,7 +124,7 @@ engine::Routine GUI_PauseMenu::StartUp() {
         break;
     }
   }
-  // 10. Side.
+  // Side.
   switch (ProfileStore::ReadInt("DriveMode")) {
     case 0:
       Select(controlsRight, {controlsLeft});

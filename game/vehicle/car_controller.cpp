@@ -48,11 +48,11 @@ void CarController::Update() {
   const float brake = TheRun().controls.brakeInput;
   const float steer = TheRun().controls.steerInput;
 
-  // 1.
+  // The tyres roll with the speed.
   for (engine::Transform* tyre : tyres) {
     if (tyre) tyre->Rotate({currentSpeed, 0.0f, 0.0f});
   }
-  // 2.
+  // The gear from the speed and the shifting speeds.
   if (currentSpeed < gearShiftingSpeeds[0])
     currentGear = 1;
   else if (currentSpeed < gearShiftingSpeeds[1])
@@ -63,31 +63,31 @@ void CarController::Update() {
     currentGear = 4;
   else
     currentGear = 5;
-  // 3.
+  // Straight ahead when not steering.
   if (steer == 0.0f) transform().SetRotation(engine::Quaternion::identity);
-  // 4.
+  // Speed eases towards top speed on the gas, towards the minimum off it, faster while braking.
   if (gas == 1.0f) {
     currentSpeed = Lerp(currentSpeed, maxSpeed, dt * accSpeed);
   } else {
     currentSpeed = Lerp(currentSpeed, minSpeed, dt * dccSpeed);
   }
   if (brake == 1.0f) currentSpeed = Lerp(currentSpeed, minSpeed, dt * brakeIntensity);
-  // 5. The body leans into the turn; the nose dips under braking and lifts on the gas.
+  // The body leans into the turn; the nose dips under braking and lifts on the gas.
   rotationZ = Lerp(rotationZ, steer * 5.0f, dt * 10.0f);
   rotationY = Lerp(rotationY, steer * 5.0f, dt * 10.0f);
   float pitch = brake == 1.0f ? 1.0f : (gas == 1.0f ? -1.0f : 0.0f);
   rotationX = Lerp(rotationX, pitch, dt * 10.0f);
-  // 6.
+  // The horn also flashes the headlights.
   Show(headlights, TheRun().controls.horn);
   Follow(hornSound, TheRun().controls.horn);
-  // 7.
+  // Boost: flame, speed lines, sound and a forward push.
   const bool boost = TheRun().controls.nos;
   Show(speedParticles, boost);
   Show(nosEffect, boost);
   Follow(boostSound, boost);
   if (boost && rigid)
     rigid->AddRelativeForce({0.0f, 0.0f, kBoostAcceleration}, engine::ForceMode::Acceleration);
-  // 8.
+  // The engine's pitch rises through each gear; a shift is heard at the top of gears 1 to 4.
   const float shiftSpeed = gearShiftingSpeeds[static_cast<size_t>(currentGear - 1)];
   const float enginePitch = shiftSpeed > 0.0f ? currentSpeed / shiftSpeed : 0.0f;
   if (engineSound) engineSound->pitch = enginePitch;
@@ -95,7 +95,7 @@ void CarController::Update() {
     engine::AudioSource* shift = gas == 1.0f ? gearShiftUpSound : gearShiftDownSound;
     if (shift && !shift->isPlaying()) shift->Play();
   }
-  // 9.
+  // Skid marks at full lock.
   const bool skid = steer <= -1.0f || steer >= 1.0f;
   if (skidmarks01) skidmarks01->emitting = skid;
   if (skidmarks02) skidmarks02->emitting = skid;

@@ -65,20 +65,20 @@ void CarModifier::ShowRims(std::vector<engine::GameObject*>& rims, engine::GameO
 }
 
 engine::Routine CarModifier::SetUp() {
-  // 1. Rims.
+  // Rims.
   ShowRims(rimsFL, FLParent);
   ShowRims(rimsFR, FRParent);
   ShowRims(rimsRL, RLParent);
   ShowRims(rimsRR, RRParent);
 
-  // 2. Paint.
+  // Paint.
   if (ProfileStore::Contains(carName + "ColorR") && bodyToColor && bodyToColor->material) {
     bodyToColor->material->SetColour("_Color", {ProfileStore::ReadFloat(carName + "ColorR"),
                                                 ProfileStore::ReadFloat(carName + "ColorG"),
                                                 ProfileStore::ReadFloat(carName + "ColorB"), 1.0f});
   }
 
-  // 3. Camber.
+  // Camber.
   float camber = ProfileStore::Contains(carName + "Camber")
                      ? ProfileStore::ReadFloat(carName + "Camber")
                      : 0.0f;
@@ -86,7 +86,7 @@ engine::Routine CarModifier::SetUp() {
     if (wheel) wheel->camber = camber;
   }
 
-  // 4. Suspension.
+  // Suspension.
   float suspension = ProfileStore::Contains(carName + "Suspension")
                          ? ProfileStore::ReadFloat(carName + "Suspension")
                          : kDefaultSuspension;
@@ -97,21 +97,21 @@ engine::Routine CarModifier::SetUp() {
   }
 
   if (thisCarController) {
-    // 5. Brakes.
+    // Brakes.
     ApplyLevel(carName + "Brakes", BrakesLevel01, BrakesLevel02, BrakesLevel03,
                thisCarController->brakeTorque);
-    // 6. Handling.
+    // Handling.
     ApplyLevel(carName + "Handling", HandlingLevel01, HandlingLevel02, HandlingLevel03,
                thisCarController->highspeedsteerAngle);
-    // 7. Acceleration.
+    // Acceleration.
     ApplyLevel(carName + "Acc", AccLevel01, AccLevel02, AccLevel03,
                thisCarController->engineTorque);
-    // 8. Top speed.
+    // Top speed.
     ApplyLevel(carName + "Speed", SpeedLevel01, SpeedLevel02, SpeedLevel03,
                thisCarController->maxspeed);
   }
 
-  // 9.
+  // The set-up takes a second, which its callers wait for.
   co_await engine::Wait(1.0f);
 }
 

@@ -54,7 +54,7 @@ void ChaseCamera::LateUpdate() {
   float dt = engine::Time::deltaTime;
   engine::Transform& t = transform();
   Shake(dt);
-  // 1. The run is over: glide forward and slow to a stop within a second, rising and turning to
+  // The run is over: glide forward and slow to a stop within a second, rising and turning to
   // keep the wreck in sight as the camera passes over it.
   if (TheRun().gameplay.gameOver) {
     t.SetPosition(t.position() +
@@ -67,14 +67,14 @@ void ChaseCamera::LateUpdate() {
     }
     return;
   }
-  // 2. The start shot: in front of the car, looking back at it.
+  // The start shot: in front of the car, looking back at it.
   if (!TheRun().gameplay.cameraStart) {
     Vec3 p = target->position();
     t.SetPosition({p.x + 5.0f, 3.0f, p.z + 8.0f});
     t.SetLocalEulerAngles({7.5f, -138.0f, 0.0f});
     return;
   }
-  // 3. The horizon rolls with the steering, or with the phone's tilt.
+  // The horizon rolls with the steering, or with the phone's tilt.
   if (ProfileStore::ReadInt("HorizonTilt") == 1) {
     float goal = engine::Mathf::Clamp(TheRun().controls.steerInput, -1.0f, 1.0f) * 20.0f;
     float rate = dt * 2.0f;
@@ -85,7 +85,7 @@ void ChaseCamera::LateUpdate() {
     rotationZ = Lerp(rotationZ, goal, rate);
     if (childObject) childObject->SetLocalEulerAngles({0.0f, 0.0f, rotationZ});
   }
-  // 4. The view.
+  // The view.
   if (TheRun().camera.cameraCounter == 2) {
     distance = 10.0f;
     height = 6.0f;
@@ -110,7 +110,6 @@ void ChaseCamera::LateUpdate() {
     }
     height = 1.5f;
   }
-  // 5.
   Follow(dt);
 }
 

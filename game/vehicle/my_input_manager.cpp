@@ -38,11 +38,11 @@ void MyInputManager::Update() {
   const float frameTime = engine::Time::deltaTime;
   DriveControls& controls = TheRun().controls;
 
-  // 1. The settings screen may have changed the sensitivity during the run.
+  // The settings screen may have changed the sensitivity during the run.
   if (ProfileStore::Contains("TiltSensitivity"))
     tiltSensitivity = ProfileStore::ReadFloat("TiltSensitivity") + 1.0f;
 
-  // 2. Manual keeps a slow car rolling; automatic drives on even while braking.
+  // Manual keeps a slow car rolling; automatic drives on even while braking.
   if (thisAcceleration == AccelrationType::Manual) {
     if (gasBool || controls.nos) {
       controls.gasInput = 1.0f;
@@ -62,14 +62,14 @@ void MyInputManager::Update() {
   if (controls.brakeButtonbool) TheRun().challenges.brakes = true;
   Steer(frameTime);
 
-  // 3.
+  // The reserves on their bars.
   if (nosFillbar) nosFillbar->SetFillAmount(controls.nosInput);
   if (slowMoFillbar) slowMoFillbar->SetFillAmount(controls.slowmoInput);
 
-  // 4.
+  // Boost and slow motion only while the run is on.
   if (!TheRun().gameplay.gameStarted) return;
 
-  // 5. A full reserve lasts 10 game seconds; the run tracker applies the push.
+  // A full reserve lasts 10 game seconds; the run tracker applies the push.
   if (controls.nos) {
     controls.boostInput = 1.0f;
     if (controls.nosInput > 0.0f)
@@ -78,16 +78,15 @@ void MyInputManager::Update() {
     controls.boostInput = 0.0f;
   }
 
-  // 6.
   SlowMotion(frameTime);
 
-  // 7.
+  // The boost sound while boosting with reserve left.
   Keep(nosSound, controls.nos && controls.nosInput > 0.0f);
 }
 
 void MyInputManager::Steer(float frameTime) {
   float& steerInput = TheRun().controls.steerInput;
-  // 2d.
+  // Steering by scheme.
   switch (thisController) {
     case ControllerType::Buttons:
       // No glide back: letting go of an arrow, or holding both, straightens at once.
@@ -117,11 +116,11 @@ void MyInputManager::Steer(float frameTime) {
       }
       break;
   }
-  // 2e. A wheel let go of springs back to straight ahead.
+  // A wheel let go of springs back to straight ahead.
   if (steeringValue && !steeringBool)
     steeringValue->SetValue(
         engine::Mathf::MoveTowards(steeringValue->value(), 0.5f, 20.0f * frameTime));
-  // 2f.
+  // The wheel graphic turns with the steering.
   if (steeringWheelRotate) {
     engine::Vec3 e = steeringWheelRotate->localEulerAngles();
     steeringWheelRotate->SetLocalEulerAngles({e.x, e.y, steerInput * -120.0f});

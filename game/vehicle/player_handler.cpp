@@ -75,29 +75,27 @@ void PlayerHandler::SetPoliceShown(bool shown) {
 
 void PlayerHandler::Update() {
   const float dt = Time::deltaTime;
-  // 1.
   UpdateSkidmarks();
-  // 2.
   if (gameStarted()) UpdateBoost();
-  // 3. The drift follows the steering a little, on top of the car's own turn.
+  // The drift follows the steering a little, on top of the car's own turn.
   if (gameStarted() && !TheRun().gameplay.gameOver) {
     float steer = vehicleController ? vehicleController->steerInput : 0.0f;
     TheRun().player.movement = Lerp(TheRun().player.movement, steer / 3.5f, dt * 5.0f);
   }
-  // 4.
+  // Once the run is over nothing more counts.
   if (gameOver) {
     TheRun().player.movement = 0.0f;
     return;
   }
   if (!gameStarted()) return;
-  // 5.
+  // Speed and distance, from the car's own movement.
   speed = vehicleController ? vehicleController->speed() : 0.0f;
   Vec3 position = transform().position();
   distance += glm::length(position - previousPosition) / 1000.0f;
   previousPosition = position;
-  // 6.
+  // Score grows with speed above the scoring speed.
   if (speed >= static_cast<float>(minimumSpeedForGainScore())) score += speed * dt * 0.1f;
-  // 7.
+  // Time at high speed: the current stretch and the run's total.
   const float highSpeed = static_cast<float>(minimumSpeedForHighSpeed());
   if (speed >= highSpeed) {
     highSpeedCurrent += dt;
@@ -105,17 +103,16 @@ void PlayerHandler::Update() {
   } else {
     highSpeedCurrent = 0.0f;
   }
-  // 8. The left half of the road carries the oncoming traffic.
+  // The left half of the road carries the oncoming traffic.
   if (speed >= 0.5f * highSpeed && position.x <= 0.0f) {
     opposideDirectionCurrent += dt;
     opposideDirectionTotal += dt;
   } else {
     opposideDirectionCurrent = 0.0f;
   }
-  // 9.
+  // A combo ends when no near miss follows within kComboTimeout seconds.
   comboTime += dt;
   if (comboTime >= kComboTimeout) combo = 0;
-  // 10.
   if (gameMode_ == kPoliceChase) UpdatePoliceChase();
 }
 
@@ -169,26 +166,26 @@ void PlayerHandler::UpdatePoliceChase() {
 }
 
 void PlayerHandler::FixedUpdate() {
-  // 1.
+  // Near misses count only while the run is on.
   if (gameStarted() && !gameOver) ProbeNearMisses();
-  // 2. Each angle is read afresh: a reset leaves the car upright.
+  // Each angle is read afresh: a reset leaves the car upright.
   if (TippedOver(transform().localEulerAngles().y)) ResetPosition();
   if (TippedOver(transform().localEulerAngles().x)) ResetPosition();
   if (TippedOver(transform().localEulerAngles().z)) ResetPosition();
-  // 3.
+  // A car thrown up or fallen through the road is put back.
   float y = transform().position().y;
   if (y > 10.0f || y < -1.0f) ResetPosition();
-  // 4.
+  // The sideways drift of the steering, on top of the car's own turn.
   transform().SetPosition(transform().position() + transform().right() * TheRun().player.movement);
 }
 
 void PlayerHandler::ProbeNearMisses() {
   Vec3 origin =
       (rigid ? rigid->worldCenterOfMass() : transform().position()) + Vec3(0.0f, kProbeRaise, 0.0f);
-  // 1, 2.
+  // A car beside the player on either side that falls behind is a near miss.
   ProbeSide(origin, -transform().right(), currentTrafficCarNameLeft);
   ProbeSide(origin, transform().right(), currentTrafficCarNameRight);
-  // 3. With the high beams on, the car ahead is flashed out of the lane.
+  // With the high beams on, the car ahead is flashed out of the lane.
   engine::RaycastHit hit;
   if (engine::Physics::Raycast(origin, transform().forward(), kAheadProbeLength,
                                GameTuning::Instance().trafficCarsLayer, hit) &&
@@ -213,22 +210,22 @@ void PlayerHandler::ProbeSide(const Vec3& origin, const Vec3& direction, std::st
 }
 
 void PlayerHandler::CountNearMiss() {
-  // 1.
+  // One more near miss, and the combo grows.
   nearMisses += 1;
   comboTime = 0.0f;
   combo += 1;
-  // 2. 100 for the first two of a combo, then 50 more each, up to 2000.
+  // 100 for the first two of a combo, then 50 more each, up to 2000.
   float points = std::clamp(static_cast<float>(combo) * 0.5f, 1.0f, 20.0f) * 100.0f;
-  // 3.
+  // Paid into the score, heard, and shown by the dashboard.
   score += points;
   if (nearMissSound) nearMissSound->Play();
   if (onNearMiss) onNearMiss(points);
 }
 
 void PlayerHandler::OnCollisionEnter(const engine::Collision& collision) {
-  // 1. Any touch breaks the combo.
+  // Any touch breaks the combo.
   combo = 0;
-  // 2.
+  // Only a hard enough hit by traffic ends the run; a frozen car feels nothing.
   if (!rigid || rigid->isKinematic()) return;
   if (glm::length(collision.relativeVelocity) <
       static_cast<float>(GameTuning::Instance().minimumCollisionForGameOver))
@@ -236,7 +233,7 @@ void PlayerHandler::OnCollisionEnter(const engine::Collision& collision) {
   if (!collision.gameObject || (std::uint32_t{1} << collision.gameObject->layer()) !=
                                    GameTuning::Instance().trafficCarsLayer)
     return;
-  // 3.
+  // A crash: where it happened, its sound, the police gone, the run over.
   crashPoint = collision.contacts.empty() ? transform().position() : collision.contacts[0].point;
   if (crashSound && !crashSound->isPlaying()) crashSound->Play();
   SetPoliceShown(false);
@@ -260,9 +257,7 @@ void PlayerHandler::Freeze() {
 }
 
 void PlayerHandler::OnGameOver(float delayTime) {
-  // 1.
   Freeze();
-  // 2.
   StartCoroutine(GameOverAfter(delayTime));
 }
 

@@ -22,16 +22,16 @@ constexpr float kContactAhead = 1.2f;
 }  // namespace
 
 void BarrierCollisionProtector::OnTriggerStay(engine::Collider& other) {
-  // 1. No sideways drift into the barrier, whoever is inside.
+  // No sideways drift into the barrier, whoever is inside.
   TheRun().player.movement = 0.0f;
-  // 2. Only the player's car is pushed; its body is found once.
+  // Only the player's car is pushed; its body is found once.
   engine::GameObject& car = other.gameObject();
   if (!car.CompareTag("Player")) return;
   if (!playerRigid) {
     if (auto* vc = car.GetComponentInParent<engine::VehicleController>()) playerRigid = vc->body();
   }
   if (!playerRigid) return;
-  // 3. Back towards the road.
+  // Back towards the road.
   float push = 100.0f;
   float x = 1.0f;
   switch (collisionSide) {
@@ -47,12 +47,12 @@ void BarrierCollisionProtector::OnTriggerStay(engine::Collider& other) {
       break;
   }
   playerRigid->AddForce({x * push, 0.0f, 0.0f}, engine::ForceMode::Acceleration);
-  // 4. No turning into the barrier: no sideways speed, no yaw or roll spin.
+  // No turning into the barrier: no sideways speed, no yaw or roll spin.
   engine::Vec3 v = playerRigid->velocity();
   playerRigid->SetVelocity({0.0f, v.y, v.z});
   engine::Vec3 w = playerRigid->angularVelocity();
   playerRigid->SetAngularVelocity({w.x, 0.0f, 0.0f});
-  // 5. The scrape itself.
+  // The scrape itself.
   Scrape(car, x);
 }
 

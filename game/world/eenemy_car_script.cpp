@@ -14,7 +14,7 @@ namespace game {
 void EenemyCarScript::Start() { StartCoroutine(StartSequence()); }
 
 engine::Routine EenemyCarScript::StartSequence() {
-  // 1. An opponent with too short a list of rates uses what it has rather than reading past it.
+  // An opponent with too short a list of rates uses what it has rather than reading past it.
   const int count = static_cast<int>(values.size());
   if (count >= 2) {
     tempTime =
@@ -30,7 +30,7 @@ engine::Routine EenemyCarScript::StartSequence() {
 }
 
 void EenemyCarScript::Update() {
-  // 2. Before the start the car stands.
+  // Before the start the car stands.
   if (!TheRun().gameplay.gameStarted) return;
   const float dt = engine::Time::deltaTime;
   speed = engine::Mathf::Lerp(speed, _speed, dt * tempTime);

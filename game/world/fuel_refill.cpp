@@ -12,14 +12,14 @@
 namespace game {
 
 void Fuel_Refill::Start() {
-  // 1. Without a refill clock stored, the clock never runs on this screen.
+  // Without a refill clock stored, the clock never runs on this screen.
   if (ProfileStore::Contains("FuelTime"))
     InvokeRepeating(
         "StartRefueling", [this] { StartRefueling(); }, 0.1f, 1.0f);
 }
 
 void Fuel_Refill::StartRefueling() {
-  // 2. A full tank: nothing to count.
+  // A full tank: nothing to count.
   int fuel = ProfileStore::ReadInt("FUEL");
   if (fuel >= kFullTank) {
     if (refillTimer) refillTimer->text.clear();
@@ -38,7 +38,7 @@ void Fuel_Refill::StartRefueling() {
   }
   long long elapsed = now - *since;
   if (elapsed < 0) elapsed = 0;  // a clock set back counts from the stamp again
-  // 3. Less than one unit's time: show the time to the next unit.
+  // Less than one unit's time: show the time to the next unit.
   if (elapsed < kUnitSeconds) {
     long long minutes = 4 - elapsed / 60;
     long long seconds = 59 - elapsed % 60;
@@ -47,7 +47,7 @@ void Fuel_Refill::StartRefueling() {
     if (refillTimer) refillTimer->text = text;
     return;
   }
-  // 4. Whole periods become units; the rest of the time is not carried over.
+  // Whole periods become units; the rest of the time is not carried over.
   long long units = elapsed >= 10 * kUnitSeconds ? kFullTank : elapsed / kUnitSeconds;
   ProfileStore::WriteInt("FUEL", static_cast<int>(std::min<long long>(fuel + units, kFullTank)));
   ProfileStore::WriteString("FuelTime", culture.FormatDateTime(now));

@@ -16,10 +16,10 @@ void GUI_Fuel::HidePanel() {
 }
 
 void GUI_Fuel::PurchaseFuel() {
-  // 1. A purchase never overfills the tank.
+  // A purchase never overfills the tank.
   int fuel = ProfileStore::ReadInt("FUEL");
   if (fuel > 8) return;
-  // 2.
+  // Bought with gold when the balance covers the price.
   if (ProfileStore::ReadInt("Currency") >= fuelPurchasePrice) {
     if (coinsManager) {
       coinsManager->DecreaseCoins(fuelPurchasePrice);

@@ -42,10 +42,10 @@ void PickupObject::ReAlign() {
 
 void PickupObject::OnTriggerEnter(engine::Collider& other) {
   if (!other.gameObject().CompareTag("Player")) return;
-  // 1. Sound and away up the road.
+  // Sound and away up the road.
   if (PickUpSound) PickUpSound->Play();
   ReAlign();
-  // 2. The effect of its kind; a refill never fills past a full reserve.
+  // The effect of its kind; a refill never fills past a full reserve.
   switch (thisobject) {
     case ObjectType::coin:
       TheRun().player.bonusCoinsCounter += 1;

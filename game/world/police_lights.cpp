@@ -26,10 +26,10 @@ void PoliceLights::SetBlue(bool on) {
 void PoliceLights::OnEnable() { StartCoroutine(Flash()); }
 
 engine::Routine PoliceLights::Flash() {
-  // 1. All four off.
+  // All four off.
   SetRed(false);
   SetBlue(false);
-  // 2. The pattern, forever.
+  // The pattern, forever.
   for (;;) {
     SetRed(true);
     co_await engine::Wait(kFlash);

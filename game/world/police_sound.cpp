@@ -23,7 +23,7 @@ constexpr float kQuiet = 0.1f;
 }  // namespace
 
 void PoliceSound::Start() {
-  // 1. Only a police chase has sirens.
+  // Only a police chase has sirens.
   if (ProfileStore::ReadInt("GameMode") == kPoliceChase) {
     if (guiPoliceLights) guiPoliceLights->gameObject().SetActive(true);
     if (policeSound) {
@@ -47,11 +47,11 @@ void PoliceSound::FindPlayer() {
 
 void PoliceSound::Update() {
   if (!playerCar) FindPlayer();
-  // 2. The screen-edge tint.
+  // The screen-edge tint.
   if (redColor) redColor->color = {1.0f, 0.0f, 0.0f, alphaValue};
   if (blueColor) blueColor->color = {0.0f, 0.0f, 1.0f, alphaValue};
   if (!playerCar || !TheRun().gameplay.gameStarted) return;
-  // 4. The run is over: silence.
+  // The run is over: silence.
   if (TheRun().gameplay.gameOver || playerCar->gameOver) {
     if (policeSound) {
       policeSound->Stop();
@@ -59,7 +59,7 @@ void PoliceSound::Update() {
     }
     return;
   }
-  // 3. Loud while the police are close, quiet once the player is at least as fast.
+  // Loud while the police are close, quiet once the player is at least as fast.
   float playerSpeed = playerCar->speed;
   float target = playerSpeed >= TheRun().gameplay.policeChaseSpeed ? kQuiet : kLoud;
   float rate = engine::Time::deltaTime * speed;

@@ -6,7 +6,7 @@
 namespace game {
 
 void RoadsPooling::Update() {
-  // 1. The pooler rides with the player (spawned after the scene is built, so found by tag).
+  // The pooler rides with the player (spawned after the scene is built, so found by tag).
   if (!reference) {
     if (engine::GameObject* player = engine::GameObject::FindWithTag("Player"))
       reference = &player->transform();
@@ -15,7 +15,7 @@ void RoadsPooling::Update() {
 }
 
 void RoadsPooling::OnTriggerEnter(engine::Collider& other) {
-  // 2. A marker: the segment furthest behind goes to the front.
+  // A marker: the segment furthest behind goes to the front.
   if (!other.gameObject().CompareTag("RoadPoolCollider")) return;
   if (engine::Transform* road = roads[static_cast<size_t>(counter)]) {
     road->SetLocalPosition({0.0f, 0.0f, static_cast<float>(nextPosition)});

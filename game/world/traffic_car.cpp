@@ -31,7 +31,7 @@ int TrafficLayer() {
 }  // namespace
 
 void TrafficCar::Awake() {
-  // 1. A car that keeps its lane on its own: no tipping, no bouncing off the road.
+  // A car that keeps its lane on its own: no tipping, no bouncing off the road.
   rigid = GetComponent<engine::Rigidbody>();
   if (rigid) {
     rigid->SetDrag(1.0f);
@@ -40,13 +40,13 @@ void TrafficCar::Awake() {
     rigid->SetConstraints(engine::FreezeRotationX | engine::FreezeRotationZ |
                           engine::FreezePositionY);
   }
-  // 2. Lamps glow without lighting the road.
+  // Lamps glow without lighting the road.
   for (engine::Light* light : gameObject().GetComponentsInChildren<engine::Light>(true))
     light->glowOnly = true;
-  // 3.
+  // Nothing ahead yet: the car starts at its lane's speed.
   distance = kClearDistance;
   _maximumSpeed = maximumSpeed;
-  // 4. The look-ahead volume, from 0.5 inside the rear to 70.5 beyond the front.
+  // The look-ahead volume, from 0.5 inside the rear to 70.5 beyond the front.
   if (!bodyCollider) {
     for (auto* box : gameObject().GetComponentsInChildren<engine::BoxCollider>(true)) {
       if (!box->isTrigger()) {
@@ -72,7 +72,7 @@ void TrafficCar::Awake() {
       volume.SetLayer(layer);
     volume.SetActive(true);
   }
-  // 5. The engine hums close by; the horn carries.
+  // The engine hums close by; the horn carries.
   engineSoundSource = &gameObject().AddComponent<engine::AudioSource>(engineSound, true, 1.0f);
   engineSoundSource->spatialBlend = 1.0f;
   engineSoundSource->minDistance = 2.0f;
@@ -84,7 +84,7 @@ void TrafficCar::Awake() {
   hornSoundSource->spatialBlend = 1.0f;
   hornSoundSource->minDistance = 10.0f;
   hornSoundSource->maxDistance = 100.0f;
-  // 6. Everything solid about the car is traffic for the player's probes and crash test.
+  // Everything solid about the car is traffic for the player's probes and crash test.
   const int trafficLayer = TrafficLayer();
   for (engine::Collider* c : gameObject().GetComponentsInChildren<engine::Collider>(true)) {
     if (c != triggerCollider) c->gameObject().SetLayer(trafficLayer);
@@ -93,17 +93,17 @@ void TrafficCar::Awake() {
 
 void TrafficCar::Update() {
   const float dt = engine::Time::deltaTime;
-  // 1.
+  // Even lanes (0, 2, 4, 6) drive at maximumSpeed, the others at maximumSpeed02.
   const bool evenLine =
       currentLine == 0 || currentLine == 2 || currentLine == 4 || currentLine == 6;
   _maximumSpeed = evenLine ? maximumSpeed : maximumSpeed02;
-  // 2.
+  // Time since the car was placed (spawn protection).
   spawnProtection += dt;
-  // 3.
+  // Turn signals blink once a second; brake and head lights follow.
   signalTimer += dt;
   if (signalTimer >= 1.0f) signalTimer = 0.0f;
   UpdateLights();
-  // 4.
+  // The wheels turn with the speed.
   wheelRotation += desiredSpeed * 20.0f * dt;
   for (engine::Transform* wheel : wheelModels) {
     if (wheel) wheel->SetLocalRotation(engine::Quaternion::Euler(wheelRotation, 0.0f, 0.0f));
@@ -128,15 +128,16 @@ void TrafficCar::UpdateLights() {
 
 void TrafficCar::FixedUpdate() {
   const float dt = engine::Time::fixedDeltaTime;
-  // 1. Standstill at 10 or less behind the car ahead, full speed from 60.
+  // Standstill at 10 or less behind the car ahead, full speed from 60.
   if (immobilized) {
     desiredSpeed = Lerp(desiredSpeed, 0.0f, dt);
   } else {
     desiredSpeed = _maximumSpeed * Clamp((distance - 10.0f) / 50.0f, 0.0f, 1.0f);
   }
-  // 2.
+  // Brake lights while closing on the car ahead.
   brakingOn = distance < 50.0f;
-  // 3.
+  // The body turns smoothly towards the desired speed along its heading, and into the new lane
+  // while changing lanes.
   if (!rigid) return;
   Vec3 velocity =
       engine::Vector3::Slerp(rigid->velocity(), transform().forward() * desiredSpeed, dt * 3.0f);

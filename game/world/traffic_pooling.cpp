@@ -29,9 +29,9 @@ void TrafficPooling::OnDestroy() {
 }
 
 void TrafficPooling::Start() {
-  // 1. Everything is measured against the camera, wherever the player car is.
+  // Everything is measured against the camera, wherever the player car is.
   if (engine::Camera* camera = engine::Camera::main()) reference = &camera->transform();
-  // 2. Denser traffic on a harder setting.
+  // Denser traffic on a harder setting.
   int difficulty = ProfileStore::ReadInt("Difficulty", 0);
   if (difficulty >= 0 && difficulty <= 2) {
     for (int kind : kDifficultyKinds) {
@@ -39,7 +39,7 @@ void TrafficPooling::Start() {
         trafficCars[static_cast<size_t>(kind)].frequence = difficulty + 1;
     }
   }
-  // 3. Racing brings its own traffic.
+  // Racing brings its own traffic.
   if (ProfileStore::ReadInt("GameMode", 0) == 4) return;
   engine::Scene& scene = gameObject().scene();
   for (TrafficCars& kind : trafficCars) {
@@ -57,10 +57,10 @@ void TrafficPooling::Update() {
   const float referenceZ = reference->position().z;
   for (TrafficCar* car : _trafficCars) {
     const float carZ = car->transform().position().z;
-    // 1. Fallen behind the camera.
+    // Fallen behind the camera.
     if (referenceZ > carZ + kBehindLimit) {
       ReAlignTraffic(*car);
-      // 2. Run too far ahead.
+      // Run too far ahead.
     } else if (referenceZ < carZ - kAheadLimit) {
       ReAlignTraffic(*car);
     }
@@ -71,22 +71,22 @@ void TrafficPooling::ReAlignTraffic(TrafficCar& car) {
   if (!reference) return;
   engine::GameObject& object = car.gameObject();
   engine::Transform& t = car.transform();
-  // 1.
+  // A parked car is woken to be placed again.
   if (!object.activeSelf()) object.SetActive(true);
-  // 2.
+  // A random lane of the seven.
   car.currentLine = engine::Random::Range(0, static_cast<int>(lines.size()));
-  // 3.
+  // On that lane's line, a random distance ahead of the player.
   float x = lines.empty() || !lines[static_cast<size_t>(car.currentLine)]
                 ? t.position().x
                 : lines[static_cast<size_t>(car.currentLine)]->position().x;
   float ahead = static_cast<float>(engine::Random::RangeInclusive(kPlaceAheadMin, kPlaceAheadMax));
   t.SetPosition({x, t.position().y, reference->position().z + ahead});
-  // 4. The left half of the road carries the oncoming traffic.
+  // The left half of the road carries the oncoming traffic.
   t.SetRotation(x <= 0.0f ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)
                           : engine::Quaternion::identity);
-  // 5.
+  // The car starts afresh in its new place (its speed, signals and lane change).
   object.SendMessage("OnReAligned");
-  // 6. Parked out of sight until the camera has passed its spot.
+  // Parked out of sight until the camera has passed its spot.
   if (car.triggerCollider && CheckIfClipping(*car.triggerCollider)) object.SetActive(false);
 }
 

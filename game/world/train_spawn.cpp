@@ -25,7 +25,7 @@ void TrainSpawn::PutAt(float z) {
 }
 
 void TrainSpawn::Start() {
-  // 1.
+  // It starts behind the player.
   if (spawnedObject && reference) PutAt(reference->position().z - kStartBehind);
 }
 
@@ -47,7 +47,7 @@ void TrainSpawn::Update() {
   if (!spawnedObject || !reference) return;
   const float dt = engine::Time::deltaTime;
   const float referenceZ = reference->position().z;
-  // 2. Heard while it is not yet far ahead of the player.
+  // Heard while it is not yet far ahead of the player.
   if (trainSound) {
     if (spawnedObject->position().z < referenceZ + kHearingAhead) {
       trainSound->volume = engine::Mathf::Lerp(trainSound->volume, kNearVolume, dt);
@@ -56,9 +56,9 @@ void TrainSpawn::Update() {
       trainSound->volume = engine::Mathf::Lerp(trainSound->volume, kFarVolume, dt);
     }
   }
-  // 3.
+  // Along its track at its own speed.
   spawnedObject->Translate(spawnedObject->forward() * speed * dt, true);
-  // 4. Round again, from behind when it ran away ahead, from ahead when it fell behind.
+  // Round again, from behind when it ran away ahead, from ahead when it fell behind.
   const float z = spawnedObject->position().z;
   bool putBack = false;
   if (z > referenceZ + kMaxAhead) {
