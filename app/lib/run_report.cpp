@@ -82,7 +82,7 @@ std::string RunReport::JsonLine(uint64_t seed) const {
     line["nearMisses"] = p->nearMisses;
     line["topSpeed"] = Round(topSpeed_, 2);
     line["highSpeedTotal"] = Round(p->highSpeedTotal, 3);
-    line["opposideDirectionTotal"] = Round(p->opposideDirectionTotal, 3);
+    line["oppositeDirectionTotal"] = Round(p->oppositeDirectionTotal, 3);
     line["bonusCoins"] = game::TheRun().player.bonusCoinsCounter;
     line["ended"] = game::TheRun().gameplay.gameOver;
     line["outcome"] = Outcome(mode);

@@ -62,7 +62,7 @@ void GUI_DashboardDisplay::Update() {
   SetText(speed, Fixed(DisplayedSpeed(h.speed), "F0"));
   SetText(distance, Fixed(h.distance, "F2"));
   SetText(highSpeed, Fixed(h.highSpeedCurrent, "F1"));
-  SetText(wrongWay, Fixed(h.opposideDirectionCurrent, "F1"));
+  SetText(wrongWay, Fixed(h.oppositeDirectionCurrent, "F1"));
   SetText(overtakeCombo,
           h.combo > 1 ? std::string(1, 'x').append(std::to_string(h.combo)) : std::string());
   SetText(overtakes, Fixed(static_cast<float>(h.nearMisses), "F0"));

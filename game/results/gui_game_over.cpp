@@ -265,7 +265,7 @@ engine::Routine GUI_GameOver::ShowResults() {
   const float distance = thisPlayer ? thisPlayer->distance : 0.0f;
   const int misses = thisPlayer ? thisPlayer->nearMisses : 0;
   const float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
-  const float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
+  const float wrongWay = thisPlayer ? thisPlayer->oppositeDirectionTotal : 0.0f;
   const int d = distanceCoins_, n = nearMissCoins_, h = highSpeedCoins_, w = wrongWayCoins_;
   Set(totalScore, Format(score, "F0"));
   Set(doubledScore, Format(score * 2.0f, "F0"));
@@ -375,7 +375,7 @@ void GUI_GameOver::CommitPay() {
   const float distance = thisPlayer ? thisPlayer->distance : 0.0f;
   const int misses = thisPlayer ? thisPlayer->nearMisses : 0;
   const float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
-  const float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
+  const float wrongWay = thisPlayer ? thisPlayer->oppositeDirectionTotal : 0.0f;
   distanceCoins_ =
       static_cast<int>(std::floor(distance * static_cast<float>(totalDistanceMoneyMP())));
   nearMissCoins_ = misses * totalNearMissMoneyMP();
@@ -453,7 +453,7 @@ void GUI_GameOver::UpdateStats() {
   float distance = thisPlayer ? thisPlayer->distance : 0.0f;
   int misses = thisPlayer ? thisPlayer->nearMisses : 0;
   float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
-  float wrongWay = thisPlayer ? thisPlayer->opposideDirectionTotal : 0.0f;
+  float wrongWay = thisPlayer ? thisPlayer->oppositeDirectionTotal : 0.0f;
   auto addFloat = [](const char* key, float v) {
     ProfileStore::WriteFloat(key, ProfileStore::ReadFloat(key) + v);
   };

@@ -105,10 +105,10 @@ void PlayerHandler::Update() {
   }
   // The left half of the road carries the oncoming traffic.
   if (speed >= 0.5f * highSpeed && position.x <= 0.0f) {
-    opposideDirectionCurrent += dt;
-    opposideDirectionTotal += dt;
+    oppositeDirectionCurrent += dt;
+    oppositeDirectionTotal += dt;
   } else {
-    opposideDirectionCurrent = 0.0f;
+    oppositeDirectionCurrent = 0.0f;
   }
   // A combo ends when no near miss follows within kComboTimeout seconds.
   comboTime += dt;

@@ -55,7 +55,7 @@ class PlayerHandler : public engine::Component {
   int combo = 0;
   float comboTime = 0.0f;
   float highSpeedCurrent = 0.0f, highSpeedTotal = 0.0f;
-  float opposideDirectionCurrent = 0.0f, opposideDirectionTotal = 0.0f;
+  float oppositeDirectionCurrent = 0.0f, oppositeDirectionTotal = 0.0f;
   engine::Vec3 previousPosition{0.0f};
   // Empty while no traffic car is beside the player on that side.
   std::string currentTrafficCarNameLeft, currentTrafficCarNameRight;

@@ -43,7 +43,7 @@ TEST(RunEndStateTest, AHeldGasRunReportsItsStatisticsAsOneLine) {
   EXPECT_GT(line["distance"].get<double>(), 0.4);
   EXPECT_GT(line["score"].get<double>(), 0.0);
   for (const char* key :
-       {"nearMisses", "highSpeedTotal", "opposideDirectionTotal", "ended", "outcome"})
+       {"nearMisses", "highSpeedTotal", "oppositeDirectionTotal", "ended", "outcome"})
     EXPECT_TRUE(line.contains(key)) << key;
 }
 

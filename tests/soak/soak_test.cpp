@@ -215,8 +215,8 @@ TEST(SoakTest, HalfAnHourOfMixedRunsStaysSound) {
       engine::GameObject* car = engine::GameObject::FindWithTag("Player");
       auto* p = car ? car->GetComponentInChildren<game::PlayerHandler>(true) : nullptr;
       ASSERT_NE(p, nullptr);
-      for (float v : {p->score, p->distance, p->speed, p->highSpeedTotal, p->opposideDirectionTotal,
-                      p->comboTime, p->highSpeedCurrent, p->opposideDirectionCurrent})
+      for (float v : {p->score, p->distance, p->speed, p->highSpeedTotal, p->oppositeDirectionTotal,
+                      p->comboTime, p->highSpeedCurrent, p->oppositeDirectionCurrent})
         EXPECT_TRUE(std::isfinite(v)) << v;
       EXPECT_GE(p->distance, 0.0f);
 

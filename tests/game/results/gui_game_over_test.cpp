@@ -131,7 +131,7 @@ TEST_F(ResultsTest, TheWalletsGetTheStatisticsCoinsTheFirstTimeRewardAndThePicke
                      .distance = 2.5f,
                      .nearMisses = 7,
                      .highSpeedTotal = 12.9f,
-                     .opposideDirectionTotal = 3.75f,
+                     .oppositeDirectionTotal = 3.75f,
                      .bonusCoins = 6,
                      .crashed = false};
   const int statsCoins = 421;
@@ -285,7 +285,7 @@ class ResultsLeaveTest : public ResultsTest {
             .distance = 3.2f,
             .nearMisses = 5,
             .highSpeedTotal = 20.5f,
-            .opposideDirectionTotal = 4.2f,
+            .oppositeDirectionTotal = 4.2f,
             .bonusCoins = 3,
             .crashed = false});
     StepUntil([this] { return results->finishedScreen->activeSelf(); }, 5.0);

@@ -43,7 +43,7 @@ struct RunStats {
   float distance = 0.0f;
   int nearMisses = 0;
   float highSpeedTotal = 0.0f;
-  float opposideDirectionTotal = 0.0f;
+  float oppositeDirectionTotal = 0.0f;
   int bonusCoins = 0;
   bool crashed = true;
 };
@@ -84,7 +84,7 @@ class ResultsTest : public testing_support::GameSceneTest {
     player->distance = s.distance;
     player->nearMisses = s.nearMisses;
     player->highSpeedTotal = s.highSpeedTotal;
-    player->opposideDirectionTotal = s.opposideDirectionTotal;
+    player->oppositeDirectionTotal = s.oppositeDirectionTotal;
     game::TheRun().player.bonusCoinsCounter = s.bonusCoins;
   }
   // Steps frames until `done` holds; fails the test after `limit` seconds of frames.

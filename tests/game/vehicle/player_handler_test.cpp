@@ -419,18 +419,18 @@ TEST_F(PlayerHandlerTest, HighSpeedAndOncomingSideStretches) {
   Drive(170.0f);
   h.Step(50);
   EXPECT_NEAR(handler->highSpeedCurrent, 1.0f, 0.03f);
-  EXPECT_NEAR(handler->opposideDirectionTotal, 1.0f, 0.03f);
+  EXPECT_NEAR(handler->oppositeDirectionTotal, 1.0f, 0.03f);
   Drive(100.0f);  // below high speed, still above half of it
   h.Step(25);
   EXPECT_EQ(handler->highSpeedCurrent, 0.0f);
   EXPECT_NEAR(handler->highSpeedTotal, 1.0f, 0.03f);
-  EXPECT_NEAR(handler->opposideDirectionCurrent, 1.5f, 0.05f);
+  EXPECT_NEAR(handler->oppositeDirectionCurrent, 1.5f, 0.05f);
   body->SetVelocity({0.0f, 0.0f, 0.0f});
   h.Find("Player")->transform().SetPosition({2.0f, 1.0f, 0.0f});
   Drive(100.0f);
   h.Step(2);
-  EXPECT_EQ(handler->opposideDirectionCurrent, 0.0f);
-  EXPECT_NEAR(handler->opposideDirectionTotal, 1.5f, 0.05f);
+  EXPECT_EQ(handler->oppositeDirectionCurrent, 0.0f);
+  EXPECT_NEAR(handler->oppositeDirectionTotal, 1.5f, 0.05f);
 }
 
 struct GuardCase {
