@@ -21,8 +21,13 @@ using engine::AnimationTrack;
 using engine::GameObject;
 using engine::Vec3;
 
-// The group sits 12 m behind the player's car; the clips sway it across the lanes.
-const Vec3 kHome{0.0f, 0.0f, -12.0f};
+// The group rides level with the player's car, its two cars flanking it a little behind. The
+// chase camera sits 4.5 m (close view) to 9 m (high view) behind the car, so anything further
+// back than the car's own rear is out of the picture; the clips only sway the group a little, so
+// both cars stay in every view and clear of the player's sides.
+const Vec3 kHome{0.0f, 0.0f, -0.8f};
+// Centre to centre across: the player's car and a police car are each about 1.8 m wide.
+constexpr float kFlank = 2.7f;
 
 AnimationClip Clip(const char* name, std::vector<engine::Vec3Key> keys) {
   AnimationClip clip;
@@ -36,13 +41,13 @@ AnimationClip Clip(const char* name, std::vector<engine::Vec3Key> keys) {
 
 void AddClips(engine::Animation& anim) {
   // "Left" is the run's clip, played over and over: a slow drift to the left and back.
-  anim.AddClip(Clip("Left", {{0.0f, {0, 0, 0}}, {1.5f, {-2.2f, 0, 1.0f}}, {3.0f, {0, 0, 0}}}));
-  anim.AddClip(Clip("Right", {{0.0f, {0, 0, 0}}, {1.5f, {2.2f, 0, 1.0f}}, {3.0f, {0, 0, 0}}}));
-  anim.AddClip(Clip("CloseIn", {{0.0f, {0, 0, -6.0f}}, {2.0f, {0, 0, 2.0f}}, {3.0f, {0, 0, 0}}}));
-  anim.AddClip(Clip("DropBack", {{0.0f, {0, 0, 0}}, {1.5f, {0, 0, -5.0f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("Left", {{0.0f, {0, 0, 0}}, {1.5f, {-0.4f, 0, 0.6f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("Right", {{0.0f, {0, 0, 0}}, {1.5f, {0.4f, 0, 0.6f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("CloseIn", {{0.0f, {0, 0, -0.6f}}, {2.0f, {0, 0, 0.8f}}, {3.0f, {0, 0, 0}}}));
+  anim.AddClip(Clip("DropBack", {{0.0f, {0, 0, 0}}, {1.5f, {0, 0, -0.6f}}, {3.0f, {0, 0, 0}}}));
   anim.AddClip(
       Clip("Weave",
-           {{0.0f, {0, 0, 0}}, {0.75f, {-1.5f, 0, 0}}, {2.25f, {1.5f, 0, 0}}, {3.0f, {0, 0, 0}}}));
+           {{0.0f, {0, 0, 0}}, {0.75f, {-0.4f, 0, 0}}, {2.25f, {0.4f, 0, 0}}, {3.0f, {0, 0, 0}}}));
 }
 
 }  // namespace
@@ -51,11 +56,11 @@ GameObject& BuildPoliceGroup(engine::Scene& scene, engine::Transform& playerCar)
   engine::Transform* found = playerCar.Find("PoliceCars");
   GameObject& group = found ? found->gameObject() : scene.CreateObject("PoliceCars", &playerCar);
   group.transform().SetLocalPosition(kHome);
-  // Two cars, one in each lane behind the player.
+  // Two cars, one on each side of the player, the left one a little ahead.
   for (int i = 0; i < 2; ++i) {
     GameObject& car =
         BuildPoliceCar(scene, group.transform(), i == 0 ? "PoliceCarLeft" : "PoliceCarRight");
-    car.transform().SetLocalPosition({i == 0 ? -1.9f : 1.9f, 0.0f, i == 0 ? 0.0f : -3.5f});
+    car.transform().SetLocalPosition({i == 0 ? -kFlank : kFlank, 0.0f, i == 0 ? 0.3f : -0.4f});
   }
   auto& anim = group.AddComponent<engine::Animation>();
   AddClips(anim);
