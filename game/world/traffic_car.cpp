@@ -254,7 +254,8 @@ void TrafficCar::OnTriggerEnter(engine::Collider& other) {
 }
 
 void TrafficCar::OnTriggerExit(engine::Collider& other) {
-  if (!OnTrafficLayer(other) || !other.gameObject().CompareTag("Player")) return;
+  // The player's car leaving, whatever layer it is on (it has a layer of its own).
+  if (other.isTrigger() || !other.gameObject().CompareTag("Player")) return;
   StopHonkAndFlash();
 }
 

@@ -298,9 +298,9 @@ TEST_F(TrafficCarTest, HonksAndFlashesAtThePlayerInItsVolume) {
   GameObject::Destroy(&player);
   h.Step();
 
-  // A player on the traffic layer that drives out of the volume stops it too.
+  // The player's car driving out of the volume, on its own layer, stops it too.
   car->transform().SetPosition({kLanes[4], 0.0f, 100.0f});
-  GameObject& other = Obstacle(4, 130.0f, traffic_test::kTrafficLayer, "Player");
+  GameObject& other = Obstacle(4, 130.0f, traffic_test::kPlayerLayer, "Player");
   h.StepSeconds(0.3);
   ASSERT_TRUE(car->IsInvoking("HonkAndFlash"));
   other.transform().SetPosition({kLanes[0], 0.0f, 130.0f});
