@@ -91,6 +91,12 @@ void PlayerHandler::Update() {
   // Speed and distance, from the car's own movement.
   speed = vehicleController ? vehicleController->speed() : 0.0f;
   Vec3 position = transform().position();
+  // The run counts from where the car stands when it starts, not from the world's origin: a
+  // race starts 545 m up the road, and the running start rolls on before the hand-over.
+  if (!distanceCounting_) {
+    distanceCounting_ = true;
+    previousPosition = position;
+  }
   distance += glm::length(position - previousPosition) / 1000.0f;
   previousPosition = position;
   // Score grows with speed above the scoring speed.

@@ -98,6 +98,7 @@ class PlayerHandler : public engine::Component {
   void Freeze();
 
   int gameMode_ = 0;
+  bool distanceCounting_ = false;
 };
 
 }  // namespace game

@@ -399,18 +399,21 @@ TEST_F(PlayerHandlerTest, ACrashEndsSlowMotionTwoGameSecondsLater) {
   EXPECT_EQ(Time::timeScale, 1.0f);
 }
 
-TEST_F(PlayerHandlerTest, TheFirstCountedFrameAddsTheWayFromTheOrigin) {
-  Build({3.0f, 4.0f, 0.0f});
+TEST_F(PlayerHandlerTest, TheDistanceCountsFromWhereTheCarStandsWhenTheRunStarts) {
+  Build({3.0f, 4.0f, 545.0f});
+  body->SetVelocity({0.0f, 0.0f, 10.0f});
   h.Step(5);
   EXPECT_EQ(handler->distance, 0.0f) << "nothing counts before the start";
   TheRun().gameplay.gameStarted = true;
   h.Step();
-  EXPECT_NEAR(handler->distance, 0.005f, 1e-6f);
-  h.Step(10);
-  EXPECT_NEAR(handler->distance, 0.005f, 1e-6f);
-  body->SetVelocity({0.0f, 0.0f, 10.0f});
+  EXPECT_EQ(handler->distance, 0.0f) << "not the way from the world's origin, nor the roll before";
   h.Step(50);
-  EXPECT_NEAR(handler->distance, 0.015f, 2e-4f);
+  EXPECT_NEAR(handler->distance, 0.010f, 2e-4f);
+  // Put back on the road by the upright guard: the jump sideways is no driving.
+  h.Find("Player")->transform().SetEulerAngles({0.0f, 0.0f, 90.0f});
+  h.Step(50);
+  EXPECT_EQ(h.Find("Player")->transform().position().x, 9.0f);
+  EXPECT_NEAR(handler->distance, 0.020f, 4e-4f);
 }
 
 TEST_F(PlayerHandlerTest, HighSpeedAndOncomingSideStretches) {
