@@ -17,8 +17,7 @@ game::GUI_Fuel& BuildFuelPanel(engine::Scene& scene, engine::GameObject& canvas)
   widget.raycastTarget = true;
   widget.alpha = 0.0f;
   engine::GameObject& panel = plate.gameObject();
-  ui.Text("FuelTitle", panel, {0.5f, 1.0f}, {0, -50}, {580, 70}, "OUT OF FUEL", style::kHeading,
-          "display")
+  ui.Text("FuelTitle", panel, {0.5f, 1.0f}, {0, -50}, {580, 70}, "FUEL", style::kHeading, "display")
       .color = style::kDanger;
   auto& can = ui.Plate("FuelIcon", panel, {0.5f, 1.0f}, {-200, -130}, {56, 56}, style::kAccent);
   can.icon = engine::ui::Icon::FuelCan;

@@ -15,9 +15,12 @@
 #include "game/core/coins_manager.h"
 #include "game/core/coins_manager_silver.h"
 #include "game/core/game_tuning.h"
+#include "game/core/gameplay_handler.h"
+#include "game/hud/gui_top_bar_gameplay.h"
 #include "game/results/double_money.h"
 #include "game/results/game_over_panel.h"
 #include "game/results/gui_game_over.h"
+#include "game/world/gui_fuel.h"
 
 namespace content {
 namespace {
@@ -65,7 +68,7 @@ engine::ui::Sprite& Bar(ui::UiBuilder& ui, const std::string& name, GameObject& 
 
 // Level, experience and fuel on the left, the two wallets on the right.
 void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel,
-                  game::GUI_GameOver& results) {
+                  game::GUI_GameOver& results, game::GUI_Fuel* fuelPanel) {
   auto& bar =
       ui.Plate("ResultsTopBar", panel, {0.5f, 1.0f}, {0, -46}, {1240, 76}, style::kPlateLight);
   bar.cornerRadius = 20.0f;
@@ -93,6 +96,13 @@ void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel,
   results.fuelText = &ui.Text("FuelText", top, {0.0f, 0.5f}, {600, 12}, {110, 30}, "0/10",
                               style::kBody, "display");
   results.fuelText->horizontalAlign = HorizontalAlign::Left;
+  // The fuel shortcut: the panel to top the tank up, before play again finds it empty.
+  auto& topBar = top.AddComponent<game::GUI_TopBarGameplay>();
+  topBar.fuelPanel = fuelPanel;
+  auto& addFuel = ui.Button("FuelButton", top, {0.0f, 0.5f}, {722, 0}, {48, 48}, "+");
+  addFuel.onClick.Add([&topBar] { topBar.ShowFuelPanel(); });
+  if (engine::Transform* plus = addFuel.transform().Find("FuelButtonLabel"))
+    plus->gameObject().GetComponent<Label>()->fontSize = style::kTitle;
 
   // The wallets: the flying coins land on these labels.
   auto wallet = [&](const char* name, float x, Vec4 colour, auto& manager) -> Label& {
@@ -341,7 +351,7 @@ game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsScenePa
       scene.CreateObject(game::GameTuning::Instance().countingPointsAudioClip, &panel.transform());
   counting.AddComponent<engine::AudioSource>("tick", true, 0.6f);
 
-  BuildTopArea(ui, scene, panel, results);
+  BuildTopArea(ui, scene, panel, results, parts.gameplay.fuelScript);
 
   // The first page: the heading alone, growing in.
   auto& first = ui.Node("FinishedScreen", panel, {0.5f, 0.5f}, {0, 20}, {1000, 200});

@@ -19,6 +19,12 @@ void WalletCounter::Start() {
   Show(originalValue);
 }
 
+void WalletCounter::ShowBalance() {
+  if (actNow && !endedAnimation) return;
+  originalValue = static_cast<float>(ProfileStore::ReadInt(key_));
+  Show(originalValue);
+}
+
 void WalletCounter::Count() {
   if (countingAudioSource) {
     countingAudioSource->loop = true;

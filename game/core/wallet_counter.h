@@ -37,6 +37,9 @@ class WalletCounter : public engine::Component {
   // arriving later: the stored balance changes now, the number shown only on CountUp.
   void Deposit(int value);
   void CountUp(int value);
+  // Shows the stored balance at once, unless a count is running: for a counter that was out
+  // of sight while the balance changed elsewhere.
+  void ShowBalance();
   // Does not check the balance: buyers test it first.
   void DecreaseCoins(int value);
   void Count();

@@ -128,8 +128,4 @@ void GUI_DashboardDisplay::CameraButton() {
   TheRun().camera.cameraCounter = (TheRun().camera.cameraCounter + 1) % 3;
 }
 
-void GUI_TopBarGameplay::ShowFuelPanel() {
-  if (fuelPanel) fuelPanel->alpha = 1.0f;
-}
-
 }  // namespace game

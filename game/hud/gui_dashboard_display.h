@@ -61,13 +61,4 @@ class GUI_DashboardDisplay : public engine::Component {
   void UpdatePoliceMeter();
 };
 
-class GUI_Fuel;
-
-// The in-run top bar: its one button shows the fuel panel.
-class GUI_TopBarGameplay : public engine::Component {
- public:
-  engine::ui::Widget* fuelPanel = nullptr;
-  void ShowFuelPanel();
-};
-
 }  // namespace game

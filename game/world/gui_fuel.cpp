@@ -8,6 +8,8 @@
 namespace game {
 
 void GUI_Fuel::ShowPanel() {
+  // The results may have paid the run since the panel last showed its balance.
+  if (coinsManager) coinsManager->ShowBalance();
   if (thisPanel) thisPanel->alpha = 1.0f;
 }
 

@@ -202,6 +202,23 @@ TEST_F(ResultsTest, TheDoubleOfferGrantsTheExperienceTwiceAndIsNeverOfferedAgain
   EXPECT_EQ(ProfileStore::ReadInt("Currency"), gold) << "the coins were paid once";
 }
 
+TEST_F(ResultsTest, TheTopBarsFuelButtonOpensTheFuelPanel) {
+  ProfileStore::WriteInt("FUEL", 7);
+  StartRun(1);
+  EndRun({.score = 100});
+  StepToPaid();
+  auto* fuel = h.FindComponent<engine::ui::Widget>("FuelPanel");
+  ASSERT_NE(fuel, nullptr);
+  EXPECT_FLOAT_EQ(fuel->alpha, 0.0f);
+  ASSERT_TRUE(engine::ui::EventSystem::Tap("FuelButton"));
+  EXPECT_FLOAT_EQ(fuel->alpha, 1.0f) << "a tank that is not empty can be topped up too";
+  EXPECT_EQ(h.FindComponent<game::CoinsManager>("FuelPanel")->shownText(),
+            engine::Culture::Current().Format(ProfileStore::ReadInt("Currency"), "N0"))
+      << "the panel shows the balance the run has just paid into";
+  ASSERT_TRUE(engine::ui::EventSystem::Tap("FuelCloseButton"));
+  EXPECT_FLOAT_EQ(fuel->alpha, 0.0f);
+}
+
 TEST_F(ResultsTest, AVideoClosedEarlyGrantsNothingAndSaysSo) {
   ads.rewardEarned = false;
   StartRun(1);
