@@ -53,11 +53,31 @@ GameObject& Draw(Scene& scene, const std::string& name, MeshData mesh,
   return o;
 }
 
+// Lights the room's surfaces once, into their vertex colours: the room is drawn unlit, so the
+// showroom costs a software renderer little more per pixel than its car does.
+void Bake(MeshData& mesh, float (*brightness)(const glm::vec3&)) {
+  for (engine::render::Vertex& v : mesh.vertices) {
+    float b = brightness(v.position);
+    v.colour = glm::vec4(glm::vec3(v.colour) * b, v.colour.a);
+  }
+}
+
+// A pool of light under the table fading towards the walls.
+float FloorLight(const glm::vec3& p) {
+  float d = glm::length(glm::vec2(p.x, p.z)) / kRoomRadius;
+  return 1.9f - 1.2f * std::min(d, 1.0f);
+}
+// Walls brightest at the light band, darker towards floor and ceiling.
+float WallLight(const glm::vec3& p) {
+  float h = std::abs(p.y - 2.4f) / kWallHeight;
+  return 1.35f - 1.1f * std::min(h, 0.8f);
+}
+
 // The room: a polished dark floor, walls of panels with a light strip between each pair, a
 // ceiling with soft boxes over the table. Built as few meshes as it can: one per material.
 void BuildRoom(Scene& scene) {
   MeshData floor = MeshKit::Plane(2.0f * kRoomRadius + 4.0f, 2.0f * kRoomRadius + 4.0f,
-                                  Solid(0.1f, 0.105f, 0.12f), 4, 4);
+                                  Solid(0.1f, 0.105f, 0.12f), 24, 24);
   // A grid of slightly lighter tiles, so the floor reads as a floor and the turn as a turn.
   for (int i = -6; i <= 6; ++i) {
     float p = static_cast<float>(i) * 2.2f;
@@ -68,7 +88,8 @@ void BuildRoom(Scene& scene) {
         MeshKit::Box({2.0f * kRoomRadius, 0.004f, 0.03f}, 0.0f, Solid(0.16f, 0.17f, 0.19f)),
         At(0.0f, 0.002f, p));
   }
-  Draw(scene, "ShowroomFloor", std::move(floor), Material({1, 1, 1, 1}, 90.0f, 0.55f));
+  Bake(floor, FloorLight);
+  Draw(scene, "ShowroomFloor", std::move(floor), Material({1, 1, 1, 1}, 1.0f, 0.0f, true));
 
   MeshData walls, strips;
   const float step = 2.0f * engine::Mathf::PI / kWallPanels;
@@ -98,10 +119,11 @@ void BuildRoom(Scene& scene) {
     strips.Append(MeshKit::Box({panelWidth - 0.3f, 0.05f, 0.05f}, 0.0f, Solid(1.0f, 0.62f, 0.12f)),
                   band);
   }
-  Draw(scene, "ShowroomWalls", std::move(walls), Material({1, 1, 1, 1}, 16.0f, 0.05f));
+  Bake(walls, WallLight);
+  Draw(scene, "ShowroomWalls", std::move(walls), Material({1, 1, 1, 1}, 1.0f, 0.0f, true));
   MeshData ceiling = MeshKit::Box({2.0f * kRoomRadius + 2.0f, 0.2f, 2.0f * kRoomRadius + 2.0f},
                                   0.0f, Solid(0.05f, 0.055f, 0.065f));
-  Draw(scene, "ShowroomCeiling", std::move(ceiling), Material({1, 1, 1, 1}, 8.0f, 0.0f))
+  Draw(scene, "ShowroomCeiling", std::move(ceiling), Material({1, 1, 1, 1}, 1.0f, 0.0f, true))
       .transform()
       .SetPosition({0.0f, kWallHeight + 0.1f, 0.0f});
   // Soft boxes over the table: the long reflections on the paint come from these.
@@ -160,8 +182,7 @@ void BuildLights(Scene& scene) {
   for (const Lamp& l :
        {Lamp{"KeyLampLeft", {-4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.4f, 12.0f},
         Lamp{"KeyLampRight", {4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.2f, 12.0f},
-        Lamp{"RimLamp", {0.0f, 3.0f, 5.5f}, {0.6f, 0.78f, 1.0f}, 1.3f, 11.0f},
-        Lamp{"TableGlow", {0.0f, 0.6f, 0.0f}, {0.35f, 0.6f, 1.0f}, 0.5f, 4.5f}}) {
+        Lamp{"RimLamp", {0.0f, 3.0f, 5.5f}, {0.6f, 0.78f, 1.0f}, 1.3f, 11.0f}}) {
     GameObject& o = scene.CreateObject(l.name);
     o.transform().SetPosition(l.at);
     auto& light = o.AddComponent<engine::Light>();
