@@ -28,9 +28,11 @@ using engine::ui::Widget;
 using game::GUI_CarSelection;
 
 constexpr float kSlideSeconds = 0.25f;
-constexpr Vec2 kPanelSize{400.0f, 470.0f};
-constexpr Vec2 kPanelShown{-420.0f, 10.0f};  // from the right edge, beside the tabs
-constexpr Vec2 kPanelHidden{260.0f, 10.0f};  // past the right edge
+// The customisation panels take the left side, where the specifications were (opening one
+// closes those), and leave the car in the middle in view.
+constexpr Vec2 kPanelSize{400.0f, 420.0f};
+constexpr Vec2 kPanelShown{226.0f, -25.0f};    // from the left edge
+constexpr Vec2 kPanelHidden{-240.0f, -25.0f};  // past the left edge
 
 const Vec4 kBarOff{0.26f, 0.29f, 0.36f, 1.0f};
 
@@ -189,7 +191,7 @@ void BuildArrows(Built& b) {
   for (bool next : {false, true}) {
     engine::ui::Button& arrow =
         ui.Button(next ? "NextCarButton" : "PreviousCarButton", *b.root, {next ? 1.0f : 0.0f, 0.5f},
-                  {next ? -58.0f : 58.0f, -210}, {84, 84}, "");
+                  {next ? -58.0f : 58.0f, -272}, {84, 84}, "");
     arrow.gameObject().GetComponent<Sprite>()->cornerRadius = 42.0f;
     Sprite& icon = Icon(ui, "Arrow", arrow.gameObject(), {0.5f, 0.5f}, {0, 0}, 44,
                         engine::ui::Icon::Arrow, {0.1f, 0.08f, 0.05f, 1.0f});
@@ -200,7 +202,7 @@ void BuildArrows(Built& b) {
 
 GameObject& Panel(Built& b, const std::string& name, const std::string& title,
                   engine::ui::Tweener*& tween) {
-  Sprite& p = b.ui->Plate(name, *b.root, {1.0f, 0.5f}, kPanelHidden, kPanelSize);
+  Sprite& p = b.ui->Plate(name, *b.root, {0.0f, 0.5f}, kPanelHidden, kPanelSize);
   tween = &Slide(p.gameObject(), kPanelHidden, kPanelShown);
   Caption(*b.ui, name + "Title", p.gameObject(), {0.5f, 1.0f}, {0, -36}, {360, 48}, title,
           style::kTitle * 0.85f, "display");
@@ -212,14 +214,14 @@ void PanelFoot(Built& b, GameObject& panel, const std::string& prefix, int price
                const char* cancel, void (GUI_CarSelection::*onApply)(),
                void (GUI_CarSelection::*onCancel)()) {
   ui::UiBuilder& ui = *b.ui;
-  Icon(ui, prefix + "PriceCoin", panel, {0.0f, 0.0f}, {44, 110}, 28, engine::ui::Icon::Coin,
+  Icon(ui, prefix + "PriceCoin", panel, {0.0f, 0.0f}, {44, 92}, 28, engine::ui::Icon::Coin,
        style::kGold);
-  Label& l = Caption(ui, prefix + "PriceLabel", panel, {0.0f, 0.0f}, {150, 110}, {180, 36},
+  Label& l = Caption(ui, prefix + "PriceLabel", panel, {0.0f, 0.0f}, {150, 92}, {180, 36},
                      Money(price), style::kBody, "bold", engine::ui::HorizontalAlign::Left);
   l.color = style::kGold;
-  auto& ok = ui.Button(apply, panel, {0.5f, 0.0f}, {90, 46}, {170, 56}, "APPLY");
+  auto& ok = ui.Button(apply, panel, {0.5f, 0.0f}, {90, 40}, {170, 56}, "APPLY");
   ok.onClick.Add([g = b.g, onApply] { (g->*onApply)(); });
-  auto& no = QuietButton(ui, cancel, panel, {0.5f, 0.0f}, {-90, 46}, {170, 56}, "CANCEL");
+  auto& no = QuietButton(ui, cancel, panel, {0.5f, 0.0f}, {-90, 40}, {170, 56}, "CANCEL");
   no.onClick.Add([g = b.g, onCancel] { (g->*onCancel)(); });
 }
 
@@ -247,14 +249,14 @@ void BuildUpgrades(Built& b) {
   };
   for (int i = 0; i < 4; ++i) {
     const Row& r = rows[i];
-    float y = -100.0f - 92.0f * static_cast<float>(i);
+    float y = -92.0f - 78.0f * static_cast<float>(i);
     Sprite& back = ui.Plate(std::string(r.name) + "Row", panel, {0.5f, 1.0f}, {0, y}, {368, 80},
                             style::kPlate);
     back.shadow.enabled = false;
     Caption(ui, std::string(r.name) + "Name", back.gameObject(), {0.0f, 1.0f}, {84, -22}, {150, 30},
             r.name, style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
     for (int k = 0; k < 3; ++k) {
-      Vec2 at{30.0f + 52.0f * static_cast<float>(k), -56.0f};
+      Vec2 at{30.0f + 52.0f * static_cast<float>(k), -50.0f};
       Sprite& off = ui.Plate(std::string(r.name) + "BarOff" + std::to_string(k), back.gameObject(),
                              {0.0f, 1.0f}, at, {44, 14}, kBarOff);
       off.cornerRadius = 5.0f;
@@ -265,7 +267,7 @@ void BuildUpgrades(Built& b) {
       on.shadow.enabled = false;
       (*r.bars)[static_cast<size_t>(k)] = &on;
     }
-    auto& buy = ui.Button(r.button, back.gameObject(), {1.0f, 0.5f}, {-74, 0}, {132, 60}, "");
+    auto& buy = ui.Button(r.button, back.gameObject(), {1.0f, 0.5f}, {-74, 0}, {132, 56}, "");
     *r.coin = &Icon(ui, std::string(r.name) + "CostCoin", buy.gameObject(), {0.0f, 0.5f}, {22, 0},
                     24, engine::ui::Icon::Coin, {0.45f, 0.3f, 0.02f, 1.0f});
     Label& price =
@@ -277,7 +279,7 @@ void BuildUpgrades(Built& b) {
     buy.onClick.Add([g, fn = r.buy] { (g->*fn)(); });
   }
   auto& close =
-      QuietButton(ui, "UpgradesCloseButton", panel, {0.5f, 0.0f}, {0, 46}, {200, 56}, "DONE");
+      QuietButton(ui, "UpgradesCloseButton", panel, {0.5f, 0.0f}, {0, 30}, {200, 48}, "DONE");
   close.onClick.Add([g] { g->UpgradesButton(); });
 }
 
@@ -287,7 +289,7 @@ void BuildPaint(Built& b, const GarageSettings& settings) {
   for (int k = 0; k < static_cast<int>(settings.colors.size()); ++k) {
     std::string name = std::string("SelectColor") + (k < 9 ? "0" : "") + std::to_string(k + 1);
     Vec2 at{-129.0f + 86.0f * static_cast<float>(k % 4),
-            -110.0f - 80.0f * static_cast<float>(k / 4)};
+            -100.0f - 76.0f * static_cast<float>(k / 4)};
     auto& swatch = ui.Button(name, panel, {0.5f, 1.0f}, at, {70, 64}, "");
     auto* face = swatch.gameObject().GetComponent<Sprite>();
     face->color = settings.colors[static_cast<size_t>(k)];
@@ -305,7 +307,7 @@ void BuildRims(Built& b, const GarageSettings& settings) {
     // The rim buttons' given names: 01 .. 09, then 010 .. 016.
     std::string name = std::string("SelectRim0") + std::to_string(n);
     Vec2 at{-129.0f + 86.0f * static_cast<float>((n - 1) % 4),
-            -100.0f - 64.0f * static_cast<float>((n - 1) / 4)};
+            -92.0f - 60.0f * static_cast<float>((n - 1) / 4)};
     auto& rim = QuietButton(ui, name, panel, {0.5f, 1.0f}, at, {74, 54}, std::to_string(n));
     rim.onClick.Add([g = b.g, n] { g->SelectRim(n); });
   }
