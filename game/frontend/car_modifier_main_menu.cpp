@@ -34,22 +34,22 @@ bool CarModifierMainMenu::Owned() const { return ProfileStore::ReadInt(carName) 
 void CarModifierMainMenu::SetUp() {
   if (started_) return;
   started_ = true;
-  // Step 1: a car seen for the first time starts every upgrade at level 1.
+  // A car seen for the first time starts every upgrade at level 1.
   if (!ProfileStore::Contains(carName + "Acc")) {
     for (const char* suffix : kUpgradeKeys) ProfileStore::WriteInt(carName + suffix, 1);
   }
-  // Steps 2 and 3: the rims.
+  // The rims.
   CollectRims();
   ShowRim(StoredRim());
-  // Step 4: the ride height.
+  // The ride height.
   if (ProfileStore::Contains(carName + "Suspension")) {
     temp = RideHeightFor(ProfileStore::ReadFloat(carName + "Suspension"));
     SetSuspension(temp);
   }
-  // Step 5: the camber.
+  // The camber.
   if (ProfileStore::Contains(carName + "Camber"))
     SetCamber(ProfileStore::ReadFloat(carName + "Camber"));
-  // Step 6: the paint, or the stock paint stored as this car's colour.
+  // The paint, or the stock paint stored as this car's colour.
   if (ProfileStore::Contains(carName + "ColorR")) {
     RestoreColor();
   } else if (bodyToColor && bodyToColor->material) {

@@ -39,17 +39,17 @@ bool GUI_CarSelection::CanAfford(const CarModifierMainMenu& car) const {
 }
 
 void GUI_CarSelection::Start() {
-  // Step 1: open on the selected car (a stored index that names no car opens the first).
+  // Open on the selected car (a stored index that names no car opens the first).
   counter = ProfileStore::Contains("SELECTEDCAR") ? ProfileStore::ReadInt("SELECTEDCAR") : 0;
   if (counter < 0 || counter >= static_cast<int>(playerCars.size())) counter = 0;
-  // Step 2: the first car is the player's from the start.
+  // The first car is the player's from the start.
   if (!playerCars.empty() && playerCars[0]) ProfileStore::WriteInt(playerCars[0]->carName, 1);
-  // Step 3: the texts at once, then the whole display.
+  // The texts at once, then the whole display.
   ShowCarOnly();
   CarDetailsTweenFinished();
   unlockButtonTweenFinished();
   UpdateCars();
-  // Step 4: the specifications shown, every customisation panel closed.
+  // The specifications shown, every customisation panel closed.
   specsBool = true;
   Play(specsPanel, true);
   Play(upgradesPanel, false);
@@ -73,12 +73,12 @@ void GUI_CarSelection::ShowCarOnly() {
 }
 
 void GUI_CarSelection::UpdateCars() {
-  // Step 1: the name block and the button slide out; their finish handlers refill and return.
+  // The name block and the button slide out; their finish handlers refill and return.
   Play(carDetails, true);
   Play(unlockButton, true);
-  // Step 2: only the car on show, with its price tag while it is locked.
+  // Only the car on show, with its price tag while it is locked.
   ShowCarOnly();
-  // Step 3: the rating bars.
+  // The rating bars.
   if (CarModifierMainMenu* car = CarOnShow()) {
     if (speedFillBar) speedFillBar->SetFillAmount(car->maxspeed);
     if (powerFillBar) powerFillBar->SetFillAmount(car->engineTorque);

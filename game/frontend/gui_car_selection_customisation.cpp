@@ -102,12 +102,12 @@ void GUI_CarSelection::BrakesUpgradeButton() { BuyUpgrade(3); }
 void GUI_CarSelection::TogglePanel(Panel panel) {
   CarModifierMainMenu* car = CarOnShow();
   if (!car) return;
-  // Step 1: a locked car is bought before it is changed.
+  // A locked car is bought before it is changed.
   if (!car->Owned()) {
     ShowError();
     return;
   }
-  // Step 2: the panel's own flag and tween.
+  // The panel's own flag and tween.
   struct Entry {
     Panel panel;
     bool* flag;
@@ -122,7 +122,7 @@ void GUI_CarSelection::TogglePanel(Panel panel) {
     *e.flag = !*e.flag;
     Play(e.tween, *e.flag);
   }
-  // Step 3: the other panels close through their cancels (their previews revert); a button
+  // The other panels close through their cancels (their previews revert); a button
   // never runs its own.
   if (panel != Panel::Paint) PaintCancelButton();
   if (panel != Panel::Rims) RimsCancelButton();
