@@ -2,6 +2,11 @@
 
 namespace engine::net {
 
+// The TLS library registers its exit clean-up when it is set up; setting it up before the outbox
+// exists puts that clean-up after the outbox's, which waits for its sends: a send still running
+// at exit never finds the library torn down under it.
+MailOutbox::MailOutbox() { InitMailLibrary(); }
+
 MailOutbox::~MailOutbox() {
   cancel_ = true;
   std::lock_guard lock(mutex_);

@@ -26,7 +26,7 @@ class MailJob {
 
 class MailOutbox {
  public:
-  MailOutbox() = default;
+  MailOutbox();
   MailOutbox(const MailOutbox&) = delete;
   MailOutbox& operator=(const MailOutbox&) = delete;
   ~MailOutbox();

@@ -10,11 +10,6 @@
 namespace engine::net {
 namespace {
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct Upload {
   const std::string* text;
   size_t sent = 0;
@@ -95,7 +90,7 @@ MailResult SendMail(const MailSettings& settings, const MailMessage& message,
   std::optional<std::string> text = ComposeMail(message, MailDateNow(), MessageId(message.from));
   if (!text) return {MailResult::Outcome::BadMessage, "an address is not a plain mail address"};
 
-  GlobalInit();
+  InitMailLibrary();
   CURL* curl = curl_easy_init();
   if (!curl) return {MailResult::Outcome::Failed, "no mail client"};
   const std::string url = "smtp://" + settings.server + ":" + std::to_string(settings.port);
@@ -130,6 +125,11 @@ MailResult SendMail(const MailSettings& settings, const MailMessage& message,
   curl_slist_free_all(recipients);
   curl_easy_cleanup(curl);
   return {OutcomeOf(code), curl_easy_strerror(code)};
+}
+
+void InitMailLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 }  // namespace engine::net

@@ -41,4 +41,8 @@ struct SendOptions {
 MailResult SendMail(const MailSettings& settings, const MailMessage& message,
                     const SendOptions& options, const std::atomic<bool>* cancel = nullptr);
 
+// Sets up the mail library (and the TLS library under it) once for the process. Whoever keeps
+// sends running until exit calls it first, so the library's own exit clean-up runs after theirs.
+void InitMailLibrary();
+
 }  // namespace engine::net
