@@ -188,7 +188,8 @@ glm::vec4 CarColour(int i) {
   return colours[i % 8];
 }
 
-void BuildScene(Renderer& r, Scene& s, float z0) {
+// The meshes, materials and colour lookup the scene draws with.
+void CreateAssets(Renderer& r, Scene& s) {
   for (int k = 0; k < 5; ++k) s.cars.push_back(r.CreateMesh(BuildCar(k)));
   s.wheel = r.CreateMesh(BuildWheel(6));  // traffic: plain discs
   s.playerWheel = r.CreateMesh(BuildWheel(0));
@@ -214,8 +215,10 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
   s.shiny = r.CreateMaterial(shiny);
   s.plain = r.CreateMaterial(Material{});
   s.grey = r.CreateColorLookup(ColorLookup::Grayscale());
+}
 
-  FrameDesc& f = s.frame;
+// Sun, sky, fog and the chase camera behind the player's car.
+void SetLightAndCamera(FrameDesc& f, float z0) {
   f.sun.direction = glm::normalize(glm::vec3(-0.45f, -0.75f, 0.5f));
   f.sun.colour = {1.0f, 0.93f, 0.8f};
   f.sun.intensity = 1.05f;
@@ -232,7 +235,10 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
   cam.fieldOfView = 60.0f;
   cam.farClip = 600.0f;
   f.cameras.push_back(cam);
+}
 
+// Eight road segments with grass, barriers, trees, buildings and lamp posts on both sides.
+void AddRoadside(Scene& s, FrameDesc& f, float z0) {
   const float roadHalf = 14.5f;
   for (int seg = -1; seg < 7; ++seg) {
     const float z = z0 + kSegment * static_cast<float>(seg);
@@ -262,6 +268,9 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
       }
     }
   }
+}
+
+void AddTraffic(Scene& s, FrameDesc& f, float z0) {
   // Sixty cars over six lanes, the player's in front of the camera.
   const float lanes[] = {-10.9f, -7.1f, -3.3f, 3.3f, 7.1f, 10.9f};
   for (int i = 0; i < kCars; ++i) {
@@ -296,6 +305,10 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
       f.lights.push_back(tail);
     }
   }
+}
+
+// Street lamps lighting the road, alternating sides.
+void AddStreetLamps(FrameDesc& f, float z0) {
   for (int i = 0; i < 16; ++i) {
     Light lamp;
     lamp.type = LightType::Spot;
@@ -307,6 +320,10 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
     lamp.spotAngle = 100.0f;
     f.lights.push_back(lamp);
   }
+}
+
+// The boost flame, the rain and the player's skid marks.
+void AddEffects(Scene& s, FrameDesc& f, float z0) {
   ParticleSettings flame;
   flame.rate = 400.0f;
   flame.lifetime = 0.25f;
@@ -343,6 +360,15 @@ void BuildScene(Renderer& r, Scene& s, float z0) {
   f.trails.push_back(skid);
   for (auto& p : skid.points) p.position.x += 1.6f;
   f.trails.push_back(skid);
+}
+
+void BuildScene(Renderer& r, Scene& s, float z0) {
+  CreateAssets(r, s);
+  SetLightAndCamera(s.frame, z0);
+  AddRoadside(s, s.frame, z0);
+  AddTraffic(s, s.frame, z0);
+  AddStreetLamps(s.frame, z0);
+  AddEffects(s, s.frame, z0);
 }
 
 // CPU seconds of the whole process so far (every renderer thread): the work a frame costs,

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "app/lib/autopilot.h"
@@ -182,6 +183,96 @@ void WriteProfileStart(const CommandLine& options, const Recording* replay) {
   if (options.car) game::ProfileStore::WriteInt("SELECTEDCAR", *options.car);
 }
 
+// A recording starts from what the profile holds now, on a wall clock that moves with the
+// frames, so its replay meets the same state. Headless runs only record what they would ask of
+// the device.
+std::optional<Recording> StartRecording(const CommandLine& options, uint64_t seed,
+                                        const Recording* replay) {
+  std::optional<Recording> record;
+  if (!options.recordPath.empty()) {
+    record.emplace();
+    record->version = OVERTAKE_VERSION;
+    record->seed = seed;
+    record->args = ShapingArgs(options);
+    for (const auto& entry : game::ProfileStore::Keys())
+      record->profile.push_back(PresetText(entry.key, entry.value));
+  }
+  if (replay) {
+    engine::SystemClock::SetFixed(engine::DateTime::FromSeconds(replay->clockSeconds));
+  } else if (options.headless || record) {
+    engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
+  }
+  if (record) record->clockSeconds = engine::SystemClock::Now().ToSeconds();
+  if (options.headless)
+    engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
+  return record;
+}
+
+// A session script is checked whole, against the keys and the objects of every scene, before
+// anything runs; its problems are reported with their lines.
+std::optional<Script> CheckScript(const CommandLine& options, engine::Engine& engine,
+                                  const engine::input::InputSystem& input, std::ostream& err) {
+  ScriptCheck check;
+  for (const auto& b : input.bindings().bindings()) check.keys.insert(b.name);
+  for (std::string& name : engine.scenes().ObjectNamesOfAllScenes())
+    check.objects.insert(std::move(name));
+  check.frameTime = options.frameTime;
+  std::vector<std::string> problems;
+  auto script = LoadScript(options.scriptPath, check, problems);
+  if (!script) {
+    for (const std::string& p : problems) err << "overtake: " << p << "\n";
+  }
+  return script;
+}
+
+// When the session ends: after its frames or seconds, at the end asked for by --until, or, a
+// scripted run without another end, with its script.
+engine::LoopLimits SessionEnd(const CommandLine& options,
+                              const std::optional<ScriptPlayer>& scriptPlayer,
+                              std::function<bool()> resultsPaid) {
+  engine::LoopLimits limits;
+  limits.frames = options.frames;
+  limits.seconds = options.seconds;
+  limits.stopWhen = [&options, &scriptPlayer, resultsPaid = std::move(resultsPaid)] {
+    if (options.until == "gameover") return game::TheRun().gameplay.gameOver;
+    if (options.until == "results") return resultsPaid();
+    if (options.until.rfind("scene:", 0) == 0)
+      return engine::SceneManager::GetActiveScene().buildIndex() ==
+             std::stoi(options.until.substr(6));
+    return scriptPlayer && scriptPlayer->finished() && !options.seconds && !options.frames;
+  };
+  return limits;
+}
+
+// The session's end state as one JSON line, with what it cost when asked.
+void WriteEndLine(std::ostream& out, const RunReport& report, uint64_t seed,
+                  FrameStats* frameStats) {
+  std::string endLine = report.JsonLine(seed);
+  if (frameStats) {
+    auto line = nlohmann::ordered_json::parse(endLine);
+    line["frameStats"] = FrameStats::ToJson(frameStats->Summarize());
+    endLine = line.dump();
+  }
+  out << endLine << "\n";
+}
+
+// --dump-profile: every key with its type, to the output or a file. False when the file could
+// not be written.
+bool DumpProfile(const CommandLine& options, std::ostream& out, std::ostream& err) {
+  if (options.dumpProfilePath.empty()) return true;
+  if (options.dumpProfilePath == "-") {
+    WriteProfileJson(out);
+    return true;
+  }
+  std::ofstream file(options.dumpProfilePath);
+  WriteProfileJson(file);
+  if (!file) {
+    err << "overtake: cannot write the profile dump to " << options.dumpProfilePath << "\n";
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -230,26 +321,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   engine::Random::InitState(seed);
 
-  // A recording starts from what the profile holds now, on a wall clock that moves with the
-  // frames, so its replay meets the same state.
-  std::optional<Recording> record;
-  if (!options.recordPath.empty()) {
-    record.emplace();
-    record->version = OVERTAKE_VERSION;
-    record->seed = seed;
-    record->args = ShapingArgs(options);
-    for (const auto& entry : game::ProfileStore::Keys())
-      record->profile.push_back(PresetText(entry.key, entry.value));
-  }
-  if (replay) {
-    engine::SystemClock::SetFixed(engine::DateTime::FromSeconds(replay->clockSeconds));
-  } else if (options.headless || record) {
-    engine::SystemClock::SetFixed(engine::SystemClock::RealNow());
-  }
-  if (record) record->clockSeconds = engine::SystemClock::Now().ToSeconds();
-  // Headless runs only record what they would ask of the device.
-  if (options.headless)
-    engine::PlatformServices::SetMode(engine::PlatformServices::Mode::Recording);
+  std::optional<Recording> record = StartRecording(options, seed, replay ? &*replay : nullptr);
 
   engine::Engine engine;
   engine::ui::EventSystem::Reset();  // nothing is held at the start of a session
@@ -271,20 +343,10 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
 
-  // A session script is checked whole before anything runs.
   std::optional<ScriptPlayer> scriptPlayer;
   if (!options.scriptPath.empty()) {
-    ScriptCheck check;
-    for (const auto& b : input.bindings().bindings()) check.keys.insert(b.name);
-    for (std::string& name : engine.scenes().ObjectNamesOfAllScenes())
-      check.objects.insert(std::move(name));
-    check.frameTime = options.frameTime;
-    std::vector<std::string> problems;
-    auto script = LoadScript(options.scriptPath, check, problems);
-    if (!script) {
-      for (const std::string& p : problems) err << "overtake: " << p << "\n";
-      return 2;
-    }
+    std::optional<Script> script = CheckScript(options, engine, input, err);
+    if (!script) return 2;
     scriptPlayer.emplace(std::move(*script), input);
     engine.AddSystem(&*scriptPlayer);
   }
@@ -307,18 +369,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (options.until.empty()) autopilot.KeepPlaying();
   if (options.autopilot) engine.AddSystem(&autopilot);
 
-  engine::LoopLimits limits;
-  limits.frames = options.frames;
-  limits.seconds = options.seconds;
-  limits.stopWhen = [&] {
-    if (options.until == "gameover") return game::TheRun().gameplay.gameOver;
-    if (options.until == "results") return resultsPaid();
-    if (options.until.rfind("scene:", 0) == 0)
-      return engine::SceneManager::GetActiveScene().buildIndex() ==
-             std::stoi(options.until.substr(6));
-    // Without another end, a scripted run ends with its script.
-    return scriptPlayer && scriptPlayer->finished() && !options.seconds && !options.frames;
-  };
+  engine::LoopLimits limits = SessionEnd(options, scriptPlayer, resultsPaid);
 
   int code = 0;
   if (options.headless) {
@@ -353,25 +404,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
       if (code == 0) code = 1;
     }
   }
-  std::string endLine = report.JsonLine(seed);
-  if (options.frameStats) {
-    auto line = nlohmann::ordered_json::parse(endLine);
-    line["frameStats"] = FrameStats::ToJson(frameStats.Summarize());
-    endLine = line.dump();
-  }
-  out << endLine << "\n";
-  if (!options.dumpProfilePath.empty()) {
-    if (options.dumpProfilePath == "-") {
-      WriteProfileJson(out);
-    } else {
-      std::ofstream file(options.dumpProfilePath);
-      WriteProfileJson(file);
-      if (!file) {
-        err << "overtake: cannot write the profile dump to " << options.dumpProfilePath << "\n";
-        return code ? code : 1;
-      }
-    }
-  }
+  WriteEndLine(out, report, seed, options.frameStats ? &frameStats : nullptr);
+  if (!DumpProfile(options, out, err)) return code ? code : 1;
   return code;
 }
 

@@ -148,6 +148,167 @@ engine::AudioSource& Sound(Scene& scene, GameObject& car, const std::string& nam
 
 }  // namespace
 
+namespace {
+
+// Tail lamps, always lit, and the low and high beams the vehicle controller switches.
+void AddLamps(Scene& scene, GameObject& root, const VehicleMeshes& meshes,
+              engine::VehicleController& vc, HeadlightSwitch& lights) {
+  for (int i = 0; i < 2; ++i) {
+    GameObject& tail =
+        Child(scene, i == 0 ? "TailLightL" : "TailLightR", root, meshes.tailLights[i]);
+    Lamp(tail, engine::LightType::Point, {1.0f, 0.05f, 0.03f}, 0.8f, 2.0f, 0.0f, true);
+  }
+  GameObject& low = Child(scene, "Headlights", root);
+  GameObject& high = Child(scene, "HighBeams", root);
+  for (int i = 0; i < 2; ++i) {
+    GameObject& l = Child(scene, i == 0 ? "LowBeamL" : "LowBeamR", low, meshes.headlights[i]);
+    l.transform().SetLocalEulerAngles({6.0f, 0.0f, 0.0f});
+    Lamp(l, engine::LightType::Spot, {1.0f, 0.95f, 0.82f}, 1.6f, 45.0f, 55.0f, false);
+    GameObject& h = Child(scene, i == 0 ? "HighBeamL" : "HighBeamR", high, meshes.headlights[i]);
+    h.transform().SetLocalEulerAngles({1.5f, 0.0f, 0.0f});
+    Lamp(h, engine::LightType::Spot, {0.92f, 0.95f, 1.0f}, 2.2f, 95.0f, 28.0f, false);
+  }
+  low.SetActive(false);
+  high.SetActive(false);
+  lights.vehicle = &vc;
+  lights.lowBeams = {&low};
+  lights.highBeams = {&high};
+}
+
+// A suspension mount per wheel, driving its drawn wheel.
+void AddWheels(Scene& scene, GameObject& root, const VehicleMeshes& meshes, const CarLook& look,
+               game::CarModifier& modifier) {
+  const float r = meshes.wheelRadius;
+  for (int i = 0; i < 4; ++i) {
+    Vec3 centre = meshes.wheelOffsets[i];
+    GameObject& mount =
+        Child(scene, kWheelNames[i], root, {centre.x, r + 0.5f * kStockSuspension, centre.z});
+    auto& collider = mount.AddComponent<engine::WheelCollider>();
+    collider.radius = r;
+    collider.suspensionDistance = kStockSuspension;
+    collider.forceAppPointDistance = kStockSuspension + 0.075f;
+    auto& wheel = mount.AddComponent<engine::VehicleWheel>();
+    wheel.canSteer = i < 2;
+    wheel.canPower = i >= 2;
+    wheel.model = &look.wheels[i]->transform();
+    modifier.wc.push_back(&wheel);
+    modifier.wheelColliders.push_back(&collider);
+  }
+}
+
+// What the run tracker shows of a run: skid marks, the boost flame and speed streaks.
+struct DrivingEffects {
+  engine::TrailRenderer* skidmarks[2] = {};  // 0 is the left one
+  GameObject* flame = nullptr;
+  GameObject* streaks = nullptr;
+};
+
+DrivingEffects AddDrivingEffects(Scene& scene, GameObject& root, const VehicleShape& shape,
+                                 const VehicleMeshes& meshes) {
+  DrivingEffects fx;
+  for (int i = 0; i < 2; ++i) {
+    Vec3 at = meshes.wheelOffsets[2 + i];
+    GameObject& o = Child(scene, i == 0 ? "SkidmarksRL" : "SkidmarksRR", root, {at.x, 0.02f, at.z});
+    auto& t = o.AddComponent<engine::TrailRenderer>();
+    t.width = 0.22f;
+    t.time = 6.0f;
+    fx.skidmarks[i] = &t;
+  }
+  // At the exhaust, and rushing past, shown while boosting.
+  const float floorY = shape.body[0].y;
+  const float rearZ = meshes.wheelOffsets[2].z;
+  GameObject& flame =
+      Child(scene, "NosEffect", root, {0.0f, floorY + 0.15f, shape.body[0].x - 0.1f});
+  flame.AddComponent<engine::ParticleSystem>(FlameSettings(), 7u).Play();
+  flame.SetActive(false);
+  GameObject& streaks = Child(scene, "SpeedParticles", root, {0.0f, 1.2f, rearZ + 14.0f});
+  streaks.AddComponent<engine::ParticleSystem>(StreakSettings(), 11u).Play();
+  streaks.SetActive(false);
+  fx.flame = &flame;
+  fx.streaks = &streaks;
+  return fx;
+}
+
+// The crash's sparks and debris, thrown from the point of impact.
+void AddCrashEffect(Scene& scene, GameObject& root, const PlayerCarRecord& car,
+                    game::PlayerHandler& handler) {
+  auto& crash = root.AddComponent<game::CrashEffect>();
+  crash.handler = &handler;
+  GameObject& crashSparks = Child(scene, "CrashSparks", root, {0.0f, 0.5f, 0.0f});
+  crash.sparks = &crashSparks.AddComponent<engine::ParticleSystem>(CrashSparkSettings(), 13u);
+  crashSparks.SetActive(false);
+  GameObject& debris = Child(scene, "CrashDebris", root, {0.0f, 0.5f, 0.0f});
+  crash.debris = &debris.AddComponent<engine::ParticleSystem>(DebrisSettings(car.paint), 17u);
+  debris.SetActive(false);
+}
+
+// Camera anchors: chase, far chase, bonnet.
+void AddCameraAnchors(Scene& scene, GameObject& root, const VehicleShape& shape, float roofY) {
+  struct Anchor {
+    const char* name;
+    const char* tag;
+    Vec3 at;
+  };
+  for (const Anchor& a :
+       {Anchor{"CameraChase", "Camera", {0.0f, 1.0f, -1.0f}},
+        Anchor{"CameraFar", "Camera02", {0.0f, 1.7f, -3.0f}},
+        Anchor{"CameraBonnet", "Camera03", {0.0f, roofY - 0.1f, shape.body[1].x - 1.2f}}}) {
+    Child(scene, a.name, root, a.at).SetTag(a.tag);
+  }
+}
+
+// The run tracker's sounds, effects and police, and the engine's note.
+void WireRunTracker(Scene& scene, GameObject& root, const PlayerCarRecord& car,
+                    game::PlayerHandler& handler, engine::VehicleController& vc,
+                    const DrivingEffects& fx) {
+  GameObject& police = Child(scene, "PoliceCars", root, {0.0f, 0.0f, -12.0f});
+
+  handler.nosMultiplier = car.nosMultiplier;
+  handler.nosPlusSpeed = car.nosPlusSpeed;
+  handler.crashSound = &Sound(scene, root, "CrashSound", "crash", false, 1.0f);
+  handler.nearMissSound = &Sound(scene, root, "NearMissSound", "whoosh", false, 0.8f);
+  handler.skidSound = &Sound(scene, root, "SkidSound", "skid_loop", true, 0.6f);
+  auto& engineNote = root.AddComponent<game::EngineSound>();
+  engineNote.source = &Sound(scene, root, "EngineSound", "engine_loop", true, 0.35f);
+  engineNote.vehicle = &vc;
+  handler.skidmarks01 = fx.skidmarks[0];
+  handler.skidmarks02 = fx.skidmarks[1];
+  handler.nosEffect = fx.flame;
+  handler.speedParticles = fx.streaks;
+  handler.policeCars = &police;
+  BuildPoliceGroup(scene, root.transform());
+}
+
+// The performance profile: the car's upgrade levels and the parts its paint and rims change.
+void WirePerformanceProfile(game::CarModifier& modifier, const PlayerCarRecord& car,
+                            const CarLook& look, engine::VehicleController& vc) {
+  modifier.carCompany = car.maker;
+  modifier.carName = car.key;
+  modifier.carYear = car.year;
+  modifier.SpeedLevel01 = car.speed[0];
+  modifier.SpeedLevel02 = car.speed[1];
+  modifier.SpeedLevel03 = car.speed[2];
+  modifier.AccLevel01 = car.acc[0];
+  modifier.AccLevel02 = car.acc[1];
+  modifier.AccLevel03 = car.acc[2];
+  modifier.HandlingLevel01 = car.handling[0];
+  modifier.HandlingLevel02 = car.handling[1];
+  modifier.HandlingLevel03 = car.handling[2];
+  modifier.BrakesLevel01 = car.brakes[0];
+  modifier.BrakesLevel02 = car.brakes[1];
+  modifier.BrakesLevel03 = car.brakes[2];
+  modifier.bodyToColor = look.shell;
+  modifier.brakesMesh = look.brakeLamps;
+  modifier.FLParent = look.wheels[0];
+  modifier.FRParent = look.wheels[1];
+  modifier.RLParent = look.wheels[2];
+  modifier.RRParent = look.wheels[3];
+  modifier.defaultRim = car.rims;
+  modifier.thisCarController = &vc;
+}
+
+}  // namespace
+
 GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* parent) {
   const VehicleShape& shape = Shape(car.shape);
   const VehicleMeshes& meshes = VehicleMeshesFor(car.shape);
@@ -156,7 +317,6 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   for (const glm::vec2& p : shape.cabin) roofY = std::max(roofY, p.y);
   const float length = shape.length();
   const float midZ = 0.5f * (shape.body[0].x + shape.body[1].x);
-  const float rearZ = meshes.wheelOffsets[2].z;
 
   GameObject& root = scene.CreateObject("PlayerCar", parent);
   root.SetTag("Player");
@@ -183,134 +343,15 @@ GameObject& BuildPlayerCar(Scene& scene, const PlayerCarRecord& car, Transform* 
   vc.brakeTorque = car.brakes[0];
 
   // Body, glass, cabin, brake lamps and the drawn wheels with every rim style (placed by the
-  // vehicle every frame); the tail lamps are always lit.
+  // vehicle every frame).
   CarLook look = BuildCarLook(scene, car, root, root, GameLayers::kPlayer);
-  for (int i = 0; i < 2; ++i) {
-    GameObject& tail =
-        Child(scene, i == 0 ? "TailLightL" : "TailLightR", root, meshes.tailLights[i]);
-    Lamp(tail, engine::LightType::Point, {1.0f, 0.05f, 0.03f}, 0.8f, 2.0f, 0.0f, true);
-  }
-
-  // Headlamps: low beams and high beams, shown by the vehicle controller's switches.
-  GameObject& low = Child(scene, "Headlights", root);
-  GameObject& high = Child(scene, "HighBeams", root);
-  for (int i = 0; i < 2; ++i) {
-    GameObject& l = Child(scene, i == 0 ? "LowBeamL" : "LowBeamR", low, meshes.headlights[i]);
-    l.transform().SetLocalEulerAngles({6.0f, 0.0f, 0.0f});
-    Lamp(l, engine::LightType::Spot, {1.0f, 0.95f, 0.82f}, 1.6f, 45.0f, 55.0f, false);
-    GameObject& h = Child(scene, i == 0 ? "HighBeamL" : "HighBeamR", high, meshes.headlights[i]);
-    h.transform().SetLocalEulerAngles({1.5f, 0.0f, 0.0f});
-    Lamp(h, engine::LightType::Spot, {0.92f, 0.95f, 1.0f}, 2.2f, 95.0f, 28.0f, false);
-  }
-  low.SetActive(false);
-  high.SetActive(false);
-  lights.vehicle = &vc;
-  lights.lowBeams = {&low};
-  lights.highBeams = {&high};
-
-  // Wheels: a suspension mount per wheel driving its drawn wheel.
-  const float r = meshes.wheelRadius;
-  for (int i = 0; i < 4; ++i) {
-    Vec3 centre = meshes.wheelOffsets[i];
-    GameObject& mount =
-        Child(scene, kWheelNames[i], root, {centre.x, r + 0.5f * kStockSuspension, centre.z});
-    auto& collider = mount.AddComponent<engine::WheelCollider>();
-    collider.radius = r;
-    collider.suspensionDistance = kStockSuspension;
-    collider.forceAppPointDistance = kStockSuspension + 0.075f;
-    auto& wheel = mount.AddComponent<engine::VehicleWheel>();
-    wheel.canSteer = i < 2;
-    wheel.canPower = i >= 2;
-    wheel.model = &look.wheels[i]->transform();
-    modifier.wc.push_back(&wheel);
-    modifier.wheelColliders.push_back(&collider);
-  }
-
-  // Skid marks under the rear tyres; 01 is the left one.
-  engine::TrailRenderer* trails[2] = {};
-  for (int i = 0; i < 2; ++i) {
-    Vec3 at = meshes.wheelOffsets[2 + i];
-    GameObject& o = Child(scene, i == 0 ? "SkidmarksRL" : "SkidmarksRR", root, {at.x, 0.02f, at.z});
-    auto& t = o.AddComponent<engine::TrailRenderer>();
-    t.width = 0.22f;
-    t.time = 6.0f;
-    trails[i] = &t;
-  }
-
-  // Boost flame at the exhaust and speed streaks rushing past, shown while boosting.
-  GameObject& flame =
-      Child(scene, "NosEffect", root, {0.0f, floorY + 0.15f, shape.body[0].x - 0.1f});
-  flame.AddComponent<engine::ParticleSystem>(FlameSettings(), 7u).Play();
-  flame.SetActive(false);
-  GameObject& streaks = Child(scene, "SpeedParticles", root, {0.0f, 1.2f, rearZ + 14.0f});
-  streaks.AddComponent<engine::ParticleSystem>(StreakSettings(), 11u).Play();
-  streaks.SetActive(false);
-
-  // The crash's sparks and debris, thrown from the point of impact.
-  auto& crash = root.AddComponent<game::CrashEffect>();
-  crash.handler = &handler;
-  GameObject& crashSparks = Child(scene, "CrashSparks", root, {0.0f, 0.5f, 0.0f});
-  crash.sparks = &crashSparks.AddComponent<engine::ParticleSystem>(CrashSparkSettings(), 13u);
-  crashSparks.SetActive(false);
-  GameObject& debris = Child(scene, "CrashDebris", root, {0.0f, 0.5f, 0.0f});
-  crash.debris = &debris.AddComponent<engine::ParticleSystem>(DebrisSettings(car.paint), 17u);
-  debris.SetActive(false);
-
-  // Camera anchors: chase, far chase, bonnet.
-  struct Anchor {
-    const char* name;
-    const char* tag;
-    Vec3 at;
-  };
-  for (const Anchor& a :
-       {Anchor{"CameraChase", "Camera", {0.0f, 1.0f, -1.0f}},
-        Anchor{"CameraFar", "Camera02", {0.0f, 1.7f, -3.0f}},
-        Anchor{"CameraBonnet", "Camera03", {0.0f, roofY - 0.1f, shape.body[1].x - 1.2f}}}) {
-    Child(scene, a.name, root, a.at).SetTag(a.tag);
-  }
-
-  GameObject& police = Child(scene, "PoliceCars", root, {0.0f, 0.0f, -12.0f});
-
-  // The run tracker.
-  handler.nosMultiplier = car.nosMultiplier;
-  handler.nosPlusSpeed = car.nosPlusSpeed;
-  handler.crashSound = &Sound(scene, root, "CrashSound", "crash", false, 1.0f);
-  handler.nearMissSound = &Sound(scene, root, "NearMissSound", "whoosh", false, 0.8f);
-  handler.skidSound = &Sound(scene, root, "SkidSound", "skid_loop", true, 0.6f);
-  auto& engineNote = root.AddComponent<game::EngineSound>();
-  engineNote.source = &Sound(scene, root, "EngineSound", "engine_loop", true, 0.35f);
-  engineNote.vehicle = &vc;
-  handler.skidmarks01 = trails[0];
-  handler.skidmarks02 = trails[1];
-  handler.nosEffect = &flame;
-  handler.speedParticles = &streaks;
-  handler.policeCars = &police;
-  BuildPoliceGroup(scene, root.transform());
-
-  // The performance profile.
-  modifier.carCompany = car.maker;
-  modifier.carName = car.key;
-  modifier.carYear = car.year;
-  modifier.SpeedLevel01 = car.speed[0];
-  modifier.SpeedLevel02 = car.speed[1];
-  modifier.SpeedLevel03 = car.speed[2];
-  modifier.AccLevel01 = car.acc[0];
-  modifier.AccLevel02 = car.acc[1];
-  modifier.AccLevel03 = car.acc[2];
-  modifier.HandlingLevel01 = car.handling[0];
-  modifier.HandlingLevel02 = car.handling[1];
-  modifier.HandlingLevel03 = car.handling[2];
-  modifier.BrakesLevel01 = car.brakes[0];
-  modifier.BrakesLevel02 = car.brakes[1];
-  modifier.BrakesLevel03 = car.brakes[2];
-  modifier.bodyToColor = look.shell;
-  modifier.brakesMesh = look.brakeLamps;
-  modifier.FLParent = look.wheels[0];
-  modifier.FRParent = look.wheels[1];
-  modifier.RLParent = look.wheels[2];
-  modifier.RRParent = look.wheels[3];
-  modifier.defaultRim = car.rims;
-  modifier.thisCarController = &vc;
+  AddLamps(scene, root, meshes, vc, lights);
+  AddWheels(scene, root, meshes, look, modifier);
+  const DrivingEffects fx = AddDrivingEffects(scene, root, shape, meshes);
+  AddCrashEffect(scene, root, car, handler);
+  AddCameraAnchors(scene, root, shape, roofY);
+  WireRunTracker(scene, root, car, handler, vc, fx);
+  WirePerformanceProfile(modifier, car, look, vc);
   return root;
 }
 

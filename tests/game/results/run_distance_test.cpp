@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "game/core/game_tuning.h"
+#include "game/core/run_state.h"
 #include "tests/game/results/results_fixture.h"
 
 using game::ProfileStore;
