@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
     char scriptPath[] = "/tmp/overtake-bench-XXXXXX";
     int fd = mkstemp(scriptPath);
     const char script[] =
-        "at 0.5 tap PlayButton\nat 1 tap EndlessModeButton\nat 1.5 tap DayHighwayButton\n";
+        "at 0.5 tap PlayButton\nat 1 tap SelectEndless\nat 1.5 tap SelectEnv01\nat 1.6 tap "
+        "ContinueButtonEnv\n";
     ssize_t ignored = write(fd, script, sizeof script - 1);
     (void)ignored;
     close(fd);

@@ -124,6 +124,14 @@ std::vector<std::string> SceneManager::ObjectNamesOfAllScenes() const {
   return names;
 }
 
+std::unique_ptr<Scene> SceneManager::BuildUnwoken(int buildIndex) const {
+  const Entry* e = FindEntry(buildIndex);
+  if (!e) return nullptr;
+  auto scene = std::make_unique<Scene>(e->buildIndex, e->name);
+  if (e->builder) e->builder(*scene);
+  return scene;
+}
+
 void SceneManager::UnloadAll() {
   pending_.reset();
   if (active_) active_->Unload();

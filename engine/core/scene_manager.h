@@ -51,6 +51,9 @@ class SceneManager {
   // The names of every object the registered scenes are built with, read from builds that are
   // never woken (no component hook runs), for checking names before a run.
   std::vector<std::string> ObjectNamesOfAllScenes() const;
+  // A scene built from its registered builder but never woken (no component hook runs and it
+  // is not loaded), for a look at what it holds; null for an unknown build index.
+  std::unique_ptr<Scene> BuildUnwoken(int buildIndex) const;
 
  private:
   struct Entry {

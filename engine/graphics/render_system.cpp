@@ -1,13 +1,20 @@
 #include "engine/graphics/render_system.h"
 
+#include <algorithm>
+
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
+#include "engine/graphics/scene_pictures.h"
+#include "engine/render/back_buffer.h"
 
 namespace engine {
 
-RenderSystem::RenderSystem(render::Renderer& renderer) : renderer_(renderer), builder_(*this) {}
+RenderSystem::RenderSystem(render::Renderer& renderer) : renderer_(renderer), builder_(*this) {
+  ScenePictures::SetAvailable(true);
+}
 
 RenderSystem::~RenderSystem() {
+  ScenePictures::SetAvailable(false);
   for (auto& [key, c] : meshes_) renderer_.DestroyMesh(c.handle);
   for (auto& [key, c] : materials_) renderer_.DestroyMaterial(c.handle);
   for (auto& [key, c] : lookups_) renderer_.DestroyColorLookup(c.handle);
@@ -76,11 +83,35 @@ void RenderSystem::Render(float interpolation) {
     appliedQuality_ = QualitySettings::GetQualityLevel();
     renderer_.SetQuality(appliedQuality_);
   }
+  DrawWaitingPicture();
   Engine& engine = Engine::Get();
   Scene* scenes[2] = {&engine.scenes().persistent(), engine.scenes().active()};
   builder_.Build(scenes, 2, interpolation, frame_);
   renderer_.Render(frame_, width_, height_);
   if (overlay_) overlay_(width_, height_);
+}
+
+void RenderSystem::DrawWaitingPicture() {
+  std::optional<ScenePictureRequest> r = ScenePictures::Next();
+  if (!r) return;
+  std::unique_ptr<Scene> scene = Engine::Get().scenes().BuildUnwoken(r->buildIndex);
+  // The picture must fit the window it is drawn in.
+  int w = std::min(r->width, width_), h = std::min(r->height, height_);
+  if (!scene || w <= 0 || h <= 0) {
+    if (r->done) r->done(0, 0, {});
+    return;
+  }
+  if (r->stage) r->stage(*scene);
+  // Nothing of a scene that never ran lives in the physics world: draw transforms as they are.
+  FrameBuilder still(*this);
+  Scene* scenes[1] = {scene.get()};
+  render::FrameDesc frame;
+  still.Build(scenes, 1, 1.0f, frame);
+  renderer_.Render(frame, w, h);
+  std::vector<uint8_t> pixels = render::ReadBackBuffer(w, h);
+  scene.reset();
+  Prune();
+  if (r->done) r->done(w, h, std::move(pixels));
 }
 
 }  // namespace engine

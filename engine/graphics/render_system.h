@@ -38,6 +38,9 @@ class RenderSystem : public EngineSystem, private GpuResources {
   render::LookupHandle Lookup(const std::shared_ptr<const render::ColorLookup>& lookup) override;
   // Frees GPU copies whose assets are gone.
   void Prune();
+  // Draws one waiting scene picture into the back buffer and reads it back; the frame drawn
+  // next covers it.
+  void DrawWaitingPicture();
 
   template <class Asset, class HandleT>
   struct Cached {

@@ -66,6 +66,7 @@ TEST_F(HubTest, TheTopBarShowsLevelExperienceAndFuel) {
 }
 
 TEST_F(HubTest, AWonChallengeOpensModeSelectionAndTheGarageHalfASecondLater) {
+  ProfileStore::WriteInt("ChallengeModeUnlock", 1);  // open from the first launch
   ProfileStore::WriteInt("ChallengesNext", 1);
   ProfileStore::WriteInt("MainMenuGarage", 1);
   Open();
@@ -93,6 +94,7 @@ TEST_F(HubTest, GarageAndModeSelectionFlagsOpenBothInTheSameStep) {
 }
 
 TEST_F(HubTest, AWonRaceLandsOnRaceSelection) {
+  ProfileStore::WriteInt("RacingModeUnlock", 1);  // a race was won: racing is bought
   ProfileStore::WriteInt("RacingNext", 1);
   Open();
   h.StepSeconds(0.5);
@@ -156,16 +158,17 @@ TEST_F(HubTest, PlayReachesARunThroughTheLoadingScreenForOneFuelUnit) {
   Open();
   Tap("PlayButton");
   h.StepSeconds(0.3);
-  Tap("EndlessModeButton");
+  Tap("SelectEndless");
   h.StepSeconds(0.3);
-  Tap("NightHighwayButton");
-  h.Step();
+  Tap("SelectEnv01");
+  Tap("ContinueButtonEnv");
+  h.StepSeconds(0.6);
   EXPECT_EQ(ProfileStore::ReadInt("FUEL"), 9);
   EXPECT_EQ(ProfileStore::ReadInt("GameMode"), 1);
   EXPECT_TRUE(ProfileStore::Contains("FuelTime")) << "the refill clock starts below full";
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 2);
   h.StepSeconds(2.0);
-  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 4);
+  EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 3);
 }
 
 TEST_F(HubTest, AnEmptyTankOpensTheFuelShopInstead) {
@@ -173,10 +176,11 @@ TEST_F(HubTest, AnEmptyTankOpensTheFuelShopInstead) {
   Open();
   Tap("PlayButton");
   h.StepSeconds(0.3);
-  Tap("TimeTrialButton");
+  Tap("SelectEndless");
   h.StepSeconds(0.3);
-  Tap("DayHighwayButton");
-  h.StepSeconds(0.3);
+  Tap("SelectEnv01");
+  Tap("ContinueButtonEnv");
+  h.StepSeconds(0.6);
   EXPECT_EQ(SceneManager::GetActiveScene().buildIndex(), 1);
   EXPECT_TRUE(Shown("PurchasePanel"));
 }
