@@ -76,14 +76,14 @@ MenuPanel BuildChallengeBoard(HubContext& hub) {
   for (int n = 1; n <= BoardSettings::kChallenges; ++n) ChallengeCard(ui, root, rules, n);
 
   // The picked challenge, on the right.
-  auto& plate = ui.Plate("ChallengeDetails", root, {0.5f, 0.5f}, {320, -20}, {540, 500},
+  auto& plate = ui.Plate("ChallengeDetails", root, {0.5f, 0.5f}, {344, -20}, {500, 500},
                          Vec4(0.11f, 0.14f, 0.2f, 0.94f));
   engine::GameObject& details = plate.gameObject();
-  rules.titleLabel = &ui.Text("ChallengeTitle", details, {0.5f, 1.0f}, {0, -44}, {500, 50},
+  rules.titleLabel = &ui.Text("ChallengeTitle", details, {0.5f, 1.0f}, {0, -44}, {460, 50},
                               "Pick a challenge", style::kTitle, "display");
   rules.titleLabel->horizontalAlign = HorizontalAlign::Left;
   rules.descriptionLabel = &ui.Text("ChallengeDescription", details, {0.5f, 1.0f}, {0, -104},
-                                    {500, 64}, "", style::kBody);
+                                    {460, 64}, "", style::kBody);
   rules.descriptionLabel->wrap = true;
   rules.descriptionLabel->horizontalAlign = HorizontalAlign::Left;
   rules.descriptionLabel->verticalAlign = engine::ui::VerticalAlign::Top;
@@ -93,9 +93,9 @@ MenuPanel BuildChallengeBoard(HubContext& hub) {
   rules.recievedStamp = reward.stamp;
   rules.rewardGold->text = rules.rewardSilver->text = "-";
   rules.challengesCompletedLabel =
-      &ui.Text("ChallengesCompletedLabel", details, {0.5f, 1.0f}, {0, -276}, {500, 34},
+      &ui.Text("ChallengesCompletedLabel", details, {0.5f, 1.0f}, {0, -276}, {470, 34},
                "No challenge completed yet.", style::kBody, "bold");
-  auto& bar = ui.Slider("ChallengesProgress", details, {0.5f, 1.0f}, {0, -320}, 480);
+  auto& bar = ui.Slider("ChallengesProgress", details, {0.5f, 1.0f}, {0, -320}, 440);
   bar.interactable = false;
   bar.handle->gameObject().SetActive(false);
   rules.slider = &bar;
