@@ -11,6 +11,7 @@
 //
 // Everything that can go wrong (no file, malformed JSON, a field twice in one object, a missing,
 // mistyped, out-of-range or unknown field) throws a ContentError.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ namespace engine {
 
 class ContentFile {
  public:
+  // The game's files are a few kilobytes; anything this large is not one of them.
+  static constexpr std::size_t kLargestFile = 1024 * 1024;
+
   // `path` as given is the file's name in messages.
   static ContentFile Load(const std::filesystem::path& path);
   // Text already in memory; `name` stands for the file in messages.

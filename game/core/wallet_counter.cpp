@@ -6,6 +6,7 @@
 #include "engine/sound/audio_source.h"
 #include "engine/ui/label.h"
 #include "game/core/profile_store.h"
+#include "game/core/saturating_count.h"
 
 namespace game {
 
@@ -40,9 +41,7 @@ void WalletCounter::IncreaseCoins(int value) {
   Deposit(value);
 }
 
-void WalletCounter::Deposit(int value) {
-  ProfileStore::WriteInt(key_, ProfileStore::ReadInt(key_) + value);
-}
+void WalletCounter::Deposit(int value) { AddToProfileCount(key_, value); }
 
 void WalletCounter::CountUp(int value) {
   speed = static_cast<float>(value) * factor_;
@@ -58,7 +57,7 @@ void WalletCounter::DecreaseCoins(int value) {
   targetValue = originalValue - static_cast<float>(value);
   decreaseBool = true;
   Count();
-  ProfileStore::WriteInt(key_, ProfileStore::ReadInt(key_) - value);
+  AddToProfileCount(key_, -static_cast<long long>(value));
 }
 
 void WalletCounter::Update() {

@@ -16,6 +16,7 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/core/saturating_count.h"
 #include "game/vehicle/player_handler.h"
 
 namespace game {
@@ -129,8 +130,7 @@ bool Mode_Challenges::InsideLimits(const ChallengeRule& rule) const {
 void Mode_Challenges::Completed(int number) {
   if (once) return;
   once = true;
-  if (ProfileStore::ReadInt(ChallengeKey(number)) != 1)
-    ProfileStore::WriteInt("AWARDSCOMPLETED", ProfileStore::ReadInt("AWARDSCOMPLETED") + 1);
+  if (ProfileStore::ReadInt(ChallengeKey(number)) != 1) AddToProfileCount("AWARDSCOMPLETED", 1);
   ChallengeComplete(number);
 }
 

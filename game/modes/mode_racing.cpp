@@ -10,6 +10,7 @@
 #include "game/core/analytics.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/core/saturating_count.h"
 #include "game/vehicle/player_handler.h"
 
 namespace game {
@@ -42,8 +43,7 @@ void Mode_Racing::Awake() {
     // A race run: count the attempt, place the opponent and the finish line, start the traffic.
     race_ = ProfileStore::ReadInt("RaceSelected");
     if (distanceBar) distanceBar->SetActive(true);
-    ProfileStore::WriteInt(RaceKey(race_, "Total"),
-                           ProfileStore::ReadInt(RaceKey(race_, "Total")) + 1);
+    AddToProfileCount(RaceKey(race_, "Total"), 1);
     // Race selection only writes 1..10; a number without an opponent races without one rather
     // than reading past the list.
     if (race_ >= 0 && static_cast<size_t>(race_) < enemyCars.size() &&
@@ -133,7 +133,7 @@ void Mode_Racing::RaceEnded() {
     if (raceWinSound) raceWinSound->Play();
     TheRun().racing.raceWon = true;
     once = true;
-    ProfileStore::WriteInt(RaceKey(race_, "Win"), ProfileStore::ReadInt(RaceKey(race_, "Win")) + 1);
+    AddToProfileCount(RaceKey(race_, "Win"), 1);
     // Ends as the highest race ever won.
     for (int k = 1; k <= 10; ++k) {
       if (ProfileStore::ReadInt(RaceKey(k, "Win")) > 0) ProfileStore::WriteInt("RACESCOMPLETED", k);

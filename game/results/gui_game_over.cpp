@@ -23,6 +23,7 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/core/saturating_count.h"
 #include "game/modes/mode_challenges.h"
 #include "game/modes/mode_racing.h"
 #include "game/results/double_money.h"
@@ -279,7 +280,7 @@ engine::Routine GUI_GameOver::ShowResults() {
   Set(overspeedTimeBonus, Format(h, "F0"));
   Set(wrongwayTimeBonus, Format(w, "F0"));
   Set(magicCardBonus, Format(TheRun().player.bonusCoinsCounter, "F0"));
-  Set(totalMoneyBonus, Format(d + n + h + w, "F0"));
+  Set(totalMoneyBonus, Format(SaturatingAdd(SaturatingAdd(SaturatingAdd(d, n), h), w), "F0"));
   Set(rewards_gold, Format(rewardsGold, "N0"));
   Set(rewards_silver, Format(rewardsSilver, "N0"));
   co_await Wait(2.0f);
@@ -291,9 +292,9 @@ engine::Routine GUI_GameOver::ShowResults() {
   moveCoins = true;
   co_await Wait(0.5f);
   // The coins land: the wallets count up to the balances paid when the results opened.
-  if (coinsManager) coinsManager->CountUp(rewardsGold + tempCurr);
+  if (coinsManager) coinsManager->CountUp(SaturatingAdd(rewardsGold, tempCurr));
   if (coinsManagerSilver)
-    coinsManagerSilver->CountUp(rewardsSilver + TheRun().player.bonusCoinsCounter);
+    coinsManagerSilver->CountUp(SaturatingAdd(rewardsSilver, TheRun().player.bonusCoinsCounter));
   moveCoins = false;
   coinsPaid = true;
   DestroyCopy(coinsClone);
@@ -376,23 +377,21 @@ void GUI_GameOver::CommitPay() {
   const int misses = thisPlayer ? thisPlayer->nearMisses : 0;
   const float highSpeed = thisPlayer ? thisPlayer->highSpeedTotal : 0.0f;
   const float wrongWay = thisPlayer ? thisPlayer->oppositeDirectionTotal : 0.0f;
-  distanceCoins_ =
-      static_cast<int>(std::floor(distance * static_cast<float>(totalDistanceMoneyMP())));
-  nearMissCoins_ = misses * totalNearMissMoneyMP();
-  highSpeedCoins_ =
-      static_cast<int>(std::floor(highSpeed * static_cast<float>(totalOverspeedMoneyMP())));
-  wrongWayCoins_ =
-      static_cast<int>(std::floor(wrongWay * static_cast<float>(totalOppositeDirectionMP())));
-  tempCurr = distanceCoins_ + nearMissCoins_ + highSpeedCoins_ + wrongWayCoins_;
+  distanceCoins_ = SaturatingWhole(distance * static_cast<float>(totalDistanceMoneyMP()));
+  nearMissCoins_ = SaturatingWhole(static_cast<double>(misses) * totalNearMissMoneyMP());
+  highSpeedCoins_ = SaturatingWhole(highSpeed * static_cast<float>(totalOverspeedMoneyMP()));
+  wrongWayCoins_ = SaturatingWhole(wrongWay * static_cast<float>(totalOppositeDirectionMP()));
+  tempCurr =
+      SaturatingAdd(SaturatingAdd(SaturatingAdd(distanceCoins_, nearMissCoins_), highSpeedCoins_),
+                    wrongWayCoins_);
   // The score and the experience it grants; halves go to the even neighbour.
-  ProfileStore::WriteInt(
-      "TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score_)));
+  AddToProfileCount("TotalScore", SaturatingWhole(score_));
   ProfileStore::WriteInt("TEMPSCORE",
-                         static_cast<int>(std::nearbyint(static_cast<double>(score_) * 0.5)));
+                         SaturatingWhole(std::nearbyint(static_cast<double>(score_) * 0.5)));
   // The wallets: the balances now, the read-outs when the coins land.
-  if (coinsManager) coinsManager->Deposit(rewardsGold + tempCurr);
+  if (coinsManager) coinsManager->Deposit(SaturatingAdd(rewardsGold, tempCurr));
   if (coinsManagerSilver)
-    coinsManagerSilver->Deposit(rewardsSilver + TheRun().player.bonusCoinsCounter);
+    coinsManagerSilver->Deposit(SaturatingAdd(rewardsSilver, TheRun().player.bonusCoinsCounter));
   // The level read-outs start from where the player stood before this run.
   shownXp_ = ProfileStore::ReadInt("XP");
   shownLevel_ = ProfileStore::ReadInt("PLAYERLEVEL");
@@ -403,8 +402,7 @@ void GUI_GameOver::CommitPay() {
 void GUI_GameOver::CommitDouble() {
   if (!payCommitted || doubleCommitted_) return;
   doubleCommitted_ = true;
-  ProfileStore::WriteInt(
-      "TotalScore", ProfileStore::ReadInt("TotalScore") + static_cast<int>(std::floor(score_)));
+  AddToProfileCount("TotalScore", SaturatingWhole(score_));
   GrantExperience();
   UpdateStats();
 }
@@ -413,11 +411,11 @@ void GUI_GameOver::GrantExperience() {
   // One 50-point step per 50 points gained, or part of them: 50 × ⌈gain / 50⌉ in all.
   const int gain = CalculateExperiencePointsGained();
   int level = ProfileStore::ReadInt("PLAYERLEVEL");
-  for (int i = 0; i < gain; i += 50) {
-    xp = ProfileStore::ReadInt("XP") + 50;
+  for (long long i = 0; i < gain; i += 50) {
+    xp = SaturatingAdd(ProfileStore::ReadInt("XP"), 50);
     if (xp >= 1000) {
       xp = 0;
-      level += 1;
+      level = SaturatingAdd(level, 1);
     }
     ProfileStore::WriteInt("XP", xp);
     ++levelStepsOwed_;
@@ -435,7 +433,7 @@ engine::Routine GUI_GameOver::SetPlayerLevel() {
     shownXp_ += 50;
     if (shownXp_ >= 1000) {
       shownXp_ = 0;
-      shownLevel_ += 1;
+      shownLevel_ = SaturatingAdd(shownLevel_, 1);
       if (levelUpSound) levelUpSound->Play();
     }
     ShowExperience();
@@ -458,14 +456,13 @@ void GUI_GameOver::UpdateStats() {
     ProfileStore::WriteFloat(key, ProfileStore::ReadFloat(key) + v);
   };
   addFloat("Stats_Tdistance", distance);
-  ProfileStore::WriteInt("Stats_Tovertakes", ProfileStore::ReadInt("Stats_Tovertakes") + misses);
+  AddToProfileCount("Stats_Tovertakes", misses);
   addFloat("Stats_Thighspeed", highSpeed);
   addFloat("Stats_Twrongdirection", wrongWay);
-  ProfileStore::WriteInt("Stats_Tgold",
-                         ProfileStore::ReadInt("Stats_Tgold") + rewardsGold + tempCurr);
+  AddToProfileCount("Stats_Tgold", static_cast<long long>(rewardsGold) + tempCurr);
   ProfileStore::WriteFloat("Stats_Tscore",
                            static_cast<float>(ProfileStore::ReadInt("XP") +
-                                              ProfileStore::ReadInt("PLAYERLEVEL") * 1000));
+                                              ProfileStore::ReadInt("PLAYERLEVEL") * 1000.0));
 }
 
 engine::Routine GUI_GameOver::DoubleScore() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/platform/culture.h"
@@ -10,17 +11,68 @@
 #include "game/core/profile_store.h"
 
 namespace game {
+namespace {
+
+struct Logged {
+  bool outOfRange = false;
+  bool missing = false;
+  bool future = false;
+};
+
+Logged& LoggedOnce() {
+  static Logged logged;
+  return logged;
+}
+
+void StampNow() {
+  ProfileStore::WriteString("FuelTime",
+                            engine::Culture::Current().FormatDateTime(engine::SystemClock::Now()));
+}
+
+}  // namespace
+
+int Fuel_Refill::FuelInTank() {
+  const int stored = ProfileStore::ReadInt("FUEL");
+  const int fuel = std::clamp(stored, 0, kFullTank);
+  if (fuel != stored) {
+    if (!std::exchange(LoggedOnce().outOfRange, true))
+      engine::Log::Warn("fuel: FUEL was ", stored, ", outside 0..", kFullTank, "; now ", fuel);
+    ProfileStore::WriteInt("FUEL", fuel);
+  }
+  return fuel;
+}
+
+void Fuel_Refill::KeepTankSound() {
+  if (FuelInTank() >= kFullTank) return;
+  if (!ProfileStore::Contains("FuelTime")) {
+    if (!std::exchange(LoggedOnce().missing, true))
+      engine::Log::Warn("fuel: no FuelTime below a full tank; the refill interval starts now");
+    StampNow();
+    return;
+  }
+  const engine::Culture& culture = engine::Culture::Current();
+  const auto since = culture.ParseDateTime(ProfileStore::ReadString("FuelTime"));
+  // An unreadable stamp is the tick's to mend (it says so itself).
+  if (since && *since - engine::SystemClock::Now() > 0) {
+    if (!std::exchange(LoggedOnce().future, true))
+      engine::Log::Warn("fuel: FuelTime '", ProfileStore::ReadString("FuelTime"),
+                        "' lies in the future; the refill interval starts now");
+    StampNow();
+  }
+}
 
 void Fuel_Refill::Start() {
-  // Without a refill clock stored, the clock never runs on this screen.
-  if (ProfileStore::Contains("FuelTime"))
-    InvokeRepeating(
-        "StartRefueling", [this] { StartRefueling(); }, 0.1f, 1.0f);
+  // The clock runs on every screen with the gauge: a tank without a stamp gets one now rather
+  // than never refilling.
+  KeepTankSound();
+  InvokeRepeating(
+      "StartRefueling", [this] { StartRefueling(); }, 0.1f, 1.0f);
 }
 
 void Fuel_Refill::StartRefueling() {
+  KeepTankSound();
   // A full tank: nothing to count.
-  int fuel = ProfileStore::ReadInt("FUEL");
+  int fuel = FuelInTank();
   if (fuel >= kFullTank) {
     if (refillTimer) refillTimer->text.clear();
     return;
@@ -36,8 +88,7 @@ void Fuel_Refill::StartRefueling() {
     ProfileStore::WriteString("FuelTime", culture.FormatDateTime(now));
     return;
   }
-  long long elapsed = now - *since;
-  if (elapsed < 0) elapsed = 0;  // a clock set back counts from the stamp again
+  const long long elapsed = std::max<long long>(now - *since, 0);
   // Less than one unit's time: show the time to the next unit.
   if (elapsed < kUnitSeconds) {
     long long minutes = 4 - elapsed / 60;

@@ -4,6 +4,8 @@
 #include "engine/ui/widget.h"
 #include "game/core/coins_manager.h"
 #include "game/core/profile_store.h"
+#include "game/core/saturating_count.h"
+#include "game/world/fuel_refill.h"
 
 namespace game {
 
@@ -19,14 +21,14 @@ void GUI_Fuel::HidePanel() {
 
 void GUI_Fuel::PurchaseFuel() {
   // A purchase never overfills the tank.
-  int fuel = ProfileStore::ReadInt("FUEL");
+  int fuel = Fuel_Refill::FuelInTank();
   if (fuel > 8) return;
   // Bought with gold when the balance covers the price.
   if (ProfileStore::ReadInt("Currency") >= fuelPurchasePrice) {
     if (coinsManager) {
       coinsManager->DecreaseCoins(fuelPurchasePrice);
     } else {
-      ProfileStore::WriteInt("Currency", ProfileStore::ReadInt("Currency") - fuelPurchasePrice);
+      AddToProfileCount("Currency", -static_cast<long long>(fuelPurchasePrice));
     }
     ProfileStore::WriteInt("FUEL", fuel + 2);
   }

@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/content/content_error.h"
+#include "engine/content/content_json_reader.h"
 
 namespace engine {
 namespace {
@@ -74,6 +76,72 @@ TEST(ContentFileTest, TopLevelMustBeAnObject) {
   EXPECT_STREQ(error.what(), "test.json: expected an object, found an array at the top level");
 }
 
+std::string Nested(int levels, const std::string& inside = "") {
+  return std::string(static_cast<std::size_t>(levels), '[') + inside +
+         std::string(static_cast<std::size_t>(levels), ']');
+}
+
+TEST(ContentFileTest, NestingUpToTheLimitReads) {
+  const std::string text = "{\"a\": " + Nested(ContentJsonReader::kDeepestNesting - 1, "1") + "}";
+  EXPECT_NO_THROW(ContentFile::Parse(text, "t.json").Read([](ContentObject& root) {
+    root.AllowExtraFields();
+  }));
+}
+
+// A file of nothing but brackets once took memory in the square of its length.
+TEST(ContentFileTest, NestingBeyondTheLimitNamesTheBracket) {
+  struct Case {
+    std::string text;
+    int line;
+    int column;
+  };
+  const int limit = ContentJsonReader::kDeepestNesting;
+  const Case cases[] = {
+      {Nested(limit + 1), 1, limit + 1},
+      {"{\n  \"a\": " + Nested(limit + 5, "0") + "}", 2, 7 + limit},
+      {Nested(100000), 1, limit + 1},
+      {"{\"s\": \"[[[{{\\\"\",\n\"b\": " + Nested(limit) + "}", 2, 5 + limit},
+  };
+  for (const Case& c : cases) {
+    const ContentError error = ParseError(c.text, "data/platform.json");
+    EXPECT_EQ(error.File(), "data/platform.json");
+    EXPECT_EQ(error.Line(), c.line) << error.what();
+    EXPECT_EQ(error.Column(), c.column) << error.what();
+    EXPECT_NE(error.Problem().find("nested too deeply"), std::string::npos) << error.what();
+  }
+}
+
+TEST(ContentFileTest, ManyFieldsInOneObjectReadInFileOrder) {
+  std::string text = "{";
+  for (int i = 0; i < 50000; ++i) {
+    text += (i ? ",\"f" : "\"f") + std::to_string(i) + "\":" + std::to_string(i);
+  }
+  text += "}";
+  std::vector<std::string> names;
+  ContentFile::Parse(text, "t.json").Read([&](ContentObject& root) {
+    root.AllowExtraFields();
+    names = root.FieldNames();
+    EXPECT_EQ(root.Int("f49999"), 49999);
+  });
+  ASSERT_EQ(names.size(), 50000u);
+  EXPECT_EQ(names.front(), "f0");
+  EXPECT_EQ(names[12345], "f12345");
+  // Unknown ones are still reported, by the first of them.
+  try {
+    ContentFile::Parse(text, "t.json").Read([](ContentObject& root) { root.Int("f0"); });
+    ADD_FAILURE() << "unknown fields accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.Field(), "f1");
+  }
+}
+
+TEST(ContentFileTest, TextLargerThanAnyContentFileIsRefused) {
+  const std::string text = "{\"a\": \"" + std::string(ContentFile::kLargestFile, 'x') + "\"}";
+  const ContentError error = ParseError(text, "data/cars.json");
+  EXPECT_EQ(error.Field(), "");
+  EXPECT_NE(error.Problem().find("at most"), std::string::npos) << error.what();
+}
+
 class ContentFileLoadTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -114,6 +182,17 @@ TEST_F(ContentFileLoadTest, MissingFileAndFolderAreErrorsNamingThePath) {
     EXPECT_NE(std::string(e.what()).find("cannot open"), std::string::npos) << e.what();
   }
   EXPECT_THROW(ContentFile::Load(dir_), ContentError);
+}
+
+TEST_F(ContentFileLoadTest, HugeFileIsRefusedBeforeReading) {
+  const auto path = Write("platform.json", std::string(ContentFile::kLargestFile + 1, ' '));
+  try {
+    ContentFile::Load(path);
+    FAIL() << "huge file loaded";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.File(), path.string());
+    EXPECT_NE(e.Problem().find("at most"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(ContentFileLoadTest, ErrorsFromFieldsNameTheLoadedPath) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/time.h"
 #include "engine/platform/culture.h"
 #include "engine/sound/audio_source.h"
@@ -68,6 +70,26 @@ TEST_F(WalletCounterTest, TwoCallsInARowBothReachTheProfile) {
   gold->DecreaseCoins(200);
   EXPECT_EQ(ProfileStore::ReadInt("Currency"), 500);
   EXPECT_EQ(ProfileStore::ReadInt("AWARDPOINTS"), 65);
+}
+
+TEST_F(WalletCounterTest, BalancesNeitherWrapNorGoBelowZero) {
+  const int top = std::numeric_limits<int>::max();
+  struct Case {
+    int balance;
+    int increase, decrease;
+    int after;
+  } cases[] = {{top - 10, 100, 0, top}, {top, top, 0, top},    {100, 0, 300, 0},
+               {5, 0, top, 0},          {-40, 50, 0, 10},      {-40, 0, 1, 0},
+               {0, top, 1, top - 1},    {1000, 250, 250, 1000}};
+  for (const Case& c : cases) {
+    ProfileStore::WriteInt("Currency", c.balance);
+    gold->IncreaseCoins(c.increase);
+    gold->DecreaseCoins(c.decrease);
+    EXPECT_EQ(ProfileStore::ReadInt("Currency"), c.after) << c.balance;
+  }
+  ProfileStore::WriteInt("AWARDPOINTS", top - 1);
+  silver->IncreaseCoins(2);
+  EXPECT_EQ(ProfileStore::ReadInt("AWARDPOINTS"), top);
 }
 
 TEST_F(WalletCounterTest, EveryCountLastsTheSameRealTimeEvenWhilePaused) {

@@ -172,6 +172,22 @@ TEST_F(ResultsTest, TheWalletsGetTheStatisticsCoinsTheFirstTimeRewardAndThePicke
   }
 }
 
+// A hand-edited or long-played profile near the top of the range once wrapped to negative.
+TEST_F(ResultsTest, BalancesAndLifetimeCountersStopAtTheLargestNumber) {
+  const int top = std::numeric_limits<int>::max();
+  const char* counters[] = {"Currency", "AWARDPOINTS", "TotalScore", "Stats_Tovertakes",
+                            "Stats_Tgold"};
+  for (const char* key : counters) ProfileStore::WriteInt(key, top - 5);
+  ProfileStore::WriteInt("PLAYERLEVEL", top);
+  ProfileStore::WriteInt("XP", 950);
+  StartRun(1);
+  EndRun({.score = 5000, .distance = 20.0f, .nearMisses = 40, .bonusCoins = 9});
+  StepToEnd();
+  for (const char* key : counters) EXPECT_EQ(ProfileStore::ReadInt(key), top) << key;
+  EXPECT_EQ(ProfileStore::ReadInt("PLAYERLEVEL"), top);
+  EXPECT_GT(ProfileStore::ReadFloat("Stats_Tscore"), 2.0e12f);
+}
+
 TEST_F(ResultsTest, TheDoubleOfferGrantsTheExperienceTwiceAndIsNeverOfferedAgain) {
   StartRun(1);
   EndRun({.score = 300, .distance = 1.0f});  // 150 experience points

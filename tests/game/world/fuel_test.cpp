@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/platform/culture.h"
 #include "engine/platform/system_clock.h"
 #include "engine/ui/label.h"
@@ -80,6 +82,54 @@ TEST_F(FuelTest, AnUnreadableStampRestartsTheIntervalWithoutGivingFuel) {
   h.AdvanceRealTime(5 * 60);
   h.StepSeconds(1.0);
   EXPECT_EQ(ProfileStore::ReadInt("FUEL"), 3) << "and the clock runs from there";
+}
+
+// Once, a tank below full without a stamp never refilled, and a stamp ahead of the clock
+// refilled nothing for as long as it lay ahead.
+TEST_F(FuelTest, AMissingOrFutureStampStartsTheIntervalNow) {
+  struct Case {
+    const char* label;
+    bool stamped;
+    long long secondsAhead;
+  } cases[] = {
+      {"missing", false, 0}, {"an hour ahead", true, 3600}, {"a year ahead", true, 31536000}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ProfileStore::OpenInMemory();
+    ProfileStore::WriteInt("FUEL", 3);
+    if (c.stamped) {
+      ProfileStore::WriteString("FuelTime", Culture::Current().FormatDateTime(
+                                                SystemClock::Now().AddSeconds(c.secondsAhead)));
+    }
+    h.Load([&](Scene& s) { s.CreateObject("Fuel").AddComponent<game::Fuel_Refill>(); });
+    h.StepSeconds(0.15);
+    auto stamp = Culture::Current().ParseDateTime(ProfileStore::ReadString("FuelTime"));
+    ASSERT_TRUE(stamp);
+    EXPECT_LE(std::abs(SystemClock::Now() - *stamp), 1) << "written back as now";
+    EXPECT_EQ(ProfileStore::ReadInt("FUEL"), 3);
+    h.AdvanceRealTime(5 * 60);
+    h.StepSeconds(1.0);
+    EXPECT_EQ(ProfileStore::ReadInt("FUEL"), 4) << "one unit five minutes later";
+  }
+}
+
+TEST_F(FuelTest, TheTankIsKeptBetweenEmptyAndFull) {
+  struct Case {
+    int stored, kept;
+  } cases[] = {{-5, 0}, {-2147483647 - 1, 0}, {15, 10}, {2147483647, 10}};
+  for (const Case& c : cases) {
+    OpenScreenAfter(c.stored, 60);
+    EXPECT_EQ(ProfileStore::ReadInt("FUEL"), c.kept) << c.stored;
+  }
+  // A purchase adds to what the tank really holds.
+  ProfileStore::WriteInt("FUEL", -5);
+  ProfileStore::WriteInt("Currency", 100);
+  game::GUI_Fuel* panel = nullptr;
+  h.Load([&](Scene& s) { panel = &s.CreateObject("FuelPanel").AddComponent<game::GUI_Fuel>(); });
+  panel->fuelPurchasePrice = 10;
+  panel->PurchaseFuel();
+  EXPECT_EQ(ProfileStore::ReadInt("FUEL"), 2);
+  EXPECT_EQ(ProfileStore::ReadInt("Currency"), 90);
 }
 
 TEST_F(FuelTest, BuyingFuelNeverOverfillsAndNeedsTheGold) {
