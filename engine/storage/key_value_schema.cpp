@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 namespace engine {
@@ -63,23 +65,55 @@ KeyValueSchema::State KeyValueSchema::Inspect(SqliteConnection& db, std::string*
   }
   if (rc != SQLITE_DONE) return FailureState(db, rc, detail);
   if (count == 0) return State::Empty;
-  if (count != 1 || !has_table) return State::Foreign;
+  if (!has_table) return State::Foreign;
+  if (count != 1) return State::Altered;
 
   SqliteStatement columns;
   rc = db.Prepare("PRAGMA table_info(kv)", &columns);
   if (rc != SQLITE_OK) return FailureState(db, rc, detail);
   std::size_t index = 0;
   while ((rc = columns.Step()) == SQLITE_ROW) {
-    if (index >= kColumns.size()) return State::Foreign;
+    if (index >= kColumns.size()) return State::Altered;
     const Column& want = kColumns[index++];
     // table_info rows: cid, name, type, notnull, dflt_value, pk.
     if (!EqualsIgnoreCase(columns.ColumnText(1), want.name) ||
         !EqualsIgnoreCase(columns.ColumnText(2), want.type) ||
         (columns.ColumnInt(5) != 0) != want.primary_key)
-      return State::Foreign;
+      return State::Altered;
   }
   if (rc != SQLITE_DONE) return FailureState(db, rc, detail);
-  return index == kColumns.size() ? State::Valid : State::Foreign;
+  return index == kColumns.size() ? State::Valid : State::Altered;
+}
+
+// A float row holds a REAL; NaN is kept as NULL, which is what SQLite makes of a NaN anyway.
+bool KeyValueSchema::DecodeRow(SqliteStatement& rows, StoredValue* value) {
+  const std::int64_t type = rows.ColumnInt(1);
+  const int column_type = rows.ColumnType(2);
+  switch (type) {
+    case static_cast<int>(ValueType::Int): {
+      if (column_type != SQLITE_INTEGER) return false;
+      const std::int64_t v = rows.ColumnInt(2);
+      if (v < std::numeric_limits<std::int32_t>::min() ||
+          v > std::numeric_limits<std::int32_t>::max())
+        return false;
+      *value = static_cast<std::int32_t>(v);
+      return true;
+    }
+    case static_cast<int>(ValueType::Float):
+      if (column_type == SQLITE_NULL) {
+        *value = std::numeric_limits<float>::quiet_NaN();
+        return true;
+      }
+      if (column_type != SQLITE_FLOAT) return false;
+      *value = static_cast<float>(rows.ColumnDouble(2));
+      return true;
+    case static_cast<int>(ValueType::String):
+      if (column_type != SQLITE_TEXT) return false;
+      *value = std::string(rows.ColumnText(2));
+      return true;
+    default:
+      return false;
+  }
 }
 
 int KeyValueSchema::Create(SqliteConnection& db) {

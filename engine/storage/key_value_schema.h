@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/storage/sqlite_connection.h"
+#include "engine/storage/sqlite_statement.h"
+#include "engine/storage/stored_value.h"
 
 namespace engine {
 
@@ -12,7 +14,8 @@ class KeyValueSchema {
   enum class State {
     Empty,    // a new or empty database: the table can be created
     Valid,    // exactly the store's table
-    Foreign,  // a readable database with other tables or another shape
+    Foreign,  // a readable database without the store's table: not a store at all
+    Altered,  // the store's table next to other tables, or the table in another shape
     Damaged,  // not a database, or failing its integrity check
     Failed,   // could not be read for another reason (locked, I/O); the connection says why
   };
@@ -23,6 +26,8 @@ class KeyValueSchema {
   static State Inspect(SqliteConnection& db, std::string* detail);
   // Returns an SQLite result code.
   static int Create(SqliteConnection& db);
+  // One row of "SELECT key, type, value": false when its type and value do not match.
+  static bool DecodeRow(SqliteStatement& row, StoredValue* value);
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/storage/key_value_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -14,6 +18,7 @@
 #include "engine/storage/corrupt_file_mover.h"
 #include "engine/storage/key_value_schema.h"
 #include "engine/storage/storage_error.h"
+#include "engine/storage/store_salvage.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -38,37 +43,6 @@ bool RunOnce(SqliteStatement& statement, const SqliteConnection& db, const char*
   return ok;
 }
 
-// A float row holds a REAL; NaN is kept as NULL, which is what SQLite makes of a NaN anyway.
-bool DecodeRow(SqliteStatement& rows, StoredValue* value) {
-  const std::int64_t type = rows.ColumnInt(1);
-  const int column_type = rows.ColumnType(2);
-  switch (type) {
-    case static_cast<int>(ValueType::Int): {
-      if (column_type != SQLITE_INTEGER) return false;
-      const std::int64_t v = rows.ColumnInt(2);
-      if (v < std::numeric_limits<std::int32_t>::min() ||
-          v > std::numeric_limits<std::int32_t>::max())
-        return false;
-      *value = static_cast<std::int32_t>(v);
-      return true;
-    }
-    case static_cast<int>(ValueType::Float):
-      if (column_type == SQLITE_NULL) {
-        *value = std::numeric_limits<float>::quiet_NaN();
-        return true;
-      }
-      if (column_type != SQLITE_FLOAT) return false;
-      *value = static_cast<float>(rows.ColumnDouble(2));
-      return true;
-    case static_cast<int>(ValueType::String):
-      if (column_type != SQLITE_TEXT) return false;
-      *value = std::string(rows.ColumnText(2));
-      return true;
-    default:
-      return false;
-  }
-}
-
 void BindValue(SqliteStatement& statement, int index, const StoredValue& value) {
   if (const auto* i = std::get_if<std::int32_t>(&value)) {
     statement.BindInt(index, *i);
@@ -83,52 +57,90 @@ void BindValue(SqliteStatement& statement, int index, const StoredValue& value) 
   }
 }
 
+enum class FileKind { Missing, Empty, Database, TornHeader, NotDatabase };
+
 // Opening a file that is not a database at all still lets SQLite "recover" side files it
 // finds next to it (it empties a -journal or -wal it cannot use), so such a file is recognised
-// by its first bytes before SQLite sees it, and moved aside with its side files intact.
-bool LacksDatabaseHeader(const fs::path& path) {
+// by its first bytes before SQLite sees it.
+FileKind KindOf(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) return false;  // missing: a new store
+  if (!in) return FileKind::Missing;
   static constexpr char kMagic[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
   char head[sizeof kMagic] = {};
   in.read(head, sizeof head);
-  const auto got = in.gcount();
-  if (got == 0) return false;  // empty: SQLite treats it as a new database too
-  return got != static_cast<std::streamsize>(sizeof head) ||
-         std::memcmp(head, kMagic, sizeof head) != 0;
+  const auto got = static_cast<std::size_t>(in.gcount());
+  if (got == 0) return FileKind::Empty;  // SQLite treats it as a new database too
+  if (std::memcmp(head, kMagic, got) != 0) return FileKind::NotDatabase;
+  return got == sizeof head ? FileKind::Database : FileKind::TornHeader;
+}
+
+// A new store file is the owner's alone, and so is a folder made for it.
+void CreatePrivately(const fs::path& folder, const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(folder, ec)) {
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
+  }
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
 }
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& path) {
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& path, OpenOptions options) {
   if (path.empty()) throw StorageError(path, "no file name given for the store");
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    throw StorageError(path, "cannot open the store " + path.string() + ": it is a folder");
+  }
+  CreatePrivately(folder, path);
   fs::create_directories(folder, ec);
   if (ec || !fs::is_directory(folder, ec)) {
     throw StorageError(folder, "cannot create the folder " + folder.string() + " for the store " +
                                    path.string() + ": " +
                                    (ec ? ec.message() : std::string("not a folder")));
   }
-  if (fs::is_directory(path, ec)) {
-    throw StorageError(path, "cannot open the store " + path.string() + ": it is a folder");
-  }
 
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(path));
   std::string reason;
   AttachResult result = AttachResult::Damaged;
-  if (LacksDatabaseHeader(path)) {
-    reason = "not a database file";
-  } else {
-    result = store->Attach(path.string(), true, &reason);
+  bool foreign = false;
+  switch (KindOf(path)) {
+    case FileKind::NotDatabase:
+      foreign = true;
+      reason = "not a database file";
+      break;
+    case FileKind::TornHeader:
+      reason = "the file ends inside its header";
+      break;
+    default:
+      result = store->Attach(path.string(), true, &reason, &foreign);
+      break;
+  }
+  if (foreign && !options.moveAsideForeignFiles) {
+    store->Detach();
+    throw StorageError(path,
+                       path.string() + " is not a profile (" + reason + "); it was left as it is");
   }
   if (result == AttachResult::Damaged) {
     store->Detach();
     const fs::path moved = CorruptFileMover::MoveAside(path);
-    Log::Warn("store file ", path.string(), " is unusable (", reason, "); moved it to ",
-              moved.string(), " and started an empty store");
-    result = store->Attach(path.string(), true, &reason);
+    StoreSalvage::Result saved;
+    if (!foreign) saved = StoreSalvage::Read(moved);
+    CreatePrivately(folder, path);
+    result = store->Attach(path.string(), true, &reason, nullptr);
+    if (result == AttachResult::Ok) {
+      for (const KeyValueEntry& entry : saved.entries) store->Write(entry.key, entry.value);
+      if (!store->Commit()) {
+        throw StorageError(path, "cannot save the entries recovered into " + path.string());
+      }
+      if (!foreign) store->salvage_ = Salvage{saved.entries.size(), saved.total, moved};
+      Log::Warn("store file ", path.string(), " is damaged (", reason, "); recovered ",
+                saved.entries.size(), " of ", saved.total,
+                " entries, and kept the damaged file as ", moved.string());
+    }
   }
   if (result != AttachResult::Ok) {
     throw StorageError(path, "cannot open the store " + path.string() + ": " + reason);
@@ -136,10 +148,29 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& path) {
   return store;
 }
 
+bool KeyValueStore::CopyFile(const fs::path& from, const fs::path& to, std::string* error) {
+  SqliteConnection source;
+  SqliteConnection target;
+  if (source.Open(from.string()) != SQLITE_OK) {
+    *error = "cannot open " + from.string() + ": " + source.ErrorMessage();
+    return false;
+  }
+  CreatePrivately(to.has_parent_path() ? to.parent_path() : fs::path("."), to);
+  if (target.Open(to.string()) != SQLITE_OK) {
+    *error = "cannot create " + to.string() + ": " + target.ErrorMessage();
+    return false;
+  }
+  if (!SqliteConnection::Backup(source, target)) {
+    *error = "cannot copy " + from.string() + " to " + to.string() + ": " + target.ErrorMessage();
+    return false;
+  }
+  return true;
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(fs::path()));
   std::string reason;
-  if (store->Attach(kInMemory, false, &reason) != AttachResult::Ok) {
+  if (store->Attach(kInMemory, false, &reason, nullptr) != AttachResult::Ok) {
     throw StorageError(fs::path(), "cannot open an in-memory store: " + reason);
   }
   return store;
@@ -153,7 +184,7 @@ KeyValueStore::~KeyValueStore() {
 }
 
 KeyValueStore::AttachResult KeyValueStore::Attach(const std::string& filename, bool on_disk,
-                                                  std::string* reason) {
+                                                  std::string* reason, bool* foreign) {
   if (db_.Open(filename) != SQLITE_OK) {
     *reason = Describe(db_, "cannot open the file");
     return AttachResult::Failed;
@@ -170,7 +201,11 @@ KeyValueStore::AttachResult KeyValueStore::Attach(const std::string& filename, b
       *reason = "damaged or not a database: " + detail;
       return AttachResult::Damaged;
     case KeyValueSchema::State::Foreign:
-      *reason = "a database with other tables or another layout";
+      *reason = "a database without the profile's table";
+      if (foreign != nullptr) *foreign = true;
+      return AttachResult::Damaged;
+    case KeyValueSchema::State::Altered:
+      *reason = "the profile's table next to other tables, or in another layout";
       return AttachResult::Damaged;
     case KeyValueSchema::State::Failed:
       *reason = "cannot read the file: " + detail;
@@ -234,11 +269,16 @@ KeyValueStore::AttachResult KeyValueStore::Load(std::string* reason) {
   int rc;
   while ((rc = rows.Step()) == SQLITE_ROW) {
     StoredValue value;
-    if (!DecodeRow(rows, &value)) {
+    if (!KeyValueSchema::DecodeRow(rows, &value)) {
       ++skipped;
       continue;
     }
     entries_.insert_or_assign(std::string(rows.ColumnText(0)), Entry{std::move(value), false});
+  }
+  if (rc == SQLITE_DONE) {
+    SqliteStatement count;
+    if (db_.Prepare("PRAGMA user_version", &count) == SQLITE_OK && count.Step() == SQLITE_ROW)
+      recorded_count_ = count.ColumnInt(0);
   }
   if (rc != SQLITE_DONE) {
     *reason = Describe(db_, "cannot read the table");
@@ -380,7 +420,8 @@ bool KeyValueStore::RecreateRemovedFile(std::string* reason) {
     *reason = "cannot create the folder " + folder.string() +
               (ec ? ": " + ec.message() : std::string(": not a folder"));
   } else {
-    result = Attach(path_.string(), true, reason);
+    CreatePrivately(folder, path_);
+    result = Attach(path_.string(), true, reason, nullptr);
   }
   // Whatever the new file holds, memory has the newer values; all of them are saved.
   entries_ = std::move(kept);
@@ -414,10 +455,20 @@ bool KeyValueStore::WriteDirty(std::string* reason) {
       return false;
     }
   }
+  const auto count = static_cast<long long>(entries_.size());
+  if (count != recorded_count_) {
+    const std::string sql = "PRAGMA user_version = " + std::to_string(count);
+    if (db_.Exec(sql.c_str()) != SQLITE_OK) {
+      *reason = Describe(db_, "cannot write the key count");
+      RunOnce(rollback_, db_, "", nullptr);
+      return false;
+    }
+  }
   if (!RunOnce(commit_, db_, "cannot commit", reason)) {
     if (db_.InTransaction()) RunOnce(rollback_, db_, "", nullptr);
     return false;
   }
+  recorded_count_ = count;
   return true;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,12 +32,35 @@ struct KeyValueEntry {
 
 class KeyValueStore {
  public:
-  // Opens the store file at `path`, creating it and its folder when missing. A file that is
-  // damaged, not a database, or a database laid out differently is moved aside (see
-  // CorruptFileMover), reported in one log line, and replaced by an empty store.
-  // Throws StorageError, naming the path, when the folder or file cannot be created, opened or
-  // written: a store never runs without being able to save.
-  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path);
+  struct OpenOptions {
+    // A file that is not a store at all (no database, or a database without the store's
+    // table) is refused and left as it is, since it may be anything of the user's; a caller
+    // that owns the path (the game's own data folder) may have it moved aside instead.
+    bool moveAsideForeignFiles = false;
+  };
+  // What came back from a damaged file.
+  struct Salvage {
+    std::size_t recovered = 0;
+    std::size_t total = 0;
+    std::filesystem::path aside;  // where the damaged file now lies
+  };
+
+  // Opens the store file at `path`, creating it when missing: the file readable by its owner
+  // only (0600), a folder it creates likewise (0700). A damaged store file (torn, truncated,
+  // failing its integrity check, or with tables added) is salvaged: every entry that still
+  // reads is kept and saved to a fresh file at `path`, the damaged one is moved aside (see
+  // CorruptFileMover), and salvage() says how it went.
+  // Throws StorageError, naming the path, when the file is not a store, or the folder or file
+  // cannot be created, opened or written: a store never runs without being able to save.
+  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path,
+                                             OpenOptions options);
+  static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path) {
+    return Open(path, OpenOptions{});
+  }
+  // A consistent copy of the store file at `from` (which another process may be writing) at
+  // `to`; false, with `error`, when it cannot be made.
+  static bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                       std::string* error);
   // The same store with its database in memory: nothing reaches the disk.
   static std::unique_ptr<KeyValueStore> OpenInMemory();
 
@@ -67,12 +91,16 @@ class KeyValueStore {
 
   std::size_t Size() const { return entries_.size(); }
   std::size_t DirtyCount() const { return dirty_.size(); }
+  // Whether the latest Commit failed.
+  bool CommitFailing() const { return commit_failing_; }
   // Transactions written since the store opened.
   std::uint64_t CommitCount() const { return commits_; }
   // Every key with its value, sorted by key.
   std::vector<KeyValueEntry> Entries() const;
   // The file, or empty for an in-memory store.
   const std::filesystem::path& path() const { return path_; }
+  // Set when Open found the file damaged.
+  const std::optional<Salvage>& salvage() const { return salvage_; }
 
  private:
   struct Entry {
@@ -91,7 +119,9 @@ class KeyValueStore {
 
   explicit KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {}
 
-  AttachResult Attach(const std::string& filename, bool on_disk, std::string* reason);
+  // `foreign`, when given, is set when the file is a database without the store's table.
+  AttachResult Attach(const std::string& filename, bool on_disk, std::string* reason,
+                      bool* foreign);
   AttachResult Load(std::string* reason);
   void Detach();
   bool WriteDirty(std::string* reason);
@@ -105,6 +135,10 @@ class KeyValueStore {
   std::vector<Map::value_type*> dirty_;  // map nodes stay put when the map rehashes
   std::uint64_t commits_ = 0;
   bool commit_failing_ = false;
+  // The number of keys the file's header says it holds (kept up to date by each commit), so a
+  // salvage can tell how many entries a damaged file had.
+  long long recorded_count_ = -1;
+  std::optional<Salvage> salvage_;
 
   // Declared after the connection so they are finalized before it closes.
   SqliteConnection db_;

@@ -46,6 +46,20 @@ void SqliteConnection::Close() {
   if (db_ != nullptr) sqlite3_close_v2(std::exchange(db_, nullptr));
 }
 
+bool SqliteConnection::Backup(SqliteConnection& from, SqliteConnection& to) {
+  if (from.db_ == nullptr || to.db_ == nullptr) return false;
+  sqlite3_backup* backup = sqlite3_backup_init(to.db_, "main", from.db_, "main");
+  if (backup == nullptr) return false;
+  int rc;
+  // Another process may be writing the source: a busy moment is waited out briefly.
+  for (int tries = 0; (rc = sqlite3_backup_step(backup, -1)) != SQLITE_DONE; ++tries) {
+    if ((rc != SQLITE_BUSY && rc != SQLITE_LOCKED) || tries >= 100) break;
+    sqlite3_sleep(20);
+  }
+  sqlite3_backup_finish(backup);
+  return rc == SQLITE_DONE;
+}
+
 bool SqliteConnection::IsReadOnly() const {
   return db_ != nullptr && sqlite3_db_readonly(db_, "main") == 1;
 }

@@ -22,6 +22,8 @@ class SqliteConnection {
   // in-memory database. On failure the connection stays closed and ErrorMessage() says why.
   int Open(const std::string& filename);
   void Close();
+  // Copies the whole of `from` into `to` as one consistent snapshot (SQLite's online backup).
+  static bool Backup(SqliteConnection& from, SqliteConnection& to);
   bool IsOpen() const { return db_ != nullptr; }
   // SQLite quietly falls back to read-only when the file is write-protected.
   bool IsReadOnly() const;

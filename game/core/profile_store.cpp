@@ -16,6 +16,7 @@ struct State {
   std::unique_ptr<KeyValueStore> store;
   bool open = false;
   bool warned_not_open = false;
+  std::string damage_notice;
 };
 
 State& S() {
@@ -50,10 +51,18 @@ void Attach(std::unique_ptr<KeyValueStore> store) {
 
 }  // namespace
 
-ProfileStore::OpenResult ProfileStore::Open(const std::filesystem::path& path) {
+ProfileStore::OpenResult ProfileStore::Open(const std::filesystem::path& path,
+                                            bool ownedByTheGame) {
   Close();
   try {
-    Attach(KeyValueStore::Open(path));
+    auto store = KeyValueStore::Open(path, {.moveAsideForeignFiles = ownedByTheGame});
+    if (const auto& salvage = store->salvage()) {
+      S().damage_notice = "Your save was damaged; " + std::to_string(salvage->recovered) + " of " +
+                          std::to_string(salvage->total) + " entries were recovered";
+      Log::Warn("profile: ", S().damage_notice, " (the damaged file is kept as ",
+                salvage->aside.string(), ")");
+    }
+    Attach(std::move(store));
   } catch (const engine::StorageError& error) {
     Log::Error("profile: ", error.what());
     return {false, error.what()};
@@ -123,5 +132,11 @@ bool ProfileStore::Flush() {
 bool ProfileStore::EndOfFrame() { return Flush(); }
 
 std::vector<ProfileStore::Entry> ProfileStore::Keys() { return Store().Entries(); }
+
+std::string ProfileStore::TakeDamageNotice() { return std::exchange(S().damage_notice, {}); }
+
+bool ProfileStore::SavingFails() { return S().open && S().store->CommitFailing(); }
+
+std::size_t ProfileStore::UnsavedCount() { return S().open ? S().store->DirtyCount() : 0; }
 
 }  // namespace game

@@ -32,9 +32,12 @@ class ProfileStore {
   };
 
   // Opens (or creates) the profile file, after flushing and closing any open profile. A
-  // damaged file is moved aside and a fresh profile started (logged). Fails when the file or
-  // its folder cannot be written; the game must not run on without saving.
-  static OpenResult Open(const std::filesystem::path& path);
+  // damaged file is salvaged: what still reads is kept, the damaged file moved aside beside
+  // it, and DamageNotice() tells the player once. Fails when the file is not a profile at all
+  // (left as it is, unless `ownedByTheGame`: the game's own data folder, where it is moved
+  // aside and a fresh profile started), or when the file or its folder cannot be written; the
+  // game must not run on without saving.
+  static OpenResult Open(const std::filesystem::path& path, bool ownedByTheGame = false);
   // A profile that lives in memory only, for tests and tools.
   static void OpenInMemory();
   // Flushes and closes; returns whether everything was saved. A no-op when nothing is open.
@@ -59,6 +62,14 @@ class ProfileStore {
 
   // Every key with its type and value, sorted by key.
   static std::vector<Entry> Keys();
+
+  // "Your save was damaged; N of M entries were recovered" once after Open salvaged a damaged
+  // file; empty every other time.
+  static std::string TakeDamageNotice();
+  // Whether the latest save failed (a full disk, a removed folder); changes wait in memory.
+  static bool SavingFails();
+  // Changes not yet on disk.
+  static std::size_t UnsavedCount();
 };
 
 static_assert(sizeof(int) == sizeof(std::int32_t), "profile integers are 32-bit");

@@ -35,6 +35,8 @@ std::vector<std::string> Drive(int mode, const std::string& seconds, const std::
 
 TEST(AutopilotRunTest, TheSameSeedDrivesTheSameRunAndLeavesTheSameProfile) {
   auto args = Drive(1, "40", "21");
+  // A full tank: below full the refill clock would stamp the wall clock's time in the profile.
+  args.insert(args.begin(), {"--set", "FUEL=int:10"});
   args.insert(args.end(), {"--dump-profile", "-"});
   Output first = Play(args), second = Play(args);
   ASSERT_EQ(first.code, 0) << first.err;

@@ -51,33 +51,62 @@ void WriteTruncatedStore(const fs::path& file) {
   fs::resize_file(file, size / 2);
 }
 
+// A real store file with `keys` keys of 200 bytes each, closed (so the file holds them all).
+void WriteStore(const fs::path& file, int keys) {
+  auto store = KeyValueStore::Open(file);
+  for (int i = 0; i < keys; ++i)
+    store->WriteString("key" + std::to_string(i), std::string(200, 'a' + i % 26));
+}
+
+std::string AsideNameIn(const ScratchDir& dir) {
+  const std::regex aside(R"(profile\.db\.corrupt-\d{8}-\d{6})");
+  for (const auto& name : dir.Names())
+    if (std::regex_match(name, aside)) return name;
+  return {};
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path&)> make;
+  std::size_t recovered, total;
+  bool lostSome = false;  // of 400 keys: some are gone, how many depends on the damage
 };
 
 class KeyValueStoreDamagedFileTest : public ::testing::TestWithParam<DamageCase> {};
 
-TEST_P(KeyValueStoreDamagedFileTest, IsMovedAsideAndAFreshStoreStarts) {
+// Once, any of these threw the whole profile away though most of its rows still read.
+TEST_P(KeyValueStoreDamagedFileTest, WhatStillReadsIsKeptAndTheDamagedFileLiesBeside) {
+  const DamageCase& c = GetParam();
   ScratchDir dir;
   const fs::path file = dir / "profile.db";
-  GetParam().make(file);
+  c.make(file);
   const std::string original = ReadBytes(file);
   WriteBytes(dir / "notes.txt", "keep me");
 
   storage_test::LogCapture log;
   auto store = KeyValueStore::Open(file);
-  EXPECT_EQ(store->Size(), 0u);
+  ASSERT_TRUE(store->salvage().has_value());
+  const KeyValueStore::Salvage& salvage = *store->salvage();
+  if (c.lostSome) {
+    EXPECT_LT(salvage.recovered, 400u);
+    EXPECT_EQ(salvage.total, 400u) << "the count kept in the header";
+  } else {
+    EXPECT_EQ(salvage.recovered, c.recovered);
+    EXPECT_EQ(salvage.total, c.total);
+  }
+  EXPECT_EQ(store->Size(), salvage.recovered);
+  for (const auto& entry : store->Entries()) {
+    const int i = std::stoi(entry.key.substr(3));
+    EXPECT_EQ(store->ReadString(entry.key), std::string(200, 'a' + i % 26)) << entry.key;
+  }
 
   // The old bytes sit next to the file under a dated name, untouched.
-  const auto names = dir.Names();
-  const std::regex aside(R"(profile\.db\.corrupt-\d{8}-\d{6})");
-  std::string moved;
-  for (const auto& name : names)
-    if (std::regex_match(name, aside)) moved = name;
-  ASSERT_FALSE(moved.empty()) << ::testing::PrintToString(names);
+  const std::string moved = AsideNameIn(dir);
+  ASSERT_FALSE(moved.empty()) << ::testing::PrintToString(dir.Names());
+  EXPECT_EQ(dir / moved, salvage.aside);
   EXPECT_EQ(ReadBytes(dir / moved), original);
   EXPECT_EQ(ReadBytes(dir / "notes.txt"), "keep me");
+  EXPECT_FALSE(fs::exists(dir / "profile.db.salvage")) << "the scratch copy is gone";
 
   // One line says what happened, naming both files.
   ASSERT_EQ(log.lines().size(), 1u) << ::testing::PrintToString(log.lines());
@@ -85,54 +114,105 @@ TEST_P(KeyValueStoreDamagedFileTest, IsMovedAsideAndAFreshStoreStarts) {
   EXPECT_THAT(log.lines()[0], HasSubstr(file.string()));
   EXPECT_THAT(log.lines()[0], HasSubstr((dir / moved).string()));
 
-  // The fresh store works and persists.
+  // The recovered store is on disk already and works on.
   store->WriteInt("Currency", 50);
   ASSERT_TRUE(store->Commit());
   store.reset();
-  EXPECT_EQ(KeyValueStore::Open(file)->ReadInt("Currency"), 50);
+  auto again = KeyValueStore::Open(file);
+  EXPECT_FALSE(again->salvage().has_value());
+  EXPECT_EQ(again->ReadInt("Currency"), 50);
+  EXPECT_EQ(again->Size(), salvage.recovered + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, KeyValueStoreDamagedFileTest,
     ::testing::Values(
-        DamageCase{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, RandomBytes(8192, 1)); }},
-        DamageCase{"TextFile", [](const fs::path& f) { WriteBytes(f, "Currency=1000\n"); }},
-        DamageCase{"TruncatedStore", WriteTruncatedStore},
-        DamageCase{"ForeignSchema",
+        DamageCase{"TruncatedStore", WriteTruncatedStore, 0, 400, true},
+        DamageCase{"PageCountOffByOne",
                    [](const fs::path& f) {
-                     RunSql(f,
-                            "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"
-                            "INSERT INTO users VALUES (1, 'ann');");
-                   }},
+                     WriteStore(f, 40);
+                     std::string bytes = ReadBytes(f);
+                     bytes[31] = static_cast<char>(bytes[31] + 1);  // header: pages in the file
+                     WriteBytes(f, bytes);
+                   },
+                   40, 40},
+        DamageCase{"TornHeader",
+                   [](const fs::path& f) { WriteBytes(f, std::string("SQLite format", 13)); }, 0,
+                   0},
         DamageCase{"TableWithWrongColumns",
                    [](const fs::path& f) {
                      RunSql(f,
                             "CREATE TABLE kv (key TEXT PRIMARY KEY, value TEXT);"
                             "INSERT INTO kv VALUES ('Currency', '5');");
-                   }},
-        DamageCase{"StoreTableBesideAForeignOne",
+                   },
+                   0, 1},
+        DamageCase{"StoreTableBesideAnExtraOne",
                    [](const fs::path& f) {
-                     { KeyValueStore::Open(f)->WriteInt("Currency", 1); }
+                     WriteStore(f, 12);
                      RunSql(f, "CREATE TABLE extra (x);");
-                   }},
+                   },
+                   12, 12},
         DamageCase{"OverwrittenPages",
                    [](const fs::path& f) {
-                     {
-                       auto store = KeyValueStore::Open(f);
-                       for (int i = 0; i < 400; ++i)
-                         store->WriteString("key" + std::to_string(i), std::string(200, 'z'));
-                     }
+                     WriteStore(f, 400);
                      std::string bytes = ReadBytes(f);
                      const std::string noise = RandomBytes(3 * 4096, 2);
-                     bytes.replace(4096, noise.size(), noise);
+                     bytes.replace(8 * 4096, noise.size(), noise);
                      WriteBytes(f, bytes);
-                   }}),
+                   },
+                   0, 400, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ForeignCase {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+};
+
+class KeyValueStoreForeignFileTest : public ::testing::TestWithParam<ForeignCase> {};
+
+// A file given by mistake (a note, another program's database) is never moved or emptied.
+TEST_P(KeyValueStoreForeignFileTest, IsRefusedAndLeftAsItIs) {
+  ScratchDir dir;
+  const fs::path file = dir / "profile.db";
+  GetParam().make(file);
+  const std::string original = ReadBytes(file);
+  const auto namesBefore = dir.Names();
+  try {
+    KeyValueStore::Open(file);
+    FAIL() << "opened a file that is not a store";
+  } catch (const StorageError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(file.string()));
+    EXPECT_THAT(error.what(), HasSubstr("is not a profile"));
+  }
+  EXPECT_EQ(ReadBytes(file), original);
+  EXPECT_EQ(dir.Names(), namesBefore);
+
+  // Where the game owns the path, the file is moved aside and a fresh store starts.
+  auto store = KeyValueStore::Open(file, {.moveAsideForeignFiles = true});
+  EXPECT_EQ(store->Size(), 0u);
+  EXPECT_FALSE(store->salvage().has_value());
+  const std::string moved = AsideNameIn(dir);
+  ASSERT_FALSE(moved.empty());
+  EXPECT_EQ(ReadBytes(dir / moved), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Foreign, KeyValueStoreForeignFileTest,
+    ::testing::Values(
+        ForeignCase{"GarbageBytes", [](const fs::path& f) { WriteBytes(f, RandomBytes(8192, 1)); }},
+        ForeignCase{"TextFile", [](const fs::path& f) { WriteBytes(f, "Currency=1000\n"); }},
+        ForeignCase{"ForeignSchema",
+                    [](const fs::path& f) {
+                      RunSql(f,
+                             "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT);"
+                             "INSERT INTO users VALUES (1, 'ann');");
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyValueStoreRecoveryTest, SideFilesMoveWithTheDamagedFile) {
   ScratchDir dir;
   const fs::path file = dir / "profile.db";
-  WriteBytes(file, RandomBytes(4096, 3));
+  WriteBytes(file, std::string("SQLite format", 13));
   WriteBytes(dir / "profile.db-wal", "wal bytes");
   WriteBytes(dir / "profile.db-shm", "shm bytes");
   WriteBytes(dir / "profile.db-journal", "journal bytes");
@@ -151,18 +231,18 @@ TEST(KeyValueStoreRecoveryTest, SideFilesMoveWithTheDamagedFile) {
 TEST(KeyValueStoreRecoveryTest, ASecondDamagedFileInTheSameSecondKeepsTheFirstCopy) {
   ScratchDir dir;
   const fs::path file = dir / "profile.db";
-  WriteBytes(file, "first");
+  WriteBytes(file, "SQLite");
   KeyValueStore::Open(file).reset();
-  WriteBytes(file, "second");
+  WriteBytes(file, "SQLite f");
   KeyValueStore::Open(file).reset();
-  WriteBytes(file, "third");
+  WriteBytes(file, "SQLite fo");
   KeyValueStore::Open(file).reset();
 
   std::vector<std::string> contents;
   for (const auto& name : dir.Names())
     if (name.find(".corrupt-") != std::string::npos) contents.push_back(ReadBytes(dir / name));
   std::sort(contents.begin(), contents.end());
-  EXPECT_EQ(contents, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_EQ(contents, (std::vector<std::string>{"SQLite", "SQLite f", "SQLite fo"}));
 }
 
 TEST(KeyValueStoreRecoveryTest, AnEmptyFileIsAFreshStoreNotDamage) {

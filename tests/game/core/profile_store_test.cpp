@@ -159,15 +159,39 @@ TEST_F(ProfileStoreFileTest, OpenFailureNamesThePathAndKeepsWritesWaiting) {
   EXPECT_EQ(ProfileStore::ReadInt("Currency"), 5);
 }
 
-TEST_F(ProfileStoreFileTest, ADamagedProfileIsReplacedByAFreshOne) {
+TEST_F(ProfileStoreFileTest, AFileThatIsNoProfileIsRefusedUnlessTheGameOwnsIt) {
   storage_test::WriteBytes(file(), "definitely not a profile");
   storage_test::LogCapture log;
-  ASSERT_TRUE(ProfileStore::Open(file()));
+  const auto refused = ProfileStore::Open(file());
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error.find("is not a profile"), std::string::npos) << refused.error;
+  EXPECT_EQ(storage_test::ReadBytes(file()), "definitely not a profile");
+  ASSERT_TRUE(ProfileStore::Open(file(), true));
   EXPECT_TRUE(ProfileStore::Keys().empty());
   bool moved = false;
   for (const auto& name : dir_.Names())
     if (name.rfind("profile.db.corrupt-", 0) == 0) moved = true;
   EXPECT_TRUE(moved) << ::testing::PrintToString(dir_.Names());
+  EXPECT_EQ(ProfileStore::TakeDamageNotice(), "");
+}
+
+TEST_F(ProfileStoreFileTest, ADamagedProfileKeepsWhatReadsAndSaysSoOnce) {
+  ASSERT_TRUE(ProfileStore::Open(file()));
+  ProfileStore::WriteInt("Currency", 1200);
+  ProfileStore::WriteInt("FUEL", 7);
+  ProfileStore::WriteString("FuelTime", "12/24/2026 3:00:00 PM");
+  ASSERT_TRUE(ProfileStore::Close());
+  std::string bytes = storage_test::ReadBytes(file());
+  bytes[31] = static_cast<char>(bytes[31] + 1);  // the header's page count, one off
+  storage_test::WriteBytes(file(), bytes);
+
+  storage_test::LogCapture log;
+  ASSERT_TRUE(ProfileStore::Open(file()));
+  EXPECT_EQ(ProfileStore::ReadInt("Currency"), 1200);
+  EXPECT_EQ(ProfileStore::ReadInt("FUEL"), 7);
+  EXPECT_EQ(ProfileStore::TakeDamageNotice(),
+            "Your save was damaged; 3 of 3 entries were recovered");
+  EXPECT_EQ(ProfileStore::TakeDamageNotice(), "") << "told once";
 }
 
 TEST_F(ProfileStoreFileTest, OpeningAnotherProfileSavesTheFirst) {
