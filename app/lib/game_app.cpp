@@ -1,15 +1,18 @@
 #include "app/lib/game_app.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "app/lib/autopilot.h"
 #include "app/lib/command_line.h"
 #include "app/lib/frame_stats.h"
+#include "app/lib/message_quote.h"
 #include "app/lib/gas_holder.h"
 #include "app/lib/platform_settings.h"
 #include "app/lib/profile_presets.h"
@@ -18,6 +21,7 @@
 #include "app/lib/script_player.h"
 #include "app/lib/session_recording.h"
 #include "app/lib/session_script.h"
+#include "app/lib/stop_signals.h"
 #include "app/lib/window_session.h"
 #include "content/ads/ads_platform_resource.h"
 #include "content/ads/development_ads.h"
@@ -26,6 +30,7 @@
 #include "content/results/reward_table.h"
 #include "content/scene_registry.h"
 #include "content/showcase_scene.h"
+#include "content/widgets/save_notice_builder.h"
 #include "engine/content/content_error.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -43,6 +48,8 @@
 #include "engine/platform/system_clock.h"
 #include "engine/platform/user_paths.h"
 #include "engine/sound/sound_system.h"
+#include "engine/storage/file_lock.h"
+#include "engine/storage/key_value_store.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/core/analytics.h"
@@ -59,22 +66,27 @@ namespace {
 
 // The profile file: the one asked for, a fresh temporary one for a headless run or a replay
 // (so tests and tools never touch the player's own), or the player's data folder.
-std::filesystem::path ChooseProfilePath(const CommandLine& options, bool& temporary,
+std::filesystem::path TemporaryProfilePath(std::ostream& err) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "overtake-profile-XXXXXX").string();
+  if (char* dir = mkdtemp(pattern.data())) return std::filesystem::path(dir) / "profile.db";
+  err << "overtake: cannot create a temporary profile folder in "
+      << std::filesystem::temp_directory_path().string() << "\n";
+  return {};
+}
+
+std::filesystem::path ChooseProfilePath(const CommandLine& options, bool& temporary, bool& owned,
                                         std::ostream& err) {
   temporary = false;
+  owned = false;
   if (!options.profilePath.empty() && options.replayPath.empty()) return options.profilePath;
   if (options.headless || !options.replayPath.empty()) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "overtake-profile-XXXXXX").string();
-    if (char* dir = mkdtemp(pattern.data())) {
-      temporary = true;
-      return std::filesystem::path(dir) / "profile.db";
-    }
-    err << "overtake: cannot create a temporary profile folder in "
-        << std::filesystem::temp_directory_path().string() << "\n";
-    return {};
+    std::filesystem::path path = TemporaryProfilePath(err);
+    temporary = !path.empty();
+    return path;
   }
   try {
+    owned = true;
     return engine::UserPaths::DataDir("overtake") / "profile.db";
   } catch (const std::exception& e) {
     err << "overtake: " << e.what() << "\n";
@@ -180,6 +192,10 @@ void WriteProfileStart(const CommandLine& options, const Recording* replay) {
     }
   }
   if (options.mode) game::ProfileStore::WriteInt("GameMode", *options.mode);
+  // A race run needs a race: a profile that never picked one starts at the first, as the race
+  // list would.
+  const int race = game::ProfileStore::ReadInt("RaceSelected");
+  if (options.mode == 4 && (race < 1 || race > 10)) game::ProfileStore::WriteInt("RaceSelected", 1);
   if (options.car) game::ProfileStore::WriteInt("SELECTEDCAR", *options.car);
 }
 
@@ -234,6 +250,7 @@ engine::LoopLimits SessionEnd(const CommandLine& options,
   limits.frames = options.frames;
   limits.seconds = options.seconds;
   limits.stopWhen = [&options, &scriptPlayer, resultsPaid = std::move(resultsPaid)] {
+    if (StopSignals::Received()) return true;
     if (options.until == "gameover") return game::TheRun().gameplay.gameOver;
     if (options.until == "results") return resultsPaid();
     if (options.until.rfind("scene:", 0) == 0)
@@ -273,6 +290,96 @@ bool DumpProfile(const CommandLine& options, std::ostream& out, std::ostream& er
   return true;
 }
 
+// Closes the profile (saving what is still unsaved) and removes a temporary one's folder, at
+// the end of the session or on any early return.
+struct ProfileCloser {
+  bool temporary;
+  std::filesystem::path path;
+  bool closed = false;
+  // Whether everything reached the disk.
+  bool Close() {
+    if (closed) return true;
+    closed = true;
+    const bool saved = game::ProfileStore::Close();
+    std::error_code ec;
+    if (temporary) std::filesystem::remove_all(path.parent_path(), ec);
+    return saved;
+  }
+  ~ProfileCloser() { Close(); }
+};
+
+// Takes the profile's lock. When another copy of the game holds it, a headless run goes on
+// with a copy of the profile in a temporary folder (nothing it does is kept) and a window
+// session stops; either says so.
+bool LockProfile(const CommandLine& options, std::filesystem::path& path, bool& temporary,
+                 std::optional<engine::FileLock>& lock, std::ostream& err) {
+  std::error_code ec;
+  if (path.has_parent_path()) engine::KeyValueStore::CreateFolder(path.parent_path());
+  std::string error;
+  switch (engine::FileLock::Acquire(path, &lock, &error)) {
+    case engine::FileLock::Outcome::Held:
+      return true;
+    case engine::FileLock::Outcome::Failed:
+      err << "overtake: " << error << "\n";
+      return false;
+    case engine::FileLock::Outcome::Busy:
+      break;
+  }
+  if (!options.headless) {
+    err << "overtake: the profile " << path.string()
+        << " is in use by another copy of the game; close that one first\n";
+    return false;
+  }
+  std::filesystem::path copy = TemporaryProfilePath(err);
+  if (copy.empty()) return false;
+  if (std::filesystem::exists(path, ec) && !engine::KeyValueStore::CopyFile(path, copy, &error)) {
+    err << "overtake: " << error << "\n";
+    std::filesystem::remove_all(copy.parent_path(), ec);
+    return false;
+  }
+  err << "overtake: the profile " << path.string()
+      << " is in use by another copy of the game; this run works on a copy of it (" << copy.string()
+      << "), which is not kept\n";
+  path = copy;
+  temporary = true;
+  return true;
+}
+
+// A replay is checked like a script: every control it presses is one the game has.
+bool CheckReplayControls(const CommandLine& options, const Recording& replay,
+                         engine::Engine& engine, std::ostream& err) {
+  const std::vector<std::string> names = engine.scenes().ObjectNamesOfAllScenes();
+  const std::set<std::string> objects(names.begin(), names.end());
+  for (const RecordedEvent& e : replay.events) {
+    const bool control = e.kind == RecordedEvent::Kind::Press ||
+                         e.kind == RecordedEvent::Kind::Release ||
+                         e.kind == RecordedEvent::Kind::Tap;
+    if (control && !objects.count(e.control)) {
+      err << "overtake: " << options.replayPath << ": frame " << e.frame << ": no object named "
+          << Quote(e.control) << " in the game's scenes\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+// The session's last words: how a stop signal ended it, and a failure when progress could not
+// be saved at close, whatever else went well.
+int EndSession(ProfileCloser& closer, const std::filesystem::path& profilePath, int code,
+               std::ostream& err) {
+  if (const int signal = StopSignals::Received()) {
+    err << "overtake: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+        << "; the profile is saved\n";
+  }
+  const std::size_t unsaved = game::ProfileStore::UnsavedCount();
+  if (!closer.Close()) {
+    err << "overtake: " << unsaved << " changes to the profile " << profilePath.string()
+        << " could not be saved and are lost\n";
+    if (code == 0) code = 1;
+  }
+  return code;
+}
+
 }  // namespace
 
 int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -296,20 +403,22 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   if (int code = SetUpProcess(options, err)) return code;
 
   bool temporaryProfile = false;
-  std::filesystem::path profilePath = ChooseProfilePath(options, temporaryProfile, err);
+  bool ownedProfile = false;
+  std::filesystem::path profilePath =
+      ChooseProfilePath(options, temporaryProfile, ownedProfile, err);
   if (profilePath.empty()) return 1;
-  if (auto opened = game::ProfileStore::Open(profilePath); !opened) {
+  // One copy of the game at a time on a profile: two would save over each other's progress.
+  std::optional<engine::FileLock> profileLock;
+  if (!temporaryProfile && !LockProfile(options, profilePath, temporaryProfile, profileLock, err))
+    return 1;
+  if (auto opened = game::ProfileStore::Open(profilePath, ownedProfile); !opened) {
     err << "overtake: " << opened.error << "\n";
+    if (temporaryProfile) std::filesystem::remove_all(profilePath.parent_path());
     return 1;
   }
-  struct ProfileCloser {
-    bool temporary;
-    std::filesystem::path path;
-    ~ProfileCloser() {
-      game::ProfileStore::Close();
-      if (temporary) std::filesystem::remove_all(path.parent_path());
-    }
-  } closer{temporaryProfile, profilePath};
+  ProfileCloser closer{temporaryProfile, profilePath};
+  // SIGTERM and SIGINT end the session like a closed window: saved and tidied up.
+  StopSignals stopSignals;
   WriteProfileStart(options, replay ? &*replay : nullptr);
   // The run's analytics events go beside its profile (a temporary one goes with it).
   game::Analytics::Open(profilePath.parent_path() / "analytics.jsonl");
@@ -342,6 +451,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine::ui::Canvas::SetScreenSize(
       {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)});
   ::content::RegisterScenes(engine.scenes());
+  ::content::ui::BuildSaveNotice();
 
   std::optional<ScriptPlayer> scriptPlayer;
   if (!options.scriptPath.empty()) {
@@ -350,6 +460,7 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     scriptPlayer.emplace(std::move(*script), input);
     engine.AddSystem(&*scriptPlayer);
   }
+  if (replay && !CheckReplayControls(options, *replay, engine, err)) return 2;
   RunReport report;
   engine.AddSystem(&report);
   FrameStats frameStats(processStart);
@@ -405,8 +516,8 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
   }
   WriteEndLine(out, report, seed, options.frameStats ? &frameStats : nullptr);
-  if (!DumpProfile(options, out, err)) return code ? code : 1;
-  return code;
+  if (!DumpProfile(options, out, err) && code == 0) code = 1;
+  return EndSession(closer, profilePath, code, err);
 }
 
 }  // namespace overtake

@@ -77,11 +77,7 @@ FileKind KindOf(const fs::path& path) {
 
 // A new store file is the owner's alone, and so is a folder made for it.
 void CreatePrivately(const fs::path& folder, const fs::path& file) {
-  std::error_code ec;
-  if (!fs::exists(folder, ec)) {
-    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return;
-  }
+  KeyValueStore::CreateFolder(folder);
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd >= 0) ::close(fd);
 }
@@ -165,6 +161,13 @@ bool KeyValueStore::CopyFile(const fs::path& from, const fs::path& to, std::stri
     return false;
   }
   return true;
+}
+
+void KeyValueStore::CreateFolder(const fs::path& folder) {
+  std::error_code ec;
+  if (fs::exists(folder, ec)) return;
+  if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), ec);
+  ::mkdir(folder.c_str(), 0700);
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {

@@ -57,6 +57,9 @@ class KeyValueStore {
   static std::unique_ptr<KeyValueStore> Open(const std::filesystem::path& path) {
     return Open(path, OpenOptions{});
   }
+  // Makes `folder` (and what leads to it) when missing, the folder itself readable by its
+  // owner only; errors show when the store is opened there.
+  static void CreateFolder(const std::filesystem::path& folder);
   // A consistent copy of the store file at `from` (which another process may be writing) at
   // `to`; false, with `error`, when it cannot be made.
   static bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -79,13 +79,14 @@ StoreSalvage::Result StoreSalvage::Read(const fs::path& file) {
       kept = QueryNumber(db, "PRAGMA user_version");
     }
   }
-  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(WithSuffix(scratch, suffix), ec);
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+    fs::remove(WithSuffix(scratch, suffix), ec);
 
   Result result;
   for (auto& [key, value] : found) result.entries.push_back({key, std::move(value)});
-  result.total = std::max<std::size_t>(
-      {found.size() + unreadable.size(), counted > 0 ? static_cast<std::size_t>(counted) : 0,
-       kept > 0 ? static_cast<std::size_t>(kept) : 0});
+  result.total = std::max<std::size_t>({found.size() + unreadable.size(),
+                                        counted > 0 ? static_cast<std::size_t>(counted) : 0,
+                                        kept > 0 ? static_cast<std::size_t>(kept) : 0});
   return result;
 }
 

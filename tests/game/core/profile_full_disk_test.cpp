@@ -21,7 +21,9 @@
 #include "engine/storage/key_value_store.h"
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
+#include "game/core/save_notice.h"
 #include "tests/engine/storage/storage_test_support.h"
+#include "tests/support/scene_harness.h"
 
 namespace game {
 namespace {
@@ -145,6 +147,12 @@ TEST_P(ProfileFullDiskTest, AFailedSaveKeepsTheProfileAndSucceedsWhenSpaceReturn
 
   ASSERT_TRUE(ProfileStore::Open(file));
   ProfileAutosave autosave;
+  // The player sees it on screen while saving fails, and when it works again.
+  testing_support::SceneHarness h{0.02f};
+  SaveNotice* notice = nullptr;
+  h.Load([&](engine::Scene& s) { notice = &s.CreateObject("Notice").AddComponent<SaveNotice>(); });
+  h.Step();
+  EXPECT_EQ(notice->text(), "");
   ProfileStore::WriteInt("Currency", 1000);
   ProfileStore::WriteString("DailyBonus", "12/23/2026 4:05:09 PM");
   for (int i = 0; i < 20; ++i) ProfileStore::WriteInt("Race" + std::to_string(i) + "Win", i);
@@ -165,6 +173,10 @@ TEST_P(ProfileFullDiskTest, AFailedSaveKeepsTheProfileAndSucceedsWhenSpaceReturn
   EXPECT_EQ(autosave.failedSaves(), 63);
   EXPECT_GE(reported, 1u);
   EXPECT_EQ(log.lines().size(), reported) << "reported once, not every frame";
+  h.Step();
+  EXPECT_EQ(notice->text(), SaveNotice::kFailingText);
+  h.StepSeconds(30.0);
+  EXPECT_EQ(notice->text(), SaveNotice::kFailingText) << "for as long as saving fails";
   EXPECT_EQ(ProfileStore::ReadInt("Currency"), 700);
   EXPECT_EQ(ProfileStore::ReadString("PLAYERNAME").size(), notes.size());
 
@@ -178,6 +190,10 @@ TEST_P(ProfileFullDiskTest, AFailedSaveKeepsTheProfileAndSucceedsWhenSpaceReturn
   autosave.EndOfFrame();
   EXPECT_EQ(autosave.failedSaves(), 63) << "the save after space returns goes through";
   EXPECT_NE(log.lines().back().find("saving works again"), std::string::npos);
+  h.Step();
+  EXPECT_EQ(notice->text(), SaveNotice::kWorksAgainText);
+  h.StepSeconds(SaveNotice::kRecoveredSeconds + 0.5);
+  EXPECT_EQ(notice->text(), "");
   const std::vector<ProfileStore::Entry> inMemory = ProfileStore::Keys();
   ASSERT_TRUE(ProfileStore::Close());
 
