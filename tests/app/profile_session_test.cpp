@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 using storage_test::ScratchDir;
 
 struct Ended {
-  int code = -1;    // exit code, or -1 when a signal ended it
+  int code = -1;  // exit code, or -1 when a signal ended it
   int signal = 0;
   std::string err;
 };
@@ -83,7 +83,8 @@ TEST(ProfileSessionTest, ANewProfileIsPrivateToItsOwner) {
   const Ended ended =
       RunBinary({"--headless", "--frames", "3", "--profile", file.string()}, dir / "err");
   ASSERT_EQ(ended.code, 0) << ended.err;
-  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(file.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
@@ -95,10 +96,10 @@ TEST(ProfileSessionTest, ASecondCopyOnAHeldProfileRunsOnACopyAndSaysSo) {
   std::string error;
   ASSERT_EQ(engine::FileLock::Acquire(file, &held, &error), engine::FileLock::Outcome::Held);
 
-  const Ended ended = RunBinary({"--headless", "--frames", "3", "--profile", file.string(),
-                                 "--set", "Currency=int:999", "--dump-profile",
-                                 (dir / "dump.json").string()},
-                                dir / "err");
+  const Ended ended =
+      RunBinary({"--headless", "--frames", "3", "--profile", file.string(), "--set",
+                 "Currency=int:999", "--dump-profile", (dir / "dump.json").string()},
+                dir / "err");
   ASSERT_EQ(ended.code, 0) << ended.err;
   EXPECT_NE(ended.err.find("is in use by another copy of the game"), std::string::npos)
       << ended.err;
@@ -132,9 +133,9 @@ TEST(ProfileSessionTest, ChangesLostAtCloseEndTheSessionWithAFailure) {
   const fs::path file = dir / "profile.db";
   { engine::KeyValueStore::Open(file)->WriteInt("Currency", 5); }
   const std::string big(48 * 1024, 'x');  // more than the write-ahead log may grow to
-  const Ended ended = RunBinary({"--headless", "--frames", "5", "--profile", file.string(),
-                                 "--set", "Notes=string:" + big},
-                                dir / "err", rlim_t{40 * 1024});
+  const Ended ended = RunBinary(
+      {"--headless", "--frames", "5", "--profile", file.string(), "--set", "Notes=string:" + big},
+      dir / "err", rlim_t{40 * 1024});
   EXPECT_EQ(ended.signal, 0);
   EXPECT_NE(ended.code, 0) << ended.err;
   EXPECT_NE(ended.err.find("could not be saved"), std::string::npos) << ended.err;
