@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/lib/message_quote.h"
 #include "game/core/profile_store.h"
 
 namespace overtake {
@@ -12,7 +13,7 @@ std::optional<ProfilePreset> ParseProfilePreset(std::string_view text, std::stri
   auto eq = text.find('=');
   auto colon = eq == std::string_view::npos ? eq : text.find(':', eq + 1);
   if (eq == std::string_view::npos || eq == 0 || colon == std::string_view::npos) {
-    error = "expects KEY=int:N, KEY=float:X or KEY=string:TEXT, got '" + std::string(text) + "'";
+    error = "expects KEY=int:N, KEY=float:X or KEY=string:TEXT, got " + Quote(text);
     return std::nullopt;
   }
   ProfilePreset preset;
@@ -25,8 +26,7 @@ std::optional<ProfilePreset> ParseProfilePreset(std::string_view text, std::stri
     std::int32_t n = 0;
     auto [ptr, ec] = std::from_chars(first, last, n);
     if (value.empty() || ec != std::errc() || ptr != last) {
-      error =
-          "'" + preset.key + "' expects a 32-bit whole number, got '" + std::string(value) + "'";
+      error = Quote(preset.key) + " expects a 32-bit whole number, got " + Quote(value);
       return std::nullopt;
     }
     preset.value = n;
@@ -34,7 +34,7 @@ std::optional<ProfilePreset> ParseProfilePreset(std::string_view text, std::stri
     float f = 0;
     auto [ptr, ec] = std::from_chars(first, last, f);
     if (value.empty() || ec != std::errc() || ptr != last || !std::isfinite(f)) {
-      error = "'" + preset.key + "' expects a number, got '" + std::string(value) + "'";
+      error = Quote(preset.key) + " expects a number, got " + Quote(value);
       return std::nullopt;
     }
     preset.value = f;

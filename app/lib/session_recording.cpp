@@ -1,12 +1,16 @@
 #include "app/lib/session_recording.h"
 
+#include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/lib/message_quote.h"
+#include "app/lib/profile_presets.h"
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -33,7 +37,8 @@ std::string Float(float v) {
 bool ReadFloat(const std::string& s, float& out) {
   char* end = nullptr;
   double d = std::strtod(s.c_str(), &end);
-  if (end == s.c_str() || *end != '\0') return false;
+  // The command line and scripts refuse "nan" and "inf"; so does a replay.
+  if (end == s.c_str() || *end != '\0' || !std::isfinite(d) || std::fabs(d) > 3.0e38) return false;
   out = static_cast<float>(d);
   return true;
 }
@@ -169,6 +174,11 @@ bool Recording::Save(const std::string& path, std::string& error) const {
 }
 
 std::optional<Recording> Recording::Load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = path + ": is a folder, not a recording";
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     error = path + ": cannot read the recording";
@@ -191,6 +201,9 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
   };
   while (std::getline(in, line)) {
     ++number;
+    // A recording that passed through an editor or a mail on another system ends its lines
+    // with CR LF.
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     if (number == 1) {
       if (line != kMagic) return fail("not a recorded drive of this game");
       continue;
@@ -201,7 +214,12 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
     if (tag == "version") {
       r.version = Rest(words);
     } else if (tag == "seed") {
-      if (!(words >> r.seed)) return fail("bad seed");
+      // A whole number of 0 or more, as --seed takes it; "-1" would wrap to a huge one.
+      std::string seed;
+      words >> seed;
+      const auto [end, ec] = std::from_chars(seed.data(), seed.data() + seed.size(), r.seed);
+      if (seed.empty() || ec != std::errc() || end != seed.data() + seed.size())
+        return fail("bad seed " + Quote(seed) + ": expected a whole number of 0 or more");
     } else if (tag == "clock") {
       // The replay pins the wall clock to it, so it must be a moment the clock can hold.
       if (!(words >> r.clockSeconds) || r.clockSeconds < 0 ||
@@ -210,7 +228,10 @@ std::optional<Recording> Recording::Parse(const std::string& text, const std::st
     } else if (tag == "arg") {
       r.args.push_back(Unescape(Rest(words)));
     } else if (tag == "profile") {
-      r.profile.push_back(Unescape(Rest(words)));
+      std::string preset = Unescape(Rest(words));
+      std::string problem;
+      if (!ParseProfilePreset(preset, problem)) return fail("profile " + problem);
+      r.profile.push_back(std::move(preset));
     } else if (tag == "f") {
       long frame = 0;
       std::string dt;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "app/lib/message_quote.h"
 
 namespace overtake {
 namespace {
@@ -73,7 +76,7 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
     if (w[0] == "at") {
       double s = 0;
       if (!Number(w[1], s) || !std::isfinite(s) || s < 0) {
-        fail("'" + w[1] + "' is not a time in seconds");
+        fail(Quote(w[1]) + " is not a time in seconds");
         continue;
       }
       line.atSeconds = s;
@@ -81,13 +84,13 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
     } else if (w[0] == "frame") {
       long f = 0;
       if (!Number(w[1], f) || f < 0) {
-        fail("'" + w[1] + "' is not a frame number");
+        fail(Quote(w[1]) + " is not a frame number");
         continue;
       }
       line.atFrame = f;
       when = static_cast<double>(f) * check.frameTime;
     } else {
-      fail("a line starts with 'at' or 'frame', not '" + w[0] + "'");
+      fail("a line starts with 'at' or 'frame', not " + Quote(w[0]));
       continue;
     }
     if (when + 1e-9 < lastSeconds) {
@@ -101,11 +104,11 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
       line.action = verb == "press" ? A::Press : verb == "release" ? A::Release : A::Tap;
       line.name = Join(w, 3);
       if (line.name.empty()) {
-        fail("'" + verb + "' needs an object name");
+        fail(Quote(verb) + " needs an object name");
         continue;
       }
       if (!check.objects.empty() && !check.objects.count(line.name)) {
-        fail("no object named '" + line.name + "' in the game's scenes");
+        fail("no object named " + Quote(line.name) + " in the game's scenes");
         continue;
       }
     } else if (verb == "key") {
@@ -116,7 +119,7 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
       line.action = w[3] == "down" ? A::KeyDown : A::KeyUp;
       line.name = Join(w, 4);
       if (!check.keys.empty() && !check.keys.count(Lower(line.name))) {
-        fail("the key '" + line.name + "' is not in the binding table");
+        fail("the key " + Quote(line.name) + " is not in the binding table");
         continue;
       }
     } else if (verb == "tilt") {
@@ -139,7 +142,7 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
     } else if (verb == "pause" || verb == "resume" || verb == "wait") {
       line.action = verb == "pause" ? A::Pause : verb == "resume" ? A::Resume : A::Wait;
       if (w.size() > 3) {
-        fail("'" + verb + "' takes nothing more");
+        fail(Quote(verb) + " takes nothing more");
         continue;
       }
     } else if (verb == "focus") {
@@ -149,8 +152,8 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
       }
       line.action = w[3] == "lost" ? A::FocusLost : A::FocusGained;
     } else {
-      fail("unknown action '" + verb +
-           "' (press, release, tap, key, tilt, pause, resume, focus, wait)");
+      fail("unknown action " + Quote(verb) +
+           " (press, release, tap, key, tilt, pause, resume, focus, wait)");
       continue;
     }
     script.lines.push_back(line);
@@ -161,6 +164,11 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
 
 std::optional<Script> LoadScript(const std::string& path, const ScriptCheck& check,
                                  std::vector<std::string>& errors) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    errors.push_back(path + ": is a folder, not a script");
+    return std::nullopt;
+  }
   std::ifstream in(path);
   if (!in) {
     errors.push_back(path + ": cannot read the script");
@@ -168,6 +176,10 @@ std::optional<Script> LoadScript(const std::string& path, const ScriptCheck& che
   }
   std::stringstream text;
   text << in.rdbuf();
+  if (in.bad()) {
+    errors.push_back(path + ": cannot read the script");
+    return std::nullopt;
+  }
   return ParseScript(path, text.str(), check, errors);
 }
 

@@ -44,12 +44,16 @@ constexpr Place kPlaces[] = {
 // Half the reference screen: a place outside it would put a button off the screen.
 constexpr float kHalfWidth = 640.0f;
 constexpr float kHalfHeight = 360.0f;
+// The depth of a button in front of or behind the panel.
+constexpr float kDeepest = 1000.0f;
 
 engine::Vec3 ReadPlace(ContentObject& layout, const char* name) {
   std::vector<float> v = layout.Floats(name, engine::ValueRange<float>::Any(), {3, 3});
-  if (v[0] < -kHalfWidth || v[0] > kHalfWidth || v[1] < -kHalfHeight || v[1] > kHalfHeight)
-    layout.Fail(
-        name, "expected [x, y, z] on the 1280x720 screen: x within -640..640, y within -360..360");
+  if (v[0] < -kHalfWidth || v[0] > kHalfWidth || v[1] < -kHalfHeight || v[1] > kHalfHeight ||
+      v[2] < -kDeepest || v[2] > kDeepest)
+    layout.Fail(name,
+                "expected [x, y, z] on the 1280x720 screen: x within -640..640, y within "
+                "-360..360, z within -1000..1000");
   return {v[0], v[1], v[2]};
 }
 
@@ -107,8 +111,10 @@ ControlsSettings Read(const engine::ContentFile& file) {
     root.Object("layout", [&](ContentObject& layout) {
       for (const Place& p : kPlaces) s.layout.*p.field = ReadPlace(layout, p.name);
     });
-    root.Objects("bindings",
-                 [&](ContentObject& entry, std::size_t) { s.bindings.Add(ReadBinding(entry)); });
+    // Without one binding no key or pad could drive the car on desktop.
+    root.Objects(
+        "bindings", [&](ContentObject& entry, std::size_t) { s.bindings.Add(ReadBinding(entry)); },
+        engine::ValueRange<int>::AtLeast(1));
   });
   return s;
 }

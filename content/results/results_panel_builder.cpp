@@ -347,9 +347,9 @@ game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsScenePa
   results.endScene = &BuildEndScene(ui, parts.canvas);
   results.levelUpSound = &panel.AddComponent<engine::AudioSource>("level_up", false, 0.9f);
   // The counting labels look for their sound on the object named after the clip.
-  GameObject& counting =
-      scene.CreateObject(game::GameTuning::Instance().countingPointsAudioClip, &panel.transform());
-  counting.AddComponent<engine::AudioSource>("tick", true, 0.6f);
+  const std::string& countingClip = game::GameTuning::Instance().countingPointsAudioClip;
+  GameObject& counting = scene.CreateObject(countingClip, &panel.transform());
+  counting.AddComponent<engine::AudioSource>(countingClip, true, 0.6f);
 
   BuildTopArea(ui, scene, panel, results, parts.gameplay.fuelScript);
 

@@ -9,6 +9,7 @@
 
 #include "content/models/vehicle_models.h"
 #include "engine/content/content_file.h"
+#include "game/core/clip_name.h"
 
 namespace content {
 namespace {
@@ -42,8 +43,8 @@ TrafficKinds Read(const engine::ContentFile& file) {
     root.OptionalObject("_units", [](engine::ContentObject& notes) {
       for (const char* field : kNotes) notes.OptionalString(field, "");
     });
-    table.engineSound = root.NonEmptyString("engineSound");
-    table.hornSound = root.NonEmptyString("hornSound");
+    table.engineSound = game::ReadClipName(root, "engineSound");
+    table.hornSound = game::ReadClipName(root, "hornSound");
     root.Objects(
         "kinds",
         [&](engine::ContentObject& k, std::size_t) {

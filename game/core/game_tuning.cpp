@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/content/content_file.h"
+#include "game/core/clip_name.h"
 
 namespace game {
 namespace {
@@ -46,8 +47,8 @@ GameTuning Read(const engine::ContentFile& file) {
     tuning.totalNearMissMoneyMP = root.Int("totalNearMissMoneyMP", kCoinsPerUnit);
     tuning.totalOverspeedMoneyMP = root.Int("totalOverspeedMoneyMP", kCoinsPerUnit);
     tuning.totalOppositeDirectionMP = root.Int("totalOppositeDirectionMP", kCoinsPerUnit);
-    tuning.countingPointsAudioClip = root.NonEmptyString("countingPointsAudioClip");
-    tuning.labelSlideAudioClip = root.NonEmptyString("labelSlideAudioClip");
+    tuning.countingPointsAudioClip = ReadClipName(root, "countingPointsAudioClip");
+    tuning.labelSlideAudioClip = ReadClipName(root, "labelSlideAudioClip");
   });
   return tuning;
 }

@@ -32,7 +32,7 @@ Json ValidTuning() {
     "totalOverspeedMoneyMP": 4,
     "totalOppositeDirectionMP": 7,
     "countingPointsAudioClip": "tick",
-    "labelSlideAudioClip": "slide"
+    "labelSlideAudioClip": "label_slide"
   })");
 }
 
@@ -78,7 +78,7 @@ TEST_F(GameTuningTest, ReadsEveryFieldAndTurnsTheLayerIntoAMask) {
   EXPECT_EQ(t.totalOverspeedMoneyMP, 4);
   EXPECT_EQ(t.totalOppositeDirectionMP, 7);
   EXPECT_EQ(t.countingPointsAudioClip, "tick");
-  EXPECT_EQ(t.labelSlideAudioClip, "slide");
+  EXPECT_EQ(t.labelSlideAudioClip, "label_slide");
 }
 
 TEST_F(GameTuningTest, HighestLayerGivesTheTopBit) {
