@@ -97,9 +97,9 @@ TEST(InputGapsTest, AReplayPressesOnlyControlsTheGameHas) {
 }
 
 TEST(InputGapsTest, ARaceRunOnAFreshProfileRacesTheFirstRace) {
-  const Output o = Play({"--headless", "--scene", "3", "--mode", "4", "--set",
-                         "GameplayTutorial=int:1", "--seconds", "8", "--hold-gas",
-                         "--dump-profile", "-"});
+  const Output o =
+      Play({"--headless", "--scene", "3", "--mode", "4", "--set", "GameplayTutorial=int:1",
+            "--seconds", "8", "--hold-gas", "--dump-profile", "-"});
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.err.find("has no opponent"), std::string::npos) << o.err;
   EXPECT_NE(o.out.find("\"ended\":false"), std::string::npos) << o.out;

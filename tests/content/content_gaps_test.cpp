@@ -33,7 +33,8 @@ std::string ErrorOf(Parse&& parse) {
 TEST(ContentGapsTest, EveryClipNameIsASynthesisedClip) {
   auto traffic = DataFile("traffic.json");
   traffic["engineSound"] = "x";
-  std::string error = ErrorOf([&] { content::TrafficKinds::Parse(traffic.dump(), "traffic.json"); });
+  std::string error =
+      ErrorOf([&] { content::TrafficKinds::Parse(traffic.dump(), "traffic.json"); });
   EXPECT_NE(error.find("traffic.json: engineSound: expected the name of a synthesised clip"),
             std::string::npos)
       << error;
