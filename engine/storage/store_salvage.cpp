@@ -13,6 +13,7 @@
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/sqlite_connection.h"
 #include "engine/storage/sqlite_statement.h"
+#include "engine/storage/store_page_scanner.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -81,6 +82,11 @@ StoreSalvage::Result StoreSalvage::Read(const fs::path& file) {
   }
   for (const char* suffix : {"", "-wal", "-shm", "-journal"})
     fs::remove(WithSuffix(scratch, suffix), ec);
+  // Where the tree is broken, the rows on the pages that are left are read one by one; what
+  // SQLite read above (through the journal too) stays the newer word.
+  for (auto& [key, value] : StorePageScanner::Scan(file)) {
+    if (unreadable.count(key) == 0) found.emplace(key, std::move(value));
+  }
 
   Result result;
   for (auto& [key, value] : found) result.entries.push_back({key, std::move(value)});

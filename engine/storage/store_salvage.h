@@ -1,6 +1,7 @@
 #pragma once
 // Reads what still reads from a damaged store file: every row that SQLite can reach, walking
-// the table from both ends so that a damaged page in the middle loses only the rows on it.
+// the table from both ends, then every row left on the file's pages where the table's tree no
+// longer leads to them (StorePageScanner).
 // The work is done on a scratch copy beside the file, so the damaged file itself stays exactly
 // as it was for a look later.
 #include <cstddef>

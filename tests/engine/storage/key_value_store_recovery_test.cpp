@@ -89,6 +89,7 @@ TEST_P(KeyValueStoreDamagedFileTest, WhatStillReadsIsKeptAndTheDamagedFileLiesBe
   const KeyValueStore::Salvage& salvage = *store->salvage();
   if (c.lostSome) {
     EXPECT_LT(salvage.recovered, 400u);
+    EXPECT_GT(salvage.recovered, 150u) << "the rows on the pages that are left";
     EXPECT_EQ(salvage.total, 400u) << "the count kept in the header";
   } else {
     EXPECT_EQ(salvage.recovered, c.recovered);
