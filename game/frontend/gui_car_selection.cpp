@@ -8,6 +8,7 @@
 #include "engine/ui/tweener.h"
 #include "engine/ui/widget.h"
 #include "game/core/profile_store.h"
+#include "game/core/saturating_count.h"
 #include "game/core/wallet_counter.h"
 #include "game/frontend/car_modifier_main_menu.h"
 
@@ -169,7 +170,7 @@ void GUI_CarSelection::ConfirmConfirmButton() {
   if (silverCoinsManager) silverCoinsManager->DecreaseCoins(car->carPriceSilver);
   ProfileStore::WriteInt(car->carName, 1);
   SetAlpha(confirmPanel, 0.0f);
-  ProfileStore::WriteInt("UnlockedCarsCounter", ProfileStore::ReadInt("UnlockedCarsCounter") + 1);
+  AddToProfileCount("UnlockedCarsCounter", 1);
   UpdateCars();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/tween_alpha.h"
 #include "engine/ui/widget.h"
 #include "game/core/profile_store.h"
+#include "game/core/saturating_count.h"
 #include "game/core/wallet_counter.h"
 #include "game/frontend/gui_notify.h"
 #include "game/meta/gui_back_button.h"
@@ -92,13 +93,12 @@ void GUI_TopBar::YoutubeChannelClick() {
   if (goldCounter) {
     goldCounter->IncreaseCoins(kVideoChannelGold);
   } else {
-    ProfileStore::WriteInt("Currency", ProfileStore::ReadInt("Currency") + kVideoChannelGold);
+    AddToProfileCount("Currency", kVideoChannelGold);
   }
   if (silverCounter) {
     silverCounter->IncreaseCoins(kVideoChannelSilver);
   } else {
-    ProfileStore::WriteInt("AWARDPOINTS",
-                           ProfileStore::ReadInt("AWARDPOINTS") + kVideoChannelSilver);
+    AddToProfileCount("AWARDPOINTS", kVideoChannelSilver);
   }
 }
 

@@ -5,12 +5,13 @@
 #include "engine/ui/sprite.h"
 #include "game/ads/api_ads.h"
 #include "game/core/profile_store.h"
+#include "game/core/saturating_count.h"
 #include "game/frontend/start_up_ads.h"
 
 namespace game {
 
 void LoadingScene::Start() {
-  appOpen = ProfileStore::ReadInt("AppShowGameOpen") + 1;
+  appOpen = SaturatingAdd(ProfileStore::ReadInt("AppShowGameOpen"), 1);
   ProfileStore::WriteInt("ShowRateUsDialog", 1);
   ProfileStore::WriteInt("AppShowGameOpen", appOpen);
   Invoke(
