@@ -16,9 +16,10 @@ game::SaveNotice& BuildSaveNotice() {
   }
   UiBuilder ui(persistent);
   engine::GameObject& canvas = ui.Canvas("SaveNoticeCanvas", 110);
+  // Below the menu's top bar and right of its button column, so no wallet or button is hidden.
   auto& plate =
-      ui.Plate("SaveNotice", canvas, {0.5f, 1.0f}, {0, -56}, {1040, 64}, style::kPlateLight);
-  auto& label = ui.Text("SaveNoticeText", plate.gameObject(), {0.5f, 0.5f}, {0, 0}, {1010, 56}, "",
+      ui.Plate("SaveNotice", canvas, {0.5f, 1.0f}, {70, -128}, {820, 56}, style::kPlateLight);
+  auto& label = ui.Text("SaveNoticeText", plate.gameObject(), {0.5f, 0.5f}, {0, 0}, {800, 50}, "",
                         style::kBody);
   auto& notice = canvas.AddComponent<game::SaveNotice>();
   notice.plate = plate.gameObject().GetComponent<engine::ui::Widget>();

@@ -1,5 +1,7 @@
 #include "game/core/save_notice.h"
 
+#include <algorithm>
+
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
 #include "engine/ui/label.h"
@@ -36,7 +38,9 @@ void SaveNotice::Update() {
     }
     return;
   }
-  remaining -= engine::Time::unscaledDeltaTime;
+  // The slow frames of a scene load count as short ones, so a notice is not over before the
+  // player could see it.
+  remaining -= std::min(engine::Time::unscaledDeltaTime, 0.05f);
   // Fades over its last half second.
   if (plate) plate->alpha = engine::Mathf::Clamp01(remaining / 0.5f);
 }

@@ -19,7 +19,7 @@ class SaveNotice : public engine::Component {
   static constexpr float kDamageSeconds = 8.0f;
   static constexpr float kRecoveredSeconds = 4.0f;
   static constexpr const char* kFailingText =
-      "Your progress cannot be saved right now; it is kept and saved again as soon as it can";
+      "Saving fails right now; your progress is kept until it can be saved";
   static constexpr const char* kWorksAgainText = "Saving works again; your progress is safe";
 
   // Scene settings.
