@@ -109,6 +109,8 @@ TEST_F(ChallengeRun, ANumberOutsideTheTableAppliesNoRule) {
 
 TEST_F(ChallengeRun, StarsComeInPairsEveryEightSecondsOneOnEachHalf) {
   Start(3);
+  // A star is new when it was not there the frame before: a destroyed star's memory may hold
+  // a later one.
   std::set<engine::GameObject*> seen;
   std::vector<double> pairTimes;
   std::vector<float> lanes = mode->lanes;
@@ -118,7 +120,8 @@ TEST_F(ChallengeRun, StarsComeInPairsEveryEightSecondsOneOnEachHalf) {
     std::vector<engine::GameObject*> now = Stars();
     std::vector<engine::GameObject*> fresh;
     for (engine::GameObject* s : now)
-      if (seen.insert(s).second) fresh.push_back(s);
+      if (!seen.count(s)) fresh.push_back(s);
+    seen = std::set<engine::GameObject*>(now.begin(), now.end());
     if (fresh.empty()) continue;
     SCOPED_TRACE(pairTimes.size());
     ASSERT_EQ(fresh.size(), 2u);
