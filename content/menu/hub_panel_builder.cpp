@@ -3,8 +3,11 @@
 #include "content/game_content.h"
 #include "content/widgets/ui_style.h"
 #include "engine/ui/tween_alpha.h"
+#include "engine/ui/tween_scale.h"
 #include "game/core/profile_store.h"
 #include "game/frontend/gui_main_menu.h"
+#include "game/meta/fade_image.h"
+#include "game/meta/gui_button_animation.h"
 
 namespace content {
 namespace {
@@ -92,11 +95,33 @@ MenuPanel BuildHubPanel(HubContext& hub) {
   quit.onClick.Add([menu] { menu->ExitGameButton(); });
 
   // The car on the stage, and PLAY under it.
-  auto& car = ui.Text("SelectedCarName", p, {1.0f, 0.0f}, {-230, 200}, {420, 44}, SelectedCarName(),
+  auto& car = ui.Text("SelectedCarName", p, {1.0f, 0.0f}, {-230, 226}, {420, 44}, SelectedCarName(),
                       style::kTitle, "display");
   car.horizontalAlign = HorizontalAlign::Right;
   auto& play = ui.Button("PlayButton", p, {1.0f, 0.0f}, {-200, 100}, {320, 120}, "PLAY");
   play.onClick.Add([menu] { menu->FreeModeButton(); });
+  // The big button swells under the thumb.
+  auto& swell = play.gameObject().AddComponent<engine::ui::TweenScale>();
+  swell.from = engine::Vec3(1.0f);
+  swell.to = engine::Vec3(1.06f);
+  swell.duration = 0.12f;
+  swell.ignoreTimeScale = true;
+  swell.SetEnabled(false);
+  auto& press = play.gameObject().AddComponent<game::GUI_ButtonAnimation>();
+  press.thisButton = play.widget();
+  press.thisTweenScale = &swell;
+  press.scaleValue = true;
+  play.onPress.Add([&press] { press.Press(); });
+  play.onRelease.Add([&press] { press.Release(); });
+
+  // A hint for a first look at the hub: it shows once, a few seconds in, then goes.
+  auto& hint = ui.Text("PlayHint", p, {1.0f, 0.0f}, {-200, 182}, {320, 30}, "READY? HIT PLAY",
+                       style::kSmall, "bold");
+  hint.color = style::kAccent;
+  auto* hintWidget = hint.GetComponent<engine::ui::Widget>();
+  hintWidget->alpha = 0.0f;
+  auto& hintFade = ui.Fade(hint.gameObject(), 0.6f, false);
+  hint.gameObject().AddComponent<game::FadeImage>().fadeImage = &hintFade;
   return panel;
 }
 

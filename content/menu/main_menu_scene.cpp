@@ -56,6 +56,17 @@ const char* const kBackOrder[] = {
     "DailyBonus",        "AwardsPanel",      "Challenges",        "RacingMode",
     "EnvSelection",      "ModeSelection",    "CarSelectionPanel", "MainMenu"};
 
+// Every button of the menu clicks when pressed.
+void AddMenuClicks(engine::Scene& scene, GameObject& sound) {
+  auto& click = sound.AddComponent<engine::AudioSource>("menu_click", false, 0.8f);
+  click.ignoreListenerPause = true;
+  engine::AudioSource* clicks = &click;
+  for (auto& object : scene.objects()) {
+    for (auto* button : object->GetComponents<engine::ui::Button>())
+      button->onPress.Add([clicks] { clicks->PlayOneShot("menu_click"); });
+  }
+}
+
 void BuildScreens(HubContext& hub) {
   hub.Register(BuildHubPanel(hub));
   hub.Register(BuildCarSelection(hub));
@@ -165,6 +176,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   hub.RunAfterBuild();
 
   root.AddComponent<engine::input::FocusNavigator>().defaultControl = "PlayButton";
+  AddMenuClicks(scene, sound);
 }
 
 }  // namespace content

@@ -17,6 +17,8 @@
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
 #include "game/hud/gui_top_bar_gameplay.h"
+#include "game/meta/slide_animation.h"
+#include "game/results/count_animation.h"
 #include "game/results/double_money.h"
 #include "game/results/game_over_panel.h"
 #include "game/results/gui_game_over.h"
@@ -180,6 +182,15 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
       {"MagicCard", "Bonus coins", nullptr, &results.magicCardBonus, style::kSilver},
   };
   y -= 52;
+  // The coins of each row fly in from the right one after another; the total then counts up.
+  game::SlideAnimation* previous = nullptr;
+  auto slideIn = [&previous](Label& label) {
+    auto& slide = label.gameObject().AddComponent<game::SlideAnimation>();
+    slide.slideFrom = game::SlideFrom::Right;
+    slide.actWhenEnabled = true;
+    slide.playWhenThisEnds = previous;
+    previous = &slide;
+  };
   for (const Row& r : rows) {
     std::string n = r.name;
     Cell(ui, n + "Caption", page, cStat, y, 300, r.caption, style::kBody, HorizontalAlign::Left);
@@ -190,6 +201,7 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
                         HorizontalAlign::Right, "display");
     coins.color = r.coinColour;
     *r.coins = &coins;
+    slideIn(coins);
     Icon(ui, n + "CoinIcon", page, {0.5f, 1.0f}, {cCoins + 95, y}, 26, engine::ui::Icon::Coin,
          r.coinColour);
     y -= kRowHeight;
@@ -203,6 +215,8 @@ void BuildStatsPage(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& re
   results.totalMoneyBonus = &Cell(ui, "TotalMoneyBonus", page, cCoins, y - 8, 150, "0",
                                   style::kHeading * 0.8f, HorizontalAlign::Right, "display");
   results.totalMoneyBonus->color = style::kGold;
+  results.totalMoneyBonus->gameObject().AddComponent<game::CountAnimation>();
+  slideIn(*results.totalMoneyBonus);
   Icon(ui, "TotalCoinIcon", page, {0.5f, 1.0f}, {cCoins + 95, y - 8}, 32, engine::ui::Icon::Coin,
        style::kGold);
 
