@@ -7,6 +7,8 @@ class Scene;
 
 namespace content {
 
-void BuildNightBackdrop(engine::Scene& scene);
+// `sky`: draw the sky; without it the camera only clears to the evening colour, which is all
+// the splash can afford on its very first frame.
+void BuildNightBackdrop(engine::Scene& scene, bool sky = true);
 
 }  // namespace content

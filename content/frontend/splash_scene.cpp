@@ -11,7 +11,7 @@
 namespace content {
 
 void BuildSplashScene(engine::Scene& scene) {
-  BuildNightBackdrop(scene);
+  BuildNightBackdrop(scene, false);
 
   ui::UiBuilder ui(scene);
   engine::GameObject& canvas = ui.Canvas("SplashCanvas");
