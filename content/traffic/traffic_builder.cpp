@@ -15,6 +15,7 @@ game::TrafficPooling& AddTraffic(engine::Scene& scene, game::DayOrNight time,
   GameLayers::Register();
   engine::GameObject& markers = scene.CreateObject("LaneMarkers");
   auto& pool = scene.CreateObject("TrafficPooling").AddComponent<game::TrafficPooling>();
+  pool.openingNearest = kinds.openingNearest;
   for (int lane = 0; lane < 2 * HighwayLayout::kLanesPerDirection; ++lane) {
     engine::GameObject& marker =
         scene.CreateObject("Lane" + std::to_string(lane), &markers.transform());

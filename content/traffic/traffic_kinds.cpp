@@ -19,8 +19,11 @@ constexpr engine::ValueRange<float> kSpeed{1.0f, 60.0f};
 constexpr engine::ValueRange<float> kMass{100.0f, 40000.0f};
 constexpr engine::ValueRange<int> kRimStyle{0, 15};
 
-constexpr const char* kNotes[] = {"frequence", "maximumSpeed", "maximumSpeed02", "mass",
-                                  "rimStyle",  "paints",       "engineSound",    "hornSound"};
+constexpr engine::ValueRange<float> kOpening{0.0f, 450.0f};
+
+constexpr const char* kNotes[] = {"frequence",   "maximumSpeed", "maximumSpeed02",
+                                  "mass",        "rimStyle",     "paints",
+                                  "engineSound", "hornSound",    "openingNearest"};
 
 // "#RRGGBB" as an opaque colour; anything else is refused.
 std::optional<glm::vec4> ParsePaint(const std::string& text) {
@@ -45,6 +48,7 @@ TrafficKinds Read(const engine::ContentFile& file) {
     });
     table.engineSound = game::ReadClipName(root, "engineSound");
     table.hornSound = game::ReadClipName(root, "hornSound");
+    table.openingNearest = root.OptionalFloat("openingNearest", 0.0f, kOpening);
     root.Objects(
         "kinds",
         [&](engine::ContentObject& k, std::size_t) {

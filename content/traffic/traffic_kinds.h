@@ -29,6 +29,8 @@ class TrafficKinds {
 
   std::string engineSound;
   std::string hornSound;
+  // Metres ahead of the camera from which the run's first placement spreads the pool.
+  float openingNearest = 0.0f;
   std::vector<TrafficKind> kinds;
 
   static const TrafficKinds& Instance();

@@ -1,5 +1,8 @@
 #include "game/world/traffic_pooling.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
@@ -55,32 +58,59 @@ void TrafficPooling::Start() {
 void TrafficPooling::Update() {
   if (!TheRun().gameplay.gameStarted || !reference) return;
   const float referenceZ = reference->position().z;
-  for (TrafficCar* car : _trafficCars) {
-    const float carZ = car->transform().position().z;
-    // Fallen behind the camera.
-    if (referenceZ > carZ + kBehindLimit) {
-      ReAlignTraffic(*car);
-      // Run too far ahead.
-    } else if (referenceZ < carZ - kAheadLimit) {
-      ReAlignTraffic(*car);
+  if (!opened_) {
+    opened_ = true;
+    if (openingNearest > 0.0f) {
+      PlaceOpening(referenceZ);
+      return;
     }
+  }
+  for (TrafficCar* car : _trafficCars) {
+    if (DueForPlacement(*car, referenceZ)) ReAlignTraffic(*car);
   }
 }
 
-void TrafficPooling::ReAlignTraffic(TrafficCar& car) {
+bool TrafficPooling::DueForPlacement(const TrafficCar& car, float referenceZ) const {
+  const float carZ = car.transform().position().z;
+  // Fallen behind the camera, or run too far ahead.
+  return referenceZ > carZ + kBehindLimit || referenceZ < carZ - kAheadLimit;
+}
+
+void TrafficPooling::PlaceOpening(float referenceZ) {
+  std::vector<TrafficCar*> due;
+  for (TrafficCar* car : _trafficCars)
+    if (DueForPlacement(*car, referenceZ)) due.push_back(car);
+  // Evenly along the stretch, each at a random spot within its own share of it, in a random
+  // order of the kinds so that the big vehicles are not all in one place.
+  for (size_t i = due.size(); i > 1; --i)
+    std::swap(due[i - 1], due[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(i)))]);
+  const float far = static_cast<float>(kPlaceAheadMax);
+  const float share = (far - openingNearest) / static_cast<float>(std::max<size_t>(due.size(), 1));
+  for (size_t i = 0; i < due.size(); ++i) {
+    float ahead = openingNearest + share * (static_cast<float>(i) + engine::Random::Value());
+    ReAlignTraffic(*due[i], std::floor(ahead));
+  }
+}
+
+void TrafficPooling::ReAlignTraffic(TrafficCar& car) { Place(car, std::nullopt); }
+
+void TrafficPooling::ReAlignTraffic(TrafficCar& car, float ahead) { Place(car, ahead); }
+
+void TrafficPooling::Place(TrafficCar& car, std::optional<float> ahead) {
   if (!reference) return;
   engine::GameObject& object = car.gameObject();
   engine::Transform& t = car.transform();
   // A parked car is woken to be placed again.
   if (!object.activeSelf()) object.SetActive(true);
-  // A random lane of the seven.
+  // A random lane.
   car.currentLine = engine::Random::Range(0, static_cast<int>(lines.size()));
   // On that lane's line, a random distance ahead of the player.
   float x = lines.empty() || !lines[static_cast<size_t>(car.currentLine)]
                 ? t.position().x
                 : lines[static_cast<size_t>(car.currentLine)]->position().x;
-  float ahead = static_cast<float>(engine::Random::RangeInclusive(kPlaceAheadMin, kPlaceAheadMax));
-  t.SetPosition({x, t.position().y, reference->position().z + ahead});
+  if (!ahead)
+    ahead = static_cast<float>(engine::Random::RangeInclusive(kPlaceAheadMin, kPlaceAheadMax));
+  t.SetPosition({x, t.position().y, reference->position().z + *ahead});
   // The left half of the road carries the oncoming traffic.
   t.SetRotation(x <= 0.0f ? engine::Quaternion::Euler(0.0f, 180.0f, 0.0f)
                           : engine::Quaternion::identity);

@@ -32,9 +32,10 @@ std::string Temp(const std::string& name) {
       .string();
 }
 
+// A seed whose held-gas drive is not held up behind a slower car of its lane.
 TEST(RunEndStateTest, AHeldGasRunReportsItsStatisticsAsOneLine) {
   auto line = EndLine({"--headless", "--scene", "3", "--mode", "1", "--seconds", "20", "--hold-gas",
-                       "--seed", "11"});
+                       "--seed", "3"});
   EXPECT_EQ(line["mode"], 1);
   EXPECT_EQ(line["sceneIndex"], 3);
   EXPECT_EQ(line["car"], 0);
@@ -53,14 +54,15 @@ TEST(RunEndStateTest, TheSameSeedGivesTheSameRun) {
   EXPECT_EQ(EndLine(args).dump(), EndLine(args).dump());
 }
 
+// On a stretch where the held car is not boxed in behind a slower car of its lane.
 TEST(RunEndStateTest, LettingGoOfTheGasEndsSlowerThanHoldingIt) {
   std::string script = Temp("release.txt");
   std::ofstream(script) << "at 0 press gasButton\nat 8 release gasButton\nat 14 wait\n";
   auto released =
-      EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
+      EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "3"});
   std::ofstream(script) << "at 0 press gasButton\nat 14 wait\n";
   auto held =
-      EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "2"});
+      EndLine({"--headless", "--scene", "3", "--mode", "6", "--script", script, "--seed", "3"});
   std::filesystem::remove(script);
   EXPECT_LT(released["distance"].get<double>(), held["distance"].get<double>());
 }

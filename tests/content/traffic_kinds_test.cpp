@@ -63,13 +63,14 @@ TEST(TrafficKindsTest, ABadFieldNamesTheFileAndTheField) {
   };
   const Case cases[] = {
       {"\"shape\": \"estate\"", "\"shape\": \"tractor\"", "kinds[2].shape"},
-      {"\"maximumSpeed\": 20,", "\"maximumSpeed\": 90,", "kinds[0].maximumSpeed"},
-      {"\"maximumSpeed02\": 25,", "\"maximumSpeed02\": \"fast\",", "kinds[1].maximumSpeed02"},
+      {"\"maximumSpeed\": 11,", "\"maximumSpeed\": 90,", "kinds[0].maximumSpeed"},
+      {"\"maximumSpeed02\": 49,", "\"maximumSpeed02\": \"fast\",", "kinds[1].maximumSpeed02"},
       {"\"#3A3F4A\"", "\"grey\"", "kinds[1].paints"},
-      {"\"frequence\": 2, \"maximumSpeed\": 20", "\"frequence\": -1, \"maximumSpeed\": 20",
+      {"\"frequence\": 6, \"maximumSpeed\": 11", "\"frequence\": -1, \"maximumSpeed\": 11",
        "kinds[0].frequence"},
       {"\"rimStyle\": 5", "\"rimStyle\": 16", "kinds[1].rimStyle"},
       {"\"hornSound\": \"horn\"", "\"hornSound\": \"\"", "hornSound"},
+      {"\"openingNearest\": 120", "\"openingNearest\": 600", "openingNearest"},
       {"\"mass\": 1000,", "\"mass\": 1000, \"topSpeed\": 40,", "kinds[0].topSpeed"},
   };
   const std::string text = ShippedText();

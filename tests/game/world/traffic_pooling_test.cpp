@@ -119,6 +119,36 @@ TEST_F(TrafficPoolingTest, PlacesCarsInALane450To499AheadFacingByRoadHalf) {
   EXPECT_EQ(halves.size(), 2u) << "both halves of the road get traffic";
 }
 
+// With the opening spread set, the run's first placement lays the pool along the whole stretch
+// from that distance out to 499, so cars are in sight at once; later placements are as ever.
+TEST_F(TrafficPoolingTest, TheOpeningSpreadsTheFirstCarsAlongTheRoadAhead) {
+  ProfileStore::WriteInt("GameMode", 1);
+  LoadPool(2);
+  pool->openingNearest = 100.0f;
+  camera->SetPosition({5.8f, 3.0f, 1234.0f});
+  TheRun().gameplay.gameStarted = true;
+  h.Step();
+  int nearHalf = 0, farHalf = 0, inSight = 0;
+  for (TrafficCar* car : pool->_trafficCars) {
+    float ahead = car->transform().position().z - 1234.0f;
+    EXPECT_GE(ahead, 100.0f - 1.0f);
+    EXPECT_LE(ahead, 499.0f + 1.0f);
+    (ahead < 300.0f ? nearHalf : farHalf) += 1;
+    inSight += car->gameObject().activeSelf() && ahead < 250.0f ? 1 : 0;
+  }
+  EXPECT_GT(nearHalf, 4) << "spread along the stretch, not bunched at its end";
+  EXPECT_GT(farHalf, 4);
+  EXPECT_GT(inSight, 2) << "cars within sight from the first frame";
+  // A car that falls behind later is placed 450..499 ahead again.
+  TrafficCar& car = *pool->_trafficCars.front();
+  car.gameObject().SetActive(true);
+  car.transform().SetPosition({kLanes[4], 0.0f, 1234.0f - 20.0f});
+  h.Step();
+  float ahead = car.transform().position().z - 1234.0f;
+  EXPECT_GE(ahead, 449.0f);
+  EXPECT_LE(ahead, 500.0f);
+}
+
 TEST_F(TrafficPoolingTest, ReplacesCarsMoreThan15BehindOrMoreThan500Ahead) {
   ProfileStore::WriteInt("GameMode", 1);
   LoadPool(1, 1);
