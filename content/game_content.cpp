@@ -4,6 +4,7 @@
 
 #include "content/cars/player_car_table.h"
 #include "content/menu/garage_settings.h"
+#include "content/meta/award_table.h"
 #include "content/meta/credits_settings.h"
 #include "content/modes/challenge_table.h"
 #include "content/modes/free_mode_settings.h"
@@ -38,6 +39,7 @@ void GameContent::Load(const std::filesystem::path& dataDir) {
   ChallengeTable::ReadFile(dataDir / ChallengeTable::kFileName);
   GarageSettings::Load(dataDir / GarageSettings::kFileName);
   CreditsSettings::Load(dataDir / CreditsSettings::kFileName);
+  AwardTable::Load(dataDir / AwardTable::kFileName);
   State() = std::move(fresh);
 }
 
