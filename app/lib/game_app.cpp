@@ -61,6 +61,12 @@
 #include "game/meta/feedback_mail.h"
 #include "game/results/gui_game_over.h"
 
+#ifdef __ANDROID__
+#include "engine/platform/android/jni_platform.h"
+#include "game/ads/api_ads.h"
+#include "game/ads/device_ad_bridge.h"
+#endif
+
 namespace overtake {
 namespace {
 
@@ -169,6 +175,11 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     ::content::GameContent::Load(dataDir);
     ::content::RewardTable::LoadFrom(dataDir / ::content::RewardTable::kFileName);
     ::content::InstallAdsReceiver(::content::AdsSettings::Load(dataDir / "ads.json"));
+#ifdef __ANDROID__
+    // On the device the ad library's bridge class answers; the simulator is never made.
+    game::ApiAds::UseDeviceBridge(std::make_unique<game::DeviceAdBridge>());
+    engine::android::InstallPackageQuery();
+#endif
     ::content::InstallDevelopmentAds();
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
     engine::PlatformServices::SetStoreDetailsAddress(platform.storeDetailsAddress);

@@ -15,6 +15,9 @@ AdsSettings AdsSettings::Load(const std::filesystem::path& file) {
     s.bridgeClass = root.NonEmptyString("bridgeClass");
     s.delayAds = root.Int("delayAds", engine::ValueRange<int>::AtLeast(0));
     s.testAds = root.Bool("testAds");
+    s.bannerCacheFolder = root.String("bannerCacheFolder");
+    if (!s.bannerCacheFolder.empty() && !s.bannerCacheFolder.is_absolute())
+      root.Fail("bannerCacheFolder", "expected an absolute folder, or empty");
     root.Object("networks", [&](engine::ContentObject& networks) {
       auto network = [&](const char* name, game::AdsPlatformController::ADS& ads) {
         networks.Object(name, [&](engine::ContentObject& n) {
@@ -33,7 +36,17 @@ AdsSettings AdsSettings::Load(const std::filesystem::path& file) {
   return s;
 }
 
+namespace {
+AdsSettings& InstalledSettings() {
+  static AdsSettings settings;
+  return settings;
+}
+}  // namespace
+
+const AdsSettings& AdsSettings::Installed() { return InstalledSettings(); }
+
 void InstallAdsReceiver(const AdsSettings& settings) {
+  InstalledSettings() = settings;
   game::ApiAds::classJavaBridge = settings.bridgeClass;
   game::ApiAds::SetReceiverFactory([settings] {
     engine::GameObject& object =

@@ -69,6 +69,7 @@ void AddMenuClicks(engine::Scene& scene, GameObject& sound) {
 
 void BuildScreens(HubContext& hub) {
   hub.Register(BuildHubPanel(hub));
+  BuildCrossPromo(hub);
   hub.Register(BuildCarSelection(hub));
   hub.Register(BuildModeSelection(hub));
   hub.Register(BuildEnvSelection(hub));

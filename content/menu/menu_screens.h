@@ -25,6 +25,8 @@ MenuPanel BuildCredits(HubContext& hub);
 MenuPanel BuildInformation(HubContext& hub);
 // The shop with its coins, fuel and free-coins tabs ("PurchasePanel").
 MenuPanel BuildShop(HubContext& hub);
+// The hub's cross-promotion mini banner, inside the hub ("MainMenu").
+void BuildCrossPromo(HubContext& hub);
 // The leaderboard choice ("SelectLeaderBoard"), the quit question ("QuitGamePanel") and the
 // shared notification panel ("NotificationPanel").
 MenuPanel BuildLeaderboardChoice(HubContext& hub);

@@ -49,22 +49,35 @@ int OrientationNumber(GameOrientation orientation) {
   return orientation == GameOrientation::POTRAIT ? 1 : 2;
 }
 
-std::optional<CustomBanner> CustomBanner::FromJson(std::string_view json) {
+std::optional<CustomBanner> CustomBanner::FromJson(std::string_view json, std::string* why) {
+  auto refuse = [why](const char* reason) -> std::optional<CustomBanner> {
+    if (why) *why = reason;
+    return std::nullopt;
+  };
+  if (json.size() > kMaxMessageBytes) return refuse("message too long");
   if (Blank(std::string(json))) return std::nullopt;
   nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
+  if (parsed.is_discarded()) return refuse("not JSON");
+  if (!parsed.is_object()) return refuse("not a JSON object");
   // Members that are absent or not text count as missing.
+  bool tooLong = false;
   auto member = [&](const char* name) -> std::optional<std::string> {
     auto it = parsed.find(name);
     if (it == parsed.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+    const std::string& text = it->get_ref<const std::string&>();
+    if (text.size() > kMaxMemberBytes) tooLong = true;
+    return text;
   };
   std::optional<std::string> imgUrl = member("imgUrl");
   std::optional<std::string> title = member("title");
   std::optional<std::string> com = member("com");
-  if (!imgUrl || Blank(*imgUrl) || !title || !com || Blank(*com)) return std::nullopt;
-  return CustomBanner{member("id").value_or(""), *com, *title, member("desc").value_or(""),
-                      *imgUrl};
+  std::optional<std::string> id = member("id");
+  std::optional<std::string> desc = member("desc");
+  if (tooLong) return refuse("a member is too long");
+  if (!imgUrl || Blank(*imgUrl)) return refuse("no picture address");
+  if (!title) return refuse("no title");
+  if (!com || Blank(*com)) return refuse("no store identifier");
+  return CustomBanner{id.value_or(""), *com, *title, desc.value_or(""), *imgUrl};
 }
 
 }  // namespace game

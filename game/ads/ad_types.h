@@ -1,6 +1,7 @@
 #pragma once
 // What the game and the ad library say to each other: banner kinds and places, the screen
 // orientation, and the cross-promotion banner the library offers.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +37,15 @@ struct CustomBanner {
   std::string desc;
   std::string imgUrl;
 
-  // The banner in a library message, or nothing when the message is blank, not JSON, or lacks
-  // a picture address, a title or a store identifier.
-  static std::optional<CustomBanner> FromJson(std::string_view json);
+  // The library's messages come from outside the game: anything longer than these is refused
+  // rather than carried into labels, paths and addresses.
+  static constexpr std::size_t kMaxMessageBytes = 16 * 1024;
+  static constexpr std::size_t kMaxMemberBytes = 2048;
+
+  // The banner in a library message, or nothing when the message is blank, not JSON, too long,
+  // or lacks a picture address, a title or a store identifier. `why` (when given) says what was
+  // wrong with a message that was not blank.
+  static std::optional<CustomBanner> FromJson(std::string_view json, std::string* why = nullptr);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ads/ads_platform_controller.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -11,6 +12,26 @@ namespace {
 
 bool BlankAfterTrimmingSpaces(const std::string& text) {
   return text.find_first_not_of(' ') == std::string::npos;
+}
+
+// The library answers a video with "1" or a short word; a long or binary argument is not an
+// answer.
+bool LooksLikeResult(const std::string& argument) {
+  constexpr std::size_t kMaxResultBytes = 16;
+  if (argument.size() > kMaxResultBytes) return false;
+  for (unsigned char c : argument) {
+    if (c < 0x20 || c > 0x7e) return false;
+  }
+  return true;
+}
+
+// A method name for the log: one short line of plain characters.
+std::string ForLog(std::string_view text) {
+  std::string shown(text.substr(0, 64));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+  }
+  return shown;
 }
 
 }  // namespace
@@ -66,17 +87,34 @@ void AdsPlatformController::OnNativeMessage(std::string_view method, const std::
   } else if (method == "Android_BannerJson") {
     Android_BannerJson(argument);
   } else {
-    engine::Log::Warn("AdsPlatformController: unknown message ", method);
+    engine::Log::Warn("AdsPlatformController: unknown message ", ForLog(method), " dropped");
   }
 }
 
 void AdsPlatformController::Android_OnRewardClosed(const std::string& argument) {
-  // Kept after the call: the library may report the same video more than once.
-  if (OnRewardClose) OnRewardClose(argument == "1");
+  if (!LooksLikeResult(argument)) {
+    // Not an answer at all: the video in progress keeps its callback for the real one.
+    engine::Log::Warn("AdsPlatformController: reward message dropped, not a result (",
+                      argument.size(), " bytes)");
+    return;
+  }
+  // Taken before it runs: the library may report the same video twice, and a reward is paid
+  // once per video.
+  std::function<void(bool)> callback = std::exchange(OnRewardClose, nullptr);
+  if (!callback) {
+    engine::Log::Info("AdsPlatformController: reward message without a video in progress ignored");
+    return;
+  }
+  callback(argument == "1");
 }
 
 void AdsPlatformController::Android_BannerJson(const std::string& argument) {
-  if (auto banner = CustomBanner::FromJson(argument)) ApiAds::SetCusBanner(std::move(*banner));
+  std::string why;
+  if (auto banner = CustomBanner::FromJson(argument, &why)) {
+    ApiAds::SetCusBanner(std::move(*banner));
+  } else if (!why.empty()) {
+    engine::Log::Warn("AdsPlatformController: cross-promotion banner dropped: ", why);
+  }
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/ads/ads_sampler_controller.h"
 
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -152,8 +154,9 @@ engine::Routine AdsSamplerController::RewardCountdown() {
     if (CountReward <= 0) {
       DestroyPicture(objReward);
       rewardRoutine_ = 0;
-      // A copy: the callback may ask for the next rewarded ad, which replaces OnRewardClose.
-      std::function<void(bool)> callback = OnRewardClose;
+      // Taken out first: the callback may ask for the next rewarded ad, which sets a new one,
+      // and this video pays once.
+      std::function<void(bool)> callback = std::exchange(OnRewardClose, nullptr);
       if (callback) callback(true);
       co_return;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/ads/ads_platform_resource.h"
@@ -143,20 +144,44 @@ TEST_F(ApiAdsTest, ABridgeThatFailsToLoadLeavesEveryOperationSilentAndNoVideoRea
 TEST_F(ApiAdsTest, TheRewardMessageCallsTheStoredCallbackWithWhetherItWasEarned) {
   UseDevice();
   ApiAds::Init();
-  std::vector<bool> results;
-  ApiAds::ShowRewardVideo([&](bool earned) { results.push_back(earned); });
-  EXPECT_EQ(calls_.back().method, "ShowRewardVideo");
-  for (const char* argument : {"1", "0", "", "true"})
+  for (auto [argument, earned] :
+       {std::pair{"1", true}, {"0", false}, {"", false}, {"true", false}}) {
+    std::vector<bool> results;
+    ApiAds::ShowRewardVideo([&](bool e) { results.push_back(e); });
+    EXPECT_EQ(calls_.back().method, "ShowRewardVideo");
     engine::NativeMessages::Post("AdsPlatformController", "Android_OnRewardClosed", argument);
+    harness_.Step();
+    EXPECT_EQ(results, std::vector<bool>{earned}) << "'" << argument << "'";
+  }
+}
+
+TEST_F(ApiAdsTest, AVideoPaysOnceHoweverOftenTheLibraryReportsItAndGarbageLosesNothing) {
+  UseDevice();
+  ApiAds::Init();
+  int paid = 0;
+  ApiAds::ShowRewardVideo([&](bool earned) { paid += earned ? 1 : 0; });
+  // Not answers: a long text, binary bytes. The video in progress still waits for its answer.
+  engine::NativeMessages::Post("AdsPlatformController", "Android_OnRewardClosed",
+                               std::string(5000, '1'));
+  engine::NativeMessages::Post("AdsPlatformController", "Android_OnRewardClosed",
+                               std::string("1\0\x01", 3));
   harness_.Step();
-  EXPECT_EQ(results, (std::vector<bool>{true, false, false, false}));
+  EXPECT_EQ(paid, 0);
+  for (int i = 0; i < 3; ++i)
+    engine::NativeMessages::Post("AdsPlatformController", "Android_OnRewardClosed", "1");
+  harness_.Step();
+  EXPECT_EQ(paid, 1) << "a repeated reward message pays once";
+  ApiAds::ShowRewardVideo([&](bool earned) { paid += earned ? 1 : 0; });
+  engine::NativeMessages::Post("AdsPlatformController", "Android_OnRewardClosed", "1");
+  harness_.Step();
+  EXPECT_EQ(paid, 2) << "the next video pays again";
 }
 
 TEST_F(ApiAdsTest, ABannerMessageIsKeptOnlyWhenComplete) {
   UseDevice();
   ApiAds::Init();
   struct Case {
-    const char* json;
+    std::string json;
     bool kept;
   } cases[] = {
       {R"({"id":"7","com":"com.a","title":"A","desc":"d","imgUrl":"http://x/a.png"})", true},
@@ -168,6 +193,8 @@ TEST_F(ApiAdsTest, ABannerMessageIsKeptOnlyWhenComplete) {
       {"", false},
       {"not json", false},
       {"[1,2]", false},
+      {R"({"com":"com.a","title":")" + std::string(5000, 'T') + R"(","imgUrl":"u"})", false},
+      {std::string(20000, ' '), false},
   };
   for (const Case& c : cases) {
     ApiAds::SetCusBanner(std::nullopt);
