@@ -7,6 +7,7 @@
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
+#include "content/hud/sound_captions_builder.h"
 #include "content/hud/tutorial_builder.h"
 #include "content/meta/rate_us_panel_builder.h"
 #include "content/models/scenery_models.h"
@@ -28,11 +29,13 @@
 #include "engine/sound/audio_listener.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/tween_alpha.h"
+#include "game/hud/countdown_look.h"
 #include "game/meta/gui_rate_us.h"
 #include "game/results/gui_game_over.h"
 #include "game/results/gui_pause_menu.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/world/general.h"
+#include "game/world/police_sound.h"
 
 namespace content {
 namespace {
@@ -94,7 +97,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   // Screens: the black cover of the start sequence and the racing countdown.
   ui::UiBuilder ui(scene);
   GameObject& canvas = ui.Canvas("GameplayCanvas");
-  BuildPoliceSound(scene, canvas);
+  GameObject& police = BuildPoliceSound(scene, canvas);
   auto& cover = ui.Fill("FadeCover", canvas);
   cover.depth = 100;  // over the controls and the countdown
   auto& black = cover.gameObject().AddComponent<engine::ui::Sprite>();
@@ -110,6 +113,16 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   countdown.effectDistance = {3.0f, -3.0f};
   auto& countdownFade = ui.Fade(countdown.gameObject(), 0.3f, false);
   countdown.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
+  auto& look = countdown.gameObject().AddComponent<game::CountdownLook>();
+  look.label = &countdown;
+  for (int i = 0; i < 3; ++i) {
+    auto& lamp = ui.Plate("CountdownLamp" + std::to_string(i), countdown.gameObject(), {0.5f, 0.5f},
+                          {-75.0f + 75.0f * static_cast<float>(i), -125.0f},
+                          {look.lampSize, look.lampSize}, {0.12f, 0.12f, 0.14f, 0.85f});
+    lamp.cornerRadius = look.lampSize * 0.5f;
+    look.lamps.push_back(&lamp);
+  }
+  BuildSoundCaptions(scene, canvas, police.GetComponent<game::PoliceSound>());
 
   ControlsPanel controls = BuildControlsPanel(scene, canvas, GameContent::controls());
   BuildDashboard(scene, canvas);

@@ -46,6 +46,12 @@ const std::map<std::string, Flag>& Flags() {
           o.uncapped = true;
           return std::string();
         }}},
+      {"--gles",
+       {false,
+        [](CommandLine& o, const std::string&) {
+          o.gles = true;
+          return std::string();
+        }}},
       {"--hold-gas",
        {false,
         [](CommandLine& o, const std::string&) {
@@ -297,6 +303,7 @@ std::string CommandLineUsage() {
          "  --frame-stats         add frame times, speed, memory and start-up to the end line\n"
          "  --uncapped            window: draw as fast as possible instead of at the display's\n"
          "                        refresh (for measuring the renderer)\n"
+         "  --gles                window: draw on an OpenGL ES 3.0 context, as a phone does\n"
          "  --autopilot           a seeded driver plays the run through the on-screen controls\n"
          "  --car N               the car to drive (garage order from 0)\n"
          "  --culture NAME        culture for dates and numbers, e.g. de-DE\n"

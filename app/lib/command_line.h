@@ -34,6 +34,7 @@ struct CommandLine {
   int windowHeight = 720;
   bool frameStats = false;  // add the session's frame costs to the end line
   bool uncapped = false;    // window: no pacing to the display's refresh
+  bool gles = false;        // window: an OpenGL ES 3.0 context instead of desktop OpenGL
   bool autopilot = false;   // let the autopilot drive, through the on-screen controls
 };
 

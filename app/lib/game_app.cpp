@@ -58,6 +58,8 @@
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/meta/accessibility_options.h"
+#include "game/meta/display_options.h"
 #include "game/meta/feedback_mail.h"
 #include "game/results/gui_game_over.h"
 
@@ -431,6 +433,9 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   // SIGTERM and SIGINT end the session like a closed window: saved and tidied up.
   StopSignals stopSignals;
   WriteProfileStart(options, replay ? &*replay : nullptr);
+  // The player's display and accessibility choices hold from the first frame.
+  game::DisplayOptions::Apply();
+  game::AccessibilityOptions::Apply();
   // The run's analytics events go beside its profile (a temporary one goes with it).
   game::Analytics::Open(profilePath.parent_path() / "analytics.jsonl");
   struct AnalyticsCloser {

@@ -56,13 +56,15 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
   engine::window::WindowDesc desc;
   desc.width = options.windowWidth;
   desc.height = options.windowHeight;
+  desc.gles = options.gles;
   auto window = engine::window::Window::Create(desc, &error);
   if (!window) {
     err << "overtake: cannot open a window (" << error << "); --headless runs without one\n";
     return result;
   }
   auto renderer = engine::render::Renderer::Create(&error);
-  engine::ui::UiGlRenderer ui;
+  engine::ui::UiGlRenderer ui(window->gles() ? engine::ui::ShaderTarget::Gles30
+                                             : engine::ui::ShaderTarget::Gl33Core);
   if (!renderer || !ui.Initialize(&error)) {
     err << "overtake: cannot draw in this window (" << error << ")\n";
     return result;

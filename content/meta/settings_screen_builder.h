@@ -1,7 +1,8 @@
 #pragma once
-// The widgets of the settings screen (GUI_Settings) inside a screen panel: the driving choices
-// on the left, sound, picture and traffic on the right, APPLY and CREDITS along the bottom,
-// and the notice shown while the graphics quality changes.
+// The widgets of the settings screen (GUI_Settings) inside a screen panel, in pages under a row
+// of tabs: the game page (the driving choices on the left, sound, picture and traffic on the
+// right), the display and accessibility pages; APPLY and CREDITS along the bottom, and the
+// notice shown while the graphics quality changes.
 #include <functional>
 
 #include "content/widgets/ui_builder.h"

@@ -12,6 +12,9 @@ GameObject& UiBuilder::Canvas(const std::string& name, int sortOrder) {
   GameObject& o = scene_.CreateObject(name);
   auto& c = o.AddComponent<engine::ui::Canvas>();
   c.sortOrder = sortOrder;
+  // Every screen is laid out for the whole reference size: a larger UI scale grows the canvas
+  // only where the screen offers more room than that; a smaller one always applies.
+  c.minimumSize = c.referenceResolution;
   return o;
 }
 

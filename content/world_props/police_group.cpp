@@ -1,5 +1,7 @@
 #include "content/world_props/police_group.h"
 
+#include <string>
+
 #include "content/widgets/ui_builder.h"
 #include "content/world_props/police_car_model.h"
 #include "engine/animation/animation.h"
@@ -19,6 +21,7 @@ namespace {
 using engine::AnimationClip;
 using engine::AnimationTrack;
 using engine::GameObject;
+using engine::Vec2;
 using engine::Vec3;
 
 // The group rides level with the player's car, its two cars flanking it a little behind. The
@@ -86,11 +89,27 @@ GameObject& BuildPoliceSound(engine::Scene& scene, GameObject& canvas) {
     sprite.color = {1.0f, 1.0f, 1.0f, 0.0f};
     return sprite;
   };
+  // The colour-blind-safe look's second cue: stripes down the left edge, dots down the right.
+  auto pattern = [&](engine::ui::Sprite& side, const char* name, bool stripes) {
+    auto& p = ui.Fill(name, side.gameObject());
+    p.gameObject().SetActive(false);
+    for (int i = -7; i <= 7; ++i) {
+      Vec2 size = stripes ? Vec2(54.0f, 14.0f) : Vec2(30.0f, 30.0f);
+      auto& shape =
+          ui.Plate(std::string(name) + std::to_string(i + 7), p.gameObject(), {0.5f, 0.5f},
+                   {0.0f, 72.0f * static_cast<float>(i)}, size, {1.0f, 1.0f, 1.0f, 0.9f});
+      shape.shadow.enabled = false;
+      shape.cornerRadius = stripes ? 3.0f : 15.0f;
+    }
+    return &p;
+  };
   GameObject& o = scene.CreateObject("PoliceSound");
   auto& police = o.AddComponent<game::PoliceSound>();
   police.guiPoliceLights = &overlay;
   police.redColor = &edge("RedSide", 0.0f, 45.0f);
   police.blueColor = &edge("BlueSide", 1.0f, -45.0f);
+  police.redPattern = pattern(*police.redColor, "RedSideStripes", true);
+  police.bluePattern = pattern(*police.blueColor, "BlueSideDots", false);
   police.policeSound = &o.AddComponent<engine::AudioSource>("siren_loop", true, 0.5f);
   police.speed = 2.0f;
   return o;

@@ -14,6 +14,13 @@ struct Screen {
   static constexpr int kNeverSleep = -1;
   static constexpr int kSystemSetting = -2;
   static inline int sleepTimeout = kSystemSetting;
+  // Wait for the display's refresh before showing a frame.
+  static inline bool vsync = true;
+  // At most this many frames a second; 0 paces to the display's own rate. A frame never spins.
+  static inline int frameRateCap = 0;
+  // The world is drawn at this share of the screen's size (0.5..1) and stretched to it; the UI
+  // over it is always drawn at full size.
+  static inline float renderScale = 1.0f;
 
   static void SetFullScreen(bool fullScreen) {
     fullScreenMode = fullScreen ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed;

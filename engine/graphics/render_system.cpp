@@ -87,7 +87,7 @@ void RenderSystem::Render(float interpolation) {
   Engine& engine = Engine::Get();
   Scene* scenes[2] = {&engine.scenes().persistent(), engine.scenes().active()};
   builder_.Build(scenes, 2, interpolation, frame_);
-  renderer_.Render(frame_, width_, height_);
+  renderer_.Render(frame_, width_, height_, Screen::renderScale);
   if (overlay_) overlay_(width_, height_);
 }
 

@@ -507,7 +507,8 @@ struct Renderer::Impl {
     glDisable(GL_SCISSOR_TEST);
   }
 
-  void PostPass(const PostEffect& effect, bool fxaa, int width, int height) {
+  void PostPass(const PostEffect& effect, bool fxaa, const ScaledScene& scene, int width,
+                int height) {
     targets.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
@@ -522,12 +523,16 @@ struct Renderer::Impl {
     post.Set("u_strength", lookup ? std::clamp(effect.strength, 0.0f, 1.0f) : 0.0f);
     post.Set("u_lookupSize", static_cast<float>(lookup ? lookup->size : 2));
     post.Set("u_fxaa", fxaa ? 1 : 0);
-    post.Set("u_texel",
-             glm::vec2(1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height)));
+    post.Set("u_texel", glm::vec2(1.0f / static_cast<float>(scene.width),
+                                  1.0f / static_cast<float>(scene.height)));
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_3D, lookup ? lookup->id : identityLookup);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, targets.ResolvedTexture());
+    // A smaller picture is stretched smoothly; at full size each pixel is read as it is.
+    const GLint filter = scene.scaled ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -641,16 +646,17 @@ void Renderer::DestroyColorLookup(LookupHandle handle) {
 
 void Renderer::SetQuality(int level) { quality_ = QualitySettings::ForLevel(level); }
 
-void Renderer::Render(const FrameDesc& frame, int width, int height) {
+void Renderer::Render(const FrameDesc& frame, int width, int height, float sceneScale) {
   stats_ = {};
   if (width <= 0 || height <= 0) return;
   Impl& r = *impl_;
   r.stats = &stats_;
+  const ScaledScene scene = ScaleScene(width, height, sceneScale);
   const bool post = frame.post.strength > 0.0f && r.lookups.Get(frame.post.lookup) != nullptr;
-  const bool offscreen = quality_.msaaSamples > 1 || quality_.fxaa || post;
+  const bool offscreen = quality_.msaaSamples > 1 || quality_.fxaa || post || scene.scaled;
   GLuint target = 0;
   if (offscreen) {
-    r.targets.EnsureScene(width, height, quality_.msaaSamples);
+    r.targets.EnsureScene(scene.width, scene.height, quality_.msaaSamples);
     target = r.targets.SceneFramebuffer();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -664,8 +670,9 @@ void Renderer::Render(const FrameDesc& frame, int width, int height) {
   for (const Camera& c : frame.cameras) cameras.push_back(&c);
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-  for (const Camera* cam : cameras) r.DrawCamera(frame, *cam, quality_, target, width, height);
-  if (offscreen) r.PostPass(frame.post, quality_.fxaa, width, height);
+  for (const Camera* cam : cameras)
+    r.DrawCamera(frame, *cam, quality_, target, scene.width, scene.height);
+  if (offscreen) r.PostPass(frame.post, quality_.fxaa, scene, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/mesh_data.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_stats.h"
+#include "engine/render/scene_scale.h"
 
 namespace engine::render {
 
@@ -56,8 +57,10 @@ class Renderer {
   int Quality() const { return quality_.level; }
   const QualitySettings& QualityInfo() const { return quality_; }
 
-  // Draws into the current default framebuffer of the given size (in pixels).
-  void Render(const FrameDesc& frame, int width, int height);
+  // Draws into the current default framebuffer of the given size (in pixels). A `sceneScale`
+  // below 1 draws the world into a smaller off-screen picture that the post pass stretches to
+  // the full size (slow GPUs, batteries); what is drawn over it afterwards (the UI) stays sharp.
+  void Render(const FrameDesc& frame, int width, int height, float sceneScale = 1.0f);
   const RenderStats& Stats() const { return stats_; }
 
  private:

@@ -3,6 +3,14 @@
 #include "engine/sound/sound_system.h"
 
 namespace engine {
+namespace {
+AudioSource::PlayListener& Listener() {
+  static AudioSource::PlayListener listener;
+  return listener;
+}
+}  // namespace
+
+void AudioSource::SetPlayListener(PlayListener listener) { Listener() = std::move(listener); }
 
 audio::AudioSource& AudioSource::Voice() {
   if (!voice_) voice_.emplace(SoundSystem::Get().device().CreateSource());
@@ -45,6 +53,7 @@ void AudioSource::OnEnable() {
 void AudioSource::Play() {
   Apply();
   Voice().Play();
+  if (Listener()) Listener()(clipName, *this);
 }
 
 void AudioSource::Stop() {
@@ -62,6 +71,7 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
   Apply();
   if (auto c = SoundSystem::Get().Clip(clip)) Voice().PlayOneShot(c, volumeScale);
+  if (Listener()) Listener()(clip, *this);
 }
 
 bool AudioSource::isPlaying() const { return voice_ && voice_->isPlaying(); }

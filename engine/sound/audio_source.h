@@ -1,6 +1,7 @@
 #pragma once
 // A sound on a scene object: a synthesised clip with loop, volume, pitch and, for 3D sounds,
 // the object's position. Switching the object off stops it.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,11 @@ class AudioSource : public Component {
   void UnPause();
   void PlayOneShot(const std::string& clip, float volumeScale = 1.0f);
   bool isPlaying() const;
+
+  // Told of every sound started (the clip's name and the source), for captions of what is
+  // heard; one listener at a time, none to stop.
+  using PlayListener = std::function<void(const std::string& clip, const AudioSource& source)>;
+  static void SetPlayListener(PlayListener listener);
 
   void Awake() override;
   void OnEnable() override;

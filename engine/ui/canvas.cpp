@@ -12,12 +12,18 @@ namespace engine::ui {
 
 namespace {
 Vec2 g_screen{1280.0f, 720.0f};
+float g_userScale = 1.0f;
 std::vector<Canvas*> g_canvases;
 long g_registrations = 0;
 }  // namespace
 
 void Canvas::SetScreenSize(Vec2 pixels) { g_screen = glm::max(pixels, Vec2(1.0f)); }
 Vec2 Canvas::ScreenSize() { return g_screen; }
+
+void Canvas::SetUserScale(float scale) {
+  g_userScale = std::isfinite(scale) ? Mathf::Clamp(scale, 0.5f, 2.0f) : 1.0f;
+}
+float Canvas::UserScale() { return g_userScale; }
 
 LayoutFrame Canvas::DefaultRootFrame() {
   LayoutFrame f;
@@ -31,7 +37,16 @@ float Canvas::scaleFactor() const {
   float logW = std::log2(g_screen.x / ref.x);
   float logH = std::log2(g_screen.y / ref.y);
   float match = Mathf::Clamp01(matchWidthOrHeight);
-  return std::exp2(logW + (logH - logW) * match);
+  float scale = std::exp2(logW + (logH - logW) * match) * g_userScale;
+  // Larger than designed only while the layout still fits; a smaller scale always applies.
+  if (g_userScale > 1.0f) {
+    float base = scale / g_userScale;
+    float fit = scale;
+    if (minimumSize.x > 0.0f) fit = std::min(fit, g_screen.x / minimumSize.x);
+    if (minimumSize.y > 0.0f) fit = std::min(fit, g_screen.y / minimumSize.y);
+    scale = std::max(base, fit);
+  }
+  return scale;
 }
 
 Vec2 Canvas::size() const { return g_screen / scaleFactor(); }

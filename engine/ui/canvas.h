@@ -25,9 +25,15 @@ class Canvas : public Component {
   float matchWidthOrHeight = 1.0f;
   // Canvases with a higher order are drawn over (and hit before) lower ones.
   int sortOrder = 0;
+  // The smallest size, in reference units, that this canvas's layout holds: the player's UI
+  // scale enlarges the canvas only as far as it still offers this much room (0 = no limit).
+  Vec2 minimumSize{0.0f, 0.0f};
 
   static void SetScreenSize(Vec2 pixels);
   static Vec2 ScreenSize();
+  // The player's UI scale (1 = as designed), applied to every canvas; clamped to 0.5..2.
+  static void SetUserScale(float scale);
+  static float UserScale();
   // A frame covering the screen at scale 1, for widgets outside any canvas.
   static LayoutFrame DefaultRootFrame();
 

@@ -28,14 +28,20 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc, std::string* erro
     if (error) *error = why;
     return nullptr;
   };
+  // A phone's app going to the background must reach the main loop as an event, so the game
+  // saves and pauses on its own thread; SDL's default would stop the loop inside the event
+  // pump with the event still queued.
+  SDL_SetHint(SDL_HINT_ANDROID_BLOCK_ON_PAUSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     return fail(std::string("cannot open a display: ") + SDL_GetError());
   std::unique_ptr<Window> w(new Window());
   // Controllers are optional: a machine without the subsystem still gets a window.
   w->controllers_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  w->gles_ = desc.gles;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      desc.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, desc.gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -47,8 +53,10 @@ std::unique_ptr<Window> Window::Create(const WindowDesc& desc, std::string* erro
                                 desc.width, desc.height, flags);
   if (!w->window_) return fail(std::string("cannot create the window: ") + SDL_GetError());
   w->context_ = SDL_GL_CreateContext(w->window_);
-  if (!w->context_)
-    return fail(std::string("cannot create an OpenGL 3.3 core context: ") + SDL_GetError());
+  if (!w->context_) {
+    return fail(std::string("cannot create an ") +
+                (desc.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context: " + SDL_GetError());
+  }
   SDL_GL_MakeCurrent(w->window_, w->context_);
   w->SetVsync(desc.vsync);
   return w;
@@ -63,6 +71,13 @@ Window::~Window() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
+int Window::WaitEvents(std::vector<WindowEvent>& out, int milliseconds) {
+  SDL_Event e;
+  if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0)
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+  return PollEvents(out);
+}
+
 int Window::PollEvents(std::vector<WindowEvent>& out) {
   const size_t before = out.size();
   SDL_Event e;
@@ -73,10 +88,13 @@ int Window::PollEvents(std::vector<WindowEvent>& out) {
         ev.type = EventType::Quit;
         break;
       case SDL_APP_WILLENTERBACKGROUND:
-        ev.type = EventType::Minimised;
+        ev.type = EventType::EnteringBackground;
         break;
       case SDL_APP_DIDENTERFOREGROUND:
-        ev.type = EventType::Restored;
+        ev.type = EventType::EnteredForeground;
+        break;
+      case SDL_APP_TERMINATING:
+        ev.type = EventType::Quit;
         break;
       case SDL_WINDOWEVENT:
         switch (e.window.event) {

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop window and its OpenGL 3.3 core context (SDL2 + libepoxy). One window per process.
+// The window and its OpenGL 3.3 core or OpenGL ES 3.0 context (SDL2 + libepoxy). One window per
+// process.
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ struct WindowDesc {
   std::string title = "Overtake";
   bool vsync = true;
   bool hidden = false;  // for tests and screenshots
+  // An OpenGL ES 3.0 context, as a phone offers, instead of desktop OpenGL 3.3 core.
+  bool gles = false;
 };
 
 class Window {
@@ -31,6 +34,8 @@ class Window {
 
   // Appends every pending event; returns how many were added.
   int PollEvents(std::vector<WindowEvent>& out);
+  // As PollEvents, but waits up to `milliseconds` for the first event when none is pending.
+  int WaitEvents(std::vector<WindowEvent>& out, int milliseconds);
   void SwapBuffers();
 
   // Size of the drawable in pixels (what the renderer draws into).
@@ -44,6 +49,8 @@ class Window {
   // The display's refresh rate in Hz, or 0 when it does not say (a virtual display).
   int RefreshRate() const;
   void SetTitle(const std::string& title);
+  // Whether the context is OpenGL ES (shaders in the GLSL ES dialect).
+  bool gles() const { return gles_; }
   void SetClipboardText(const std::string& text);
 
   // The back buffer as drawn so far (call before SwapBuffers), rows flipped to top-first.
@@ -56,6 +63,7 @@ class Window {
   void* context_ = nullptr;
   DisplayMode mode_ = DisplayMode::Windowed;
   bool controllers_ = false;
+  bool gles_ = false;
 };
 
 }  // namespace engine::window

@@ -41,9 +41,15 @@ class WindowBackend : public PlatformBackend {
   // Frames are paced to the display (on by default); off for measuring the renderer.
   void SetFrameCap(bool capped) { pacer_.SetEnabled(capped); }
   const window::FramePacer& pacer() const { return pacer_; }
+  // Between a phone app's "will enter background" and its return to the foreground.
+  bool inBackground() const { return inBackground_; }
 
  private:
+  static constexpr int kBackgroundWaitMs = 250;
+
   void ApplyScreenRequests();
+  // Hands the events in events_ to the engine and the listeners.
+  void Dispatch(Engine& engine);
 
   window::Window& window_;
   window::FramePacer pacer_;
@@ -56,9 +62,13 @@ class WindowBackend : public PlatformBackend {
   float fixedFrameTime_ = 0.0f;
   FullScreenMode appliedMode_ = FullScreenMode::Windowed;
   int appliedSleep_ = Screen::kSystemSetting;
+  bool appliedVsync_ = true;  // the window opens with vsync on
+  int appliedCap_ = 0;
+  double displayRate_ = 0.0;
   std::string screenshotPath_;
   long screenshotFrame_ = -1;
   bool screenshotFailed_ = false;
+  bool inBackground_ = false;
 };
 
 }  // namespace engine

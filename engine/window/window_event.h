@@ -27,6 +27,10 @@ enum class EventType {
   ControllerAdded,
   ControllerRemoved,
   TextInput,  // typed characters, UTF-8 in `key`
+  // A phone's app going behind another one, and coming back. Its surface is gone in between:
+  // save and pause before it goes, draw nothing until it is back.
+  EnteringBackground,
+  EnteredForeground,
 };
 
 struct WindowEvent {

@@ -12,6 +12,7 @@
 #include "game/frontend/gui_notify.h"
 #include "game/frontend/gui_top_bar.h"
 #include "game/frontend/share_network.h"
+#include "game/meta/display_options.h"
 
 namespace game {
 namespace {
@@ -28,7 +29,8 @@ void Reverse(engine::ui::TweenAlpha* t) {
 void GUI_MainMenu::Start() { StartCoroutine(StartUp()); }
 
 engine::Routine GUI_MainMenu::StartUp() {
-  if (fullScreenAtStart) engine::Screen::SetFullScreen(true);
+  if (fullScreenAtStart && !DisplayOptions::HasFullScreenChoice())
+    engine::Screen::SetFullScreen(true);
   ReopenAfterRun();
   engine::Time::timeScale = 1.0f;
   co_await engine::Wait(0.5f);

@@ -10,6 +10,7 @@
 #include "engine/ui/tween_alpha.h"
 #include "game/core/profile_store.h"
 #include "game/frontend/gui_top_bar.h"
+#include "game/meta/display_options.h"
 
 namespace game {
 namespace {
@@ -205,7 +206,9 @@ engine::Routine GUI_Settings::ApplyQuality(int level) {
   co_await engine::WaitRealtime(kQualityDelaySeconds);
   engine::QualitySettings::SetQualityLevel(level);
   ProfileStore::WriteInt("QUALITY", level);
-  if (fullScreenWithQuality && !engine::Screen::fullScreen())
+  // A window or full screen the player chose on the display page stays as chosen.
+  if (fullScreenWithQuality && !DisplayOptions::HasFullScreenChoice() &&
+      !engine::Screen::fullScreen())
     engine::Screen::fullScreenMode = engine::FullScreenMode::FullScreenWindow;
 }
 

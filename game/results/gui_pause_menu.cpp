@@ -11,6 +11,7 @@
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/meta/display_options.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace game {
@@ -149,6 +150,12 @@ void GUI_PauseMenu::Update() {
   if (tiltFillBar) tiltFillBar->SetFillAmount(SliderValue(tiltSliders, 0.0f));
 }
 
+void GUI_PauseMenu::OnApplicationPause(bool paused) {
+  const auto& run = TheRun();
+  if (!paused || run.pause.gamePaused || !run.gameplay.gameStarted || run.gameplay.gameOver) return;
+  PauseGameButton();
+}
+
 void GUI_PauseMenu::PauseGameButton() {
   engine::AudioListener::SetPause(true);
   if (mainControls) mainControls->PlayReverse();
@@ -219,7 +226,8 @@ engine::Routine GUI_PauseMenu::QualityLevel(int level) {
   }
   engine::QualitySettings::SetQualityLevel(level);
   ProfileStore::WriteInt("QUALITY", level);
-  if (!engine::Screen::fullScreen())
+  // A window or full screen the player chose on the display page stays as chosen.
+  if (!DisplayOptions::HasFullScreenChoice() && !engine::Screen::fullScreen())
     engine::Screen::fullScreenMode = engine::FullScreenMode::FullScreenWindow;
 }
 

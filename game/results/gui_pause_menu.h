@@ -53,6 +53,8 @@ class GUI_PauseMenu : public engine::Component {
 
   void Start() override;
   void Update() override;
+  // An app sent to the background mid-run comes back to the pause menu, not to a crash.
+  void OnApplicationPause(bool paused) override;
 
   void PauseGameButton();
   void ResumeGameButton();

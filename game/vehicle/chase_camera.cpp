@@ -6,10 +6,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/mathf.h"
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/meta/accessibility_options.h"
+#include "game/meta/display_options.h"
 #include "game/vehicle/my_input_manager.h"
 #include "game/vehicle/player_handler.h"
 
@@ -25,6 +28,12 @@ void ChaseCamera::Shake(float dt) {
     shakeLeft_ = shakeSeconds;
   }
   if (shakeLeft_ <= 0.0f) return;
+  // Reduce motion: the crash is told by its sound and the stop, not by a jolt of the picture.
+  if (AccessibilityOptions::ReduceMotion()) {
+    shakeLeft_ = 0.0f;
+    childObject->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    return;
+  }
   shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
   // A few hard jolts that die away: two sines out of step read as a knock, not a wobble.
   float fade = shakeSeconds > 0.0f ? shakeLeft_ / shakeSeconds : 0.0f;
@@ -53,6 +62,7 @@ void ChaseCamera::LateUpdate() {
   if (!target) return;
   float dt = engine::Time::deltaTime;
   engine::Transform& t = transform();
+  ApplyFieldOfView();
   Shake(dt);
   // The run is over: glide forward and slow to a stop within a second, rising and turning to
   // keep the wreck in sight as the camera passes over it.
@@ -74,8 +84,11 @@ void ChaseCamera::LateUpdate() {
     t.SetLocalEulerAngles({7.5f, -138.0f, 0.0f});
     return;
   }
-  // The horizon rolls with the steering, or with the phone's tilt.
-  if (ProfileStore::ReadInt("HorizonTilt") == 1) {
+  // The horizon rolls with the steering, or with the phone's tilt; never under reduce motion.
+  if (AccessibilityOptions::ReduceMotion()) {
+    rotationZ = 0.0f;
+    if (childObject) childObject->SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  } else if (ProfileStore::ReadInt("HorizonTilt") == 1) {
     float goal = engine::Mathf::Clamp(TheRun().controls.steerInput, -1.0f, 1.0f) * 20.0f;
     float rate = dt * 2.0f;
     if (TheRun().controls.accelerometerControls) {
@@ -111,6 +124,12 @@ void ChaseCamera::LateUpdate() {
     height = 1.5f;
   }
   Follow(dt);
+}
+
+void ChaseCamera::ApplyFieldOfView() {
+  if (!childObject) return;
+  if (auto* lens = childObject->gameObject().GetComponent<engine::Camera>())
+    lens->fieldOfView = static_cast<float>(DisplayOptions::FieldOfView());
 }
 
 void ChaseCamera::Follow(float dt) {

@@ -2,7 +2,8 @@
 // The gameplay camera: a start shot from in front of the car, then a damped follow from behind
 // in one of three views (chase, close, high), rolling with the steering when the horizon tilt
 // is on, and a glide forward after the run is over. A crash shakes the picture for a moment and
-// the glide turns to keep the wreck in sight.
+// the glide turns to keep the wreck in sight. "Reduce motion" keeps the horizon level and the
+// picture still; the lens takes the player's field of view.
 #include "engine/core/component.h"
 
 namespace game {
@@ -37,6 +38,8 @@ class ChaseCamera : public engine::Component {
 
  private:
   void Follow(float frameTime);
+  // The player's field of view (a display option) on the lens, whichever the view.
+  void ApplyFieldOfView();
   void Shake(float frameTime);
   float shakeLeft_ = 0.0f;
   bool shaken_ = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The light bar of a police car: red twice, then blue twice, over and over (1.35 s a cycle).
+// The light bar of a police car: red twice, then blue twice, over and over (1.35 s a cycle). The
+// colour-blind-safe look flashes the sides in rhythms of their own: one long red, three quick blue.
 #include "engine/core/component.h"
 
 namespace game {

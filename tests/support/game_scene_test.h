@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "content/scene_registry.h"
+#include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics_world.h"
 #include "engine/sound/audio_listener.h"
+#include "engine/sound/audio_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "game/core/profile_store.h"
@@ -28,6 +30,11 @@ class GameSceneTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::ui::EventSystem::Reset();
+    engine::ui::Canvas::SetUserScale(1.0f);
+    engine::Screen::vsync = true;
+    engine::Screen::frameRateCap = 0;
+    engine::Screen::renderScale = 1.0f;
+    engine::AudioSource::SetPlayListener({});
     game::ProfileStore::Close();
     engine::AudioListener::SetPause(false);
     engine::Time::timeScale = 1.0f;
