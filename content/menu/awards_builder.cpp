@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "game/core/profile_store.h"
 #include "game/meta/gui_awards.h"
+#include "game/meta/gui_information.h"
 
 namespace content {
 namespace {
@@ -190,8 +191,8 @@ class AwardsPager : public engine::Component {
 
 MenuPanel BuildAwards(HubContext& hub) {
   MenuPanel screen = ScreenPanel(hub, "AwardsPanel");
-  // Nearly opaque: the hub's buttons stay under it and must not read through.
-  screen.panel->GetComponent<engine::ui::Sprite>()->color.a = 0.95f;
+  // Opaque: the hub's buttons stay under it and must not read through.
+  screen.panel->GetComponent<engine::ui::Sprite>()->color.a = 1.0f;
   ScreenTitle(hub, screen, "AWARDS");
   ScreenBackButton(hub, screen);
   ui::UiBuilder& ui = hub.ui;
@@ -214,10 +215,18 @@ MenuPanel BuildAwards(HubContext& hub) {
     Light(challengesTab, true);
     Light(racesTab, false);
   });
-  racesTab.onClick.Add([&awards, &challengesTab, &racesTab] {
+  auto showRaces = [&awards, &challengesTab, &racesTab] {
     awards.RacesButton();
     Light(racesTab, true);
     Light(challengesTab, false);
+  };
+  racesTab.onClick.Add(showRaces);
+  // The racing explanation's OK opens this screen on its races tab.
+  hub.AfterBuild([&hub, showRaces] {
+    MenuPanel info = hub.Panel("InformationPanel");
+    if (!info.panel) return;
+    if (auto* explanations = info.panel->GetComponent<game::GUI_Information>())
+      explanations->awardsRacesButton = showRaces;
   });
 
   GameObject& challenges = ui.Fill("AwardsChallenges", panel).gameObject();

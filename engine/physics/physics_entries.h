@@ -11,6 +11,7 @@
 
 namespace engine {
 class Collider;
+class HingeJoint;
 class Rigidbody;
 }  // namespace engine
 
@@ -59,6 +60,16 @@ struct BodyEntry {
   bool kinematic = false;
   // State as the step began, for the relative velocity of contacts.
   Vec3 stepVelocity{0.0f}, stepAngularVelocity{0.0f}, stepCom{0.0f};
+};
+
+// A hinge between a body and the world; its Bullet constraint exists while the body has its
+// Bullet object, and goes whenever the body is rebuilt (it is made again before the next step).
+struct JointEntry {
+  HingeJoint* joint = nullptr;
+  long serial = 0;
+  BodyEntry* body = nullptr;
+  std::unique_ptr<btHingeConstraint> constraint;
+  Vec3 localAxis{0.0f, 0.0f, 1.0f};  // in the body's frame
 };
 
 // The collider a Bullet result stands for: an object of its own, or a child of a compound.

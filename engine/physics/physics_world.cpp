@@ -5,6 +5,7 @@
 #include "engine/core/scene.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics_world_impl.h"
 #include "engine/physics/rigidbody.h"
 
@@ -19,6 +20,7 @@ void Adopt(Scene& scene, PhysicsWorld& world) {
       if (!c->isActiveAndEnabled()) continue;
       if (auto* rb = dynamic_cast<Rigidbody*>(c.get())) world.Register(*rb);
       if (auto* col = dynamic_cast<Collider*>(c.get())) world.Register(*col);
+      if (auto* joint = dynamic_cast<HingeJoint*>(c.get())) world.Register(*joint);
     }
   }
 }
@@ -69,5 +71,7 @@ void PhysicsWorld::MarkDirty(Collider& c) { impl_->Dirty(c); }
 void PhysicsWorld::Register(Rigidbody& rb) { impl_->Add(rb); }
 void PhysicsWorld::Unregister(Rigidbody& rb) { impl_->Remove(rb); }
 void PhysicsWorld::MarkDirty(Rigidbody& rb) { impl_->Dirty(rb); }
+void PhysicsWorld::Register(HingeJoint& j) { impl_->Add(j); }
+void PhysicsWorld::Unregister(HingeJoint& j) { impl_->Remove(j); }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 namespace engine {
 
 class Collider;
+class HingeJoint;
 class Rigidbody;
 namespace physics_internal {
 struct WorldImpl;
@@ -55,6 +56,8 @@ class PhysicsWorld : public EngineSystem {
   void Register(Rigidbody& body);
   void Unregister(Rigidbody& body);
   void MarkDirty(Rigidbody& body);
+  void Register(HingeJoint& joint);
+  void Unregister(HingeJoint& joint);
 
  private:
   std::unique_ptr<physics_internal::WorldImpl> impl_;

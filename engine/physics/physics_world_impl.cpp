@@ -9,6 +9,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/hinge_joint.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/rigidbody.h"
 
@@ -55,6 +56,11 @@ WorldImpl::WorldImpl() {
 }
 
 WorldImpl::~WorldImpl() {
+  for (auto& [serial, j] : joints) {
+    if (j->constraint) world->removeConstraint(j->constraint.get());
+    j->joint->entry_ = nullptr;
+  }
+  joints.clear();
   for (auto& [serial, b] : bodies) {
     RemoveBodyObject(*b);
     b->rb->entry_ = nullptr;
@@ -226,6 +232,7 @@ void WorldImpl::RebuildOwnObject(ColliderEntry& c) {
 }
 
 void WorldImpl::RemoveBodyObject(BodyEntry& b) {
+  DropJoints(b);
   if (b.body) world->removeRigidBody(b.body.get());
   b.body.reset();
   b.compound.reset();

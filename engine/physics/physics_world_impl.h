@@ -23,6 +23,8 @@ struct WorldImpl {
   void Add(Rigidbody& rb);
   void Remove(Rigidbody& rb);
   void Dirty(Rigidbody& rb);
+  void Add(HingeJoint& j);
+  void Remove(HingeJoint& j);
   ColliderEntry* FindCollider(long serial) const;
 
   // Brings Bullet's objects in line with the components (attachment, shapes, layers).
@@ -33,6 +35,11 @@ struct WorldImpl {
   // Bullet sweeps only convex bodies; compound ones get the same guard here, after the step.
   void StopFastBodiesAtObstacles();
   void Step(float dt);
+  // Joints: made for bodies that have their Bullet object, motors pushed, speeds read back.
+  void BuildJoints();
+  void PushJoints(float dt);
+  void PullJoints();
+  void DropJoints(BodyEntry& b);
 
   bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, uint32_t layerMask,
                RaycastHit* hit, const Rigidbody* ignore);
@@ -55,6 +62,7 @@ struct WorldImpl {
 
   std::map<long, std::unique_ptr<ColliderEntry>> colliders;  // by serial: a stable order
   std::map<long, std::unique_ptr<BodyEntry>> bodies;
+  std::map<long, std::unique_ptr<JointEntry>> joints;
   long nextSerial = 1;
   bool structureDirty = false;
   uint64_t matrixVersion = 0;

@@ -74,11 +74,14 @@ void WorldImpl::StopFastBodiesAtObstacles() {
 
 void WorldImpl::Step(float dt) {
   Rebuild();
+  BuildJoints();
   PushState(dt);
+  PushJoints(dt);
   world->stepSimulation(dt, 0, dt);
   ++steps;
   StopFastBodiesAtObstacles();
   PullState(dt);
+  PullJoints();
   contacts.Collect(*dispatcher, [this](long serial) { return FindCollider(serial); });
 }
 

@@ -85,8 +85,12 @@ void GUI_BackButton::ClosePanel(std::string_view name) {
   } else if (name == "QuitGamePanel") {
     Reverse(quitGamePanel);
   } else if (name == "DailyBonus") {
-    Reverse(dailybonusPanel);
-    clearPurchaseButtons = true;
+    if (dailyBonusClose) {
+      dailyBonusClose();
+    } else {
+      Reverse(dailybonusPanel);
+      clearPurchaseButtons = true;
+    }
   } else if (name == "RacingMode") {
     Reverse(racingmodePanel);
     Forward(modeSelection);

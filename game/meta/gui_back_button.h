@@ -44,6 +44,9 @@ class GUI_BackButton : public engine::Component {
   // screens that own them.
   std::function<void()> settingsCloseButton;
   std::function<void()> closeNotification;
+  // The daily bonus's own close, so the back key lets the menu's notices follow the bonus as
+  // its close button does; without it the bonus panel only fades out.
+  std::function<void()> dailyBonusClose;
 
   void Update() override;
 

@@ -3,9 +3,11 @@
 // two tabs.
 #include "game/meta/gui_awards.h"
 
+#include "content/widgets/ui_style.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/tween_alpha.h"
 #include "game/core/coins_manager.h"
 #include "game/core/coins_manager_silver.h"
 #include "game/core/profile_store.h"
@@ -187,6 +189,28 @@ TEST_F(AwardsTest, TheChallengesOpenOnThePageOfTheNextAwardToClaim) {
   EXPECT_TRUE(a.challengesCompletedButtons[22]->activeInHierarchy());
   Tap("ClaimButton23");
   EXPECT_EQ(Gold(), 2700);
+}
+
+TEST_F(AwardsTest, TheRacingExplanationOpensTheScreenOnItsRacesTab) {
+  ProfileStore::WriteInt("Race1Win", 1);
+  ProfileStore::WriteInt("RACESCOMPLETED", 1);
+  Open();
+  // The race board open over mode selection, as after a won race.
+  h.FindComponent<engine::ui::TweenAlpha>("ModeSelection")->PlayForward();
+  h.FindComponent<engine::ui::TweenAlpha>("RacingMode")->PlayForward();
+  h.StepSeconds(0.7);
+  ASSERT_TRUE(Shown("InformationPanelRacing"));
+  Tap("InformationPanelRacingOK");
+  h.StepSeconds(1.0);
+  ASSERT_TRUE(Shown("AwardsPanel"));
+  GUI_Awards& a = *h.FindComponent<GUI_Awards>("AwardsPanel");
+  EXPECT_TRUE(a.races->activeSelf());
+  EXPECT_FALSE(a.challenges->activeSelf());
+  EXPECT_EQ(Race(a, 0), State::Claimable);
+  // The tab shown is the tab lit.
+  EXPECT_EQ(h.FindComponent<engine::ui::Sprite>("AwardsRacesTab")->color, content::style::kAccent);
+  EXPECT_EQ(h.FindComponent<engine::ui::Sprite>("AwardsChallengesTab")->color,
+            content::style::kPlateLight);
 }
 
 }  // namespace
