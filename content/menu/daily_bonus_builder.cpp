@@ -15,6 +15,7 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/culture.h"
+#include "engine/sound/audio_source.h"
 #include "engine/ui/label.h"
 #include "engine/ui/tween_alpha.h"
 #include "engine/ui/tween_position.h"
@@ -203,6 +204,22 @@ GameObject& Badge(ui::UiBuilder& ui, GameObject& button, Vec2 at, std::function<
   return dot.gameObject();
 }
 
+// A tick each time a sector boundary passes the pointer, so the slow-down is heard.
+class WheelTicks : public engine::Component {
+ public:
+  engine::Transform* art = nullptr;
+  engine::AudioSource* tick = nullptr;
+  void LateUpdate() override {
+    const int sector =
+        static_cast<int>(std::floor(art->localEulerAngles().z / SpinningWheel::kSectorDegrees));
+    if (sector != last_ && last_ >= 0) tick->PlayOneShot("tick");
+    last_ = sector;
+  }
+
+ private:
+  int last_ = -1;
+};
+
 // The pop-up that tells what the claim gave; its OK closes the bonus.
 struct RewardNotice {
   engine::ui::Widget* cover = nullptr;
@@ -370,6 +387,12 @@ MenuPanel WheelPanel(HubContext& hub, GameObject& panel, SpinningWheel& wheel) {
   auto& spin = ui.Button("SpinButton", p, {0.5f, 0.5f}, {330, -60}, {260, 84}, "SPIN");
   spin.onClick.Add([&wheel] { wheel.SpinButton(); });
   wheel.spinButton = &spin.gameObject();
+  // A way back before the spin; it goes with the spin button.
+  auto& later =
+      ui.Button("SpinWheelClose", spin.gameObject(), {0.5f, 0.5f}, {0, -100}, {200, 56}, "LATER");
+  later.GetComponent<Sprite>()->color = style::kPlateLight;
+  later.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
+  later.onClick.Add([&wheel] { wheel.spinWheelPanel->PlayReverse(); });
   auto& claim = ui.Button("ClaimRewardButton", p, {0.5f, 0.5f}, {330, -60}, {260, 84}, "CLAIM");
   claim.onClick.Add([&wheel] { wheel.ClaimReward(); });
   claim.gameObject().SetActive(false);
@@ -382,6 +405,10 @@ MenuPanel WheelPanel(HubContext& hub, GameObject& panel, SpinningWheel& wheel) {
   rb.SetUseGravity(false);
   rb.SetAngularDrag(0.0f);
   rb.SetMaxAngularVelocity(20.0f);  // rad/s: above the fastest spin
+  auto& ticks = body.AddComponent<WheelTicks>();
+  ticks.art = &art.transform();
+  ticks.tick = &body.AddComponent<engine::AudioSource>("tick", false, 0.7f);
+  ticks.tick->ignoreListenerPause = true;
   auto& hinge = body.AddComponent<engine::HingeJoint>();
   wheel.pivotPoint = &hinge;
   wheel.wheel = &body;

@@ -153,8 +153,18 @@ TEST_F(SpinningWheelTest, SeededSpinsPayTheSectorUnderThePointerOnceAndStartTheW
     TapAndSettle("FreeGiftOpenButton");
     TapAndSettle("FreeGiftButton");
     ASSERT_TRUE(Shown("SpinWheelPanel"));
+    if (seed == 1) {
+      // Not now: the panel closes without a spin, and opens again.
+      TapAndSettle("SpinWheelClose");
+      EXPECT_TRUE(Hidden("SpinWheelPanel"));
+      EXPECT_TRUE(GiftClickable());
+      TapAndSettle("FreeGiftOpenButton");
+      TapAndSettle("FreeGiftButton");
+      ASSERT_TRUE(Shown("SpinWheelPanel"));
+    }
     Tap("SpinButton");
     EXPECT_FALSE(wheel->spinButton->activeSelf());
+    EXPECT_FALSE(h.Find("SpinWheelClose")->activeInHierarchy()) << "LATER goes with SPIN";
     // Full power for three seconds, then the slow-down: the wheel keeps turning meanwhile.
     h.StepSeconds(2.0);
     EXPECT_TRUE(wheel->spin);
