@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/menu/menu_screens.h"
+#include "content/menu/ready_badge.h"
 #include "content/meta/award_table.h"
 #include "content/modes/challenge_table.h"
 #include "content/modes/race_settings.h"
@@ -221,8 +222,11 @@ MenuPanel BuildAwards(HubContext& hub) {
     Light(challengesTab, false);
   };
   racesTab.onClick.Add(showRaces);
-  // The racing explanation's OK opens this screen on its races tab.
+  // The racing explanation's OK opens this screen on its races tab; the hub's button carries a
+  // badge while an award waits to be collected.
   hub.AfterBuild([&hub, showRaces] {
+    if (MenuPanel hubPanel = hub.Panel("MainMenu"); hubPanel.panel)
+      HubBadge(hub.ui, hubPanel.panel->gameObject(), "AwardsButton", &GUI_Awards::AnyToClaim);
     MenuPanel info = hub.Panel("InformationPanel");
     if (!info.panel) return;
     if (auto* explanations = info.panel->GetComponent<game::GUI_Information>())

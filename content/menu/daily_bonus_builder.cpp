@@ -8,6 +8,7 @@
 
 #include "content/game_content.h"
 #include "content/menu/menu_screens.h"
+#include "content/menu/ready_badge.h"
 #include "content/meta/daily_bonus_table.h"
 #include "content/widgets/ui_style.h"
 #include "engine/core/component.h"
@@ -186,23 +187,6 @@ class DailyBonusStatus : public engine::Component {
     line->text = text;
   }
 };
-
-// A dot on a button while it has something to give.
-class ReadyBadge : public engine::Component {
- public:
-  std::function<bool()> ready;
-  GameObject* dot = nullptr;
-  void Update() override { dot->SetActive(ready()); }
-};
-
-GameObject& Badge(ui::UiBuilder& ui, GameObject& button, Vec2 at, std::function<bool()> ready) {
-  auto& dot = ui.Plate(button.name() + "Badge", button, {1.0f, 1.0f}, at, {22, 22}, style::kDanger);
-  dot.cornerRadius = 11.0f;
-  auto& badge = button.AddComponent<ReadyBadge>();
-  badge.ready = std::move(ready);
-  badge.dot = &dot.gameObject();
-  return dot.gameObject();
-}
 
 // A tick each time a sector boundary passes the pointer, so the slow-down is heard.
 class WheelTicks : public engine::Component {
@@ -467,7 +451,7 @@ MenuPanel BuildDailyBonus(HubContext& hub) {
   gift.GetComponent<Sprite>()->color = style::kPlateLight;
   gift.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
   gift.onClick.Add([&wheel] { wheel.FreeGiftButton(); });
-  Badge(ui, gift.gameObject(), {-6, -6}, [] { return SpinningWheel::WaitOver(); });
+  ReadyBadge(ui, gift.gameObject(), {-6, -6}, [] { return SpinningWheel::WaitOver(); });
   FreeGiftSheet(ui, panel, wheel);
   MenuPanel wheelPanel = WheelPanel(hub, panel, wheel);
 
@@ -495,7 +479,7 @@ MenuPanel BuildDailyBonus(HubContext& hub) {
 
   // A car won shows in the garage as the player's at once; the hub's button carries a badge
   // while the day's bonus or the wheel is there to take.
-  hub.AfterBuild([&hub, &bonus, &wheel] {
+  hub.AfterBuild([&hub, &bonus] {
     MenuPanel garage = hub.Panel("CarSelectionPanel");
     game::GUI_CarSelection* cars =
         garage.panel ? garage.panel->gameObject().GetComponentInChildren<game::GUI_CarSelection>()
@@ -503,14 +487,10 @@ MenuPanel BuildDailyBonus(HubContext& hub) {
     bonus.onCarWon = [cars](const std::string&) {
       if (cars) cars->UpdateCars();
     };
-    MenuPanel hubPanel = hub.Panel("MainMenu");
-    if (!hubPanel.panel) return;
-    for (engine::Transform* child : hubPanel.panel->transform().children()) {
-      if (child->gameObject().name() != "DailyBonusButton") continue;
-      Badge(hub.ui, child->gameObject(), {-8, -8},
-            [&bonus] { return bonus.rewardTime || SpinningWheel::WaitOver(); });
+    if (MenuPanel hubPanel = hub.Panel("MainMenu"); hubPanel.panel) {
+      HubBadge(hub.ui, hubPanel.panel->gameObject(), "DailyBonusButton",
+               [&bonus] { return bonus.rewardTime || SpinningWheel::WaitOver(); });
     }
-    (void)wheel;
   });
   return screen;
 }

@@ -36,6 +36,14 @@ int GUI_Awards::ChallengeAwardsUnlocked() {
 
 int GUI_Awards::RaceAwardsUnlocked() { return Unlocked(kRacesCompletedKey, kRaceAwards); }
 
+bool GUI_Awards::AnyToClaim() {
+  for (int i = 0; i < ChallengeAwardsUnlocked(); ++i)
+    if (!ProfileStore::Contains(Key(kChallengeAwardPrefix, i))) return true;
+  for (int j = 0; j < RaceAwardsUnlocked(); ++j)
+    if (!ProfileStore::Contains(Key(kRaceAwardPrefix, j))) return true;
+  return false;
+}
+
 void GUI_Awards::Start() {
   WriteCounts();
   ShowChallengeAwards();

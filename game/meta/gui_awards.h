@@ -60,6 +60,8 @@ class GUI_Awards : public engine::Component {
   // How many awards of each list are unlocked, as the profile says (kept in range).
   static int ChallengeAwardsUnlocked();
   static int RaceAwardsUnlocked();
+  // Whether some unlocked award is still to collect (the hub's button shows it).
+  static bool AnyToClaim();
 
  private:
   void WriteCounts();

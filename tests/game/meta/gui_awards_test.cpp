@@ -181,6 +181,18 @@ TEST_F(AwardsTest, TheTabsSwapTheListsAndBackClosesTheScreen) {
   EXPECT_TRUE(Shown("MainMenu"));
 }
 
+TEST_F(AwardsTest, TheHubsButtonCarriesABadgeWhileAnAwardWaits) {
+  ProfileStore::WriteInt("AWARDSCOMPLETED", 1);
+  ProfileStore::WriteInt("Awards0", 1);
+  ProfileStore::WriteInt("RACESCOMPLETED", 1);
+  OpenAwards();
+  EXPECT_TRUE(h.Find("AwardsButtonBadge")->activeSelf()) << "race award 1 is there to take";
+  TapAndSettle("AwardsRacesTab");
+  Tap("RaceClaim01");
+  h.Step();
+  EXPECT_FALSE(h.Find("AwardsButtonBadge")->activeSelf());
+}
+
 TEST_F(AwardsTest, TheChallengesOpenOnThePageOfTheNextAwardToClaim) {
   ProfileStore::WriteInt("AWARDSCOMPLETED", 25);
   for (int i = 0; i < 22; ++i) ProfileStore::WriteInt("Awards" + std::to_string(i), 1);

@@ -101,6 +101,7 @@ TEST_F(DailyBonusTest, TheTimeSinceTheLastClaimDecidesWhetherAndWhichDayOpens) {
     EXPECT_EQ(Due(), c.due);
     EXPECT_EQ(Ticked(), Days(c.due));
     EXPECT_EQ(h.FindComponent<game::GUI_TopBar>("TopBar")->purchaseButtons, c.opens);
+    EXPECT_TRUE(h.Find("DailyBonusButtonBadge")->activeSelf()) << "the wheel has never turned";
     if (c.opens) {
       EXPECT_EQ(Text("DailyBonusClaimLabel"), "CLAIM DAY " + std::to_string(c.due + 1));
     } else {
