@@ -1,5 +1,7 @@
 #include "content/menu/board_widgets.h"
 
+#include <cstdio>
+
 #include "content/widgets/ui_style.h"
 
 namespace content::boards {
@@ -37,6 +39,12 @@ engine::ui::Button& FaceButton(ui::UiBuilder& ui, const std::string& name, GameO
 }
 
 }  // namespace
+
+std::string TwoDigits(int n) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", n);
+  return text;
+}
 
 engine::ui::Label& CoinAmount(ui::UiBuilder& ui, const std::string& name, GameObject& parent,
                               Vec2 anchor, Vec2 at, bool gold, float fontSize) {
@@ -197,13 +205,13 @@ RewardDetails Rewards(ui::UiBuilder& ui, const std::string& name, GameObject& pa
   r.gold = &CoinAmount(ui, name + "RewardGold", parent, {0.0f, 1.0f}, {40, y - 40}, true, 32.0f);
   r.silver =
       &CoinAmount(ui, name + "RewardSilver", parent, {0.0f, 1.0f}, {230, y - 40}, false, 32.0f);
-  // Paid already: a stamp across the reward.
+  // Paid already: a stamp on the caption's row, beside "REWARD", so both amounts stay readable.
   auto& stamp =
-      ui.Plate(name + "RecievedStamp", parent, {1.0f, 1.0f}, {-90, y - 24}, {150, 46}, kDone);
+      ui.Plate(name + "RecievedStamp", parent, {1.0f, 1.0f}, {-86, y + 4}, {140, 40}, kDone);
   stamp.cornerRadius = 8.0f;
-  stamp.gameObject().transform().SetLocalEulerAngles({0.0f, 0.0f, 10.0f});
-  auto& text = ui.Text(name + "RecievedText", stamp.gameObject(), {0.5f, 0.5f}, {0, 0}, {150, 46},
-                       "RECEIVED", 30.0f, "display");
+  stamp.gameObject().transform().SetLocalEulerAngles({0.0f, 0.0f, 6.0f});
+  auto& text = ui.Text(name + "RecievedText", stamp.gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 40},
+                       "RECEIVED", 28.0f, "display");
   text.color = {0.05f, 0.2f, 0.1f, 1.0f};
   text.effect = engine::ui::TextEffect::None;
   r.stamp = &stamp.gameObject();

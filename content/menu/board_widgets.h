@@ -40,6 +40,9 @@ struct CardLook {
 CardWidgets Card(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Vec2 at, Vec2 size,
                  const CardLook& look);
 
+// A board's number in two digits, as its object names and progress texts write it ("07").
+std::string TwoDigits(int n);
+
 // A coin icon and its amount.
 engine::ui::Label& CoinAmount(ui::UiBuilder& ui, const std::string& name, GameObject& parent,
                               Vec2 anchor, Vec2 at, bool gold, float fontSize);

@@ -20,8 +20,6 @@ using engine::ui::HorizontalAlign;
 
 constexpr Vec2 kCardSize{96.0f, 78.0f};
 
-std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 // A small card: only its number in the middle, a tick once completed, a lock until open.
 void ChallengeCard(ui::UiBuilder& ui, engine::GameObject& root, game::GUI_Challenges& rules,
                    int n) {
@@ -31,7 +29,7 @@ void ChallengeCard(ui::UiBuilder& ui, engine::GameObject& root, game::GUI_Challe
   int column = (n - 1) % 6;
   int row = (n - 1) / 6;
   Vec2 at{-520.0f + 106.0f * static_cast<float>(column), 170.0f - 86.0f * static_cast<float>(row)};
-  std::string name = "SelectChallenge" + Two(n);
+  std::string name = "SelectChallenge" + boards::TwoDigits(n);
   boards::CardWidgets card = boards::Card(ui, name, root, at, kCardSize, look);
   card.title->gameObject().SetActive(false);
   card.goal->gameObject().SetActive(false);
@@ -91,7 +89,8 @@ MenuPanel BuildChallengeBoard(HubContext& hub) {
   rules.rewardGold = reward.gold;
   rules.rewardSilver = reward.silver;
   rules.recievedStamp = reward.stamp;
-  rules.rewardGold->text = rules.rewardSilver->text = "-";
+  rules.rewardGold->text = "-";
+  rules.rewardSilver->text = "-";
   rules.challengesCompletedLabel =
       &ui.Text("ChallengesCompletedLabel", details, {0.5f, 1.0f}, {0, -276}, {470, 34},
                "No challenge completed yet.", style::kBody, "bold");

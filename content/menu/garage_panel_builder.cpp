@@ -127,15 +127,15 @@ void BuildSpecs(Built& b) {
                       &b.g->brakesFillBar};
   for (int i = 0; i < 4; ++i) {
     float y = -88.0f - 54.0f * static_cast<float>(i);
-    Label& l =
-        Caption(ui, std::string("Spec") + names[i], panel.gameObject(), {0.0f, 1.0f}, {170, y},
-                {300, 28}, names[i], style::kSmall, "bold", engine::ui::HorizontalAlign::Left);
+    Label& l = Caption(ui, std::string("SpecsLabel") + names[i], panel.gameObject(), {0.0f, 1.0f},
+                       {170, y}, {300, 28}, names[i], style::kSmall, "bold",
+                       engine::ui::HorizontalAlign::Left);
     l.color = style::kTextDim;
-    Sprite& track = ui.Plate(std::string("SpecTrack") + names[i], panel.gameObject(), {0.0f, 1.0f},
+    Sprite& track = ui.Plate(std::string("SpecsTrack") + names[i], panel.gameObject(), {0.0f, 1.0f},
                              {170, y - 26}, {300, 12}, kBarOff);
     track.cornerRadius = 6.0f;
     track.shadow.enabled = false;
-    Sprite& fill = ui.Plate(std::string("SpecFill") + names[i], panel.gameObject(), {0.0f, 1.0f},
+    Sprite& fill = ui.Plate(std::string("SpecsFill") + names[i], panel.gameObject(), {0.0f, 1.0f},
                             {170, y - 26}, {300, 12}, style::kAccent);
     fill.cornerRadius = 6.0f;
     fill.shadow.enabled = false;

@@ -5,6 +5,7 @@
 #include "content/menu/menu_screens.h"
 #include "content/widgets/ui_style.h"
 #include "engine/core/scene.h"
+#include "engine/platform/culture.h"
 #include "engine/ui/tween_alpha.h"
 #include "game/core/coins_manager.h"
 #include "game/core/coins_manager_silver.h"
@@ -132,6 +133,13 @@ MenuPanel BuildModeSelection(HubContext& hub) {
       rules.priceLabels[tag] = card.gold;
       rules.priceLabelsSilver[tag] = card.silver;
       rules.notificationIcons[static_cast<size_t>(noticeOfMode[i])] = card.notice;
+      // The board refreshes the other three tags every frame; the challenges' tag (rarely seen
+      // locked, since the first launch opens it) carries its price from the start.
+      if (tag == 0) {
+        const engine::Culture& culture = engine::Culture::Current();
+        card.gold->text = culture.Format(rules.challengesPrice, "N0");
+        card.silver->text = culture.Format(rules.challengesPriceSilver, "N0");
+      }
     }
     Wire(card, i + 1, &rules);
     if (i == 5) FreeModeWait(ui, *card.root, rules);

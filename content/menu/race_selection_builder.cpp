@@ -18,8 +18,6 @@ using engine::ui::HorizontalAlign;
 
 constexpr Vec2 kCardSize{140.0f, 190.0f};
 
-std::string Two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 // A narrow card: the race's name under the badge in large type, NEXT on the one to run next.
 void RaceCard(ui::UiBuilder& ui, engine::GameObject& root, game::GUI_RacingMode& rules, int n) {
   const RaceRecord& race = RaceSettings::Instance().Race(n);
@@ -29,7 +27,7 @@ void RaceCard(ui::UiBuilder& ui, engine::GameObject& root, game::GUI_RacingMode&
   look.coins = false;
   int column = (n - 1) % 5;
   Vec2 at{-480.0f + 150.0f * static_cast<float>(column), n <= 5 ? 95.0f : -105.0f};
-  std::string name = "SelectRace" + Two(n);
+  std::string name = "SelectRace" + boards::TwoDigits(n);
   boards::CardWidgets card = boards::Card(ui, name, root, at, kCardSize, look);
   auto* goal = card.goal->gameObject().GetComponent<engine::ui::Widget>();
   goal->SetAnchoredPosition({0.0f, -20.0f});
@@ -101,7 +99,8 @@ MenuPanel BuildRaceSelection(HubContext& hub) {
   rules.totalPlayed = stat("TotalPlayed", "RACED", 110);
   rules.totalWon = stat("TotalWon", "WON", 290);
   // Nothing picked yet: dashes rather than a reward of zeros.
-  rules.rewardGold->text = rules.rewardSilver->text = "-";
+  rules.rewardGold->text = "-";
+  rules.rewardSilver->text = "-";
   rules.racesCompletedLabel = &ui.Text("RacesCompletedLabel", root, {0.5f, 0.0f}, {-100, 50},
                                        {540, 36}, "No race won yet.", style::kBody, "bold");
   auto& go = ui.Button("RaceContinueButton", details, {0.5f, 0.0f}, {0, 52}, {280, 72}, "RACE");

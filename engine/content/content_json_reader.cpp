@@ -158,7 +158,10 @@ class TreeBuilder : public nlohmann::json_sax<ContentJson> {
     std::string path;
     for (const Frame& frame : frames_) {
       if (frame.array) {
-        path += "[" + std::to_string(frame.index - 1) + "]";
+        // Appended piece by piece: "[" + std::to_string(...) trips GCC 12's -Wrestrict.
+        path += '[';
+        path += std::to_string(frame.index - 1);
+        path += ']';
       } else {
         if (!path.empty()) path += ".";
         path += frame.key;

@@ -29,6 +29,13 @@ TEST_F(ModeSelectionTest, ALockedModeAsksFirstAndCancelLeavesItsModeChosen) {
   EXPECT_EQ(ProfileStore::ReadInt("GameMode"), 4);
   EXPECT_EQ(ProfileStore::ReadInt("RacingModeUnlock"), 0);
   EXPECT_EQ(Alpha("ModeSelection"), 1.0f) << "the board stays";
+  // Every locked card carries its price, the challenges' too (the board refreshes only the
+  // other three each frame).
+  for (const char* card : {"SelectChallenges", "SelectPoliceChase", "SelectTimeTrail"}) {
+    SCOPED_TRACE(card);
+    EXPECT_NE(h.FindComponent<engine::ui::Label>(std::string(card) + "Gold")->text, "0");
+    EXPECT_NE(h.FindComponent<engine::ui::Label>(std::string(card) + "Silver")->text, "0");
+  }
 }
 
 TEST_F(ModeSelectionTest, BuyingRacingPaysBothCoinsAndGoesStraightToTheRaceList) {
