@@ -2,7 +2,8 @@
 # The way in, in a window (--frame-stats), three sessions of each on fresh scratch profiles:
 #  - launch to the splash's first frame (no --scene, a first launch);
 #  - the worst frame of the first-start screen while the menu waits, loaded and held, behind it;
-#  - the continue press to the hub: the scene change and the hub's first frame.
+#  - the continue press to the hub: the scene's build, and the press to the end of the hub's first
+#    frame (sceneChangeToFrameMs: from the start of the frame that handled the press).
 # Run it under a display: xvfb-run -a -s "-screen 0 1280x720x24" bench/launch_to_hub.sh
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,7 +20,7 @@ for i in 1 2 3; do
       --profile "$scratch/b$i.db" 2>/dev/null | stats)
   c=$("$game" --frame-stats --scene FirstStart "${returning[@]}" --script "$scratch/continue.txt" \
       --seconds 5 --profile "$scratch/c$i.db" 2>/dev/null | stats)
-  printf 'run %d: launch to splash %s ms | first-start worst frame %s ms (p99 %s) | continue: scene change %s ms, worst frame after %s ms\n' \
+  printf 'run %d: launch to splash %s ms | first-start worst frame %s ms (p99 %s) | continue: build %s ms, press to the hub'"'"'s first frame %s ms\n' \
     "$i" "$(field "$a" startupMs)" "$(field "$b" frameWorstMs)" "$(field "$b" frameP99Ms)" \
-    "$(field "$c" sceneChangeMs)" "$(field "$c" frameWorstMs)"
+    "$(field "$c" sceneChangeMs)" "$(field "$c" sceneChangeToFrameMs)"
 done

@@ -26,6 +26,11 @@ void FrameStats::EndOfFrame() {
   if (startupMs_ == 0) {
     startupMs_ = Ms(now - start_);
   } else {
+    if (awaitingFirstFrame_) {
+      // The frame that changed scene ended with the build; this one is the new scene's first.
+      awaitingFirstFrame_ = false;
+      sceneChangeToFrameMs_ = std::max(sceneChangeToFrameMs_, Ms(now - changeAsked_));
+    }
     frameMs_.push_back(static_cast<float>(Ms(now - last_)));
   }
   simulated_ += engine::Time::unscaledDeltaTime;
@@ -35,12 +40,14 @@ void FrameStats::EndOfFrame() {
 
 void FrameStats::OnSceneUnloading(engine::Scene&) {
   unloading_ = Clock::now();
+  changeAsked_ = last_;  // the end of the frame before: this frame's start
   changing_ = true;
 }
 
 void FrameStats::OnSceneLoaded(engine::Scene&) {
   if (!changing_) return;  // the first scene of the session belongs to start-up
   changing_ = false;
+  awaitingFirstFrame_ = true;
   sceneChangeMs_ = std::max(sceneChangeMs_, Ms(Clock::now() - unloading_));
 }
 
@@ -64,6 +71,7 @@ FrameStats::Summary FrameStats::Summarize() const {
   s.wallSeconds = Ms(last_ - start_) / 1000.0;
   s.startupMs = startupMs_;
   s.sceneChangeMs = sceneChangeMs_;
+  s.sceneChangeToFrameMs = sceneChangeToFrameMs_;
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) == 0)
     s.peakMemoryMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -81,6 +89,7 @@ nlohmann::ordered_json FrameStats::ToJson(const Summary& s) {
                                  {"timesRealTime", Round(speed, 1)},
                                  {"startupMs", Round(s.startupMs, 2)},
                                  {"sceneChangeMs", Round(s.sceneChangeMs, 2)},
+                                 {"sceneChangeToFrameMs", Round(s.sceneChangeToFrameMs, 2)},
                                  {"peakMemoryMB", Round(s.peakMemoryMB, 1)}};
   if (s.drawCallsMedian >= 0) {
     json["drawCallsMedian"] = s.drawCallsMedian;

@@ -30,6 +30,9 @@ class FrameStats : public engine::EngineSystem {
     double simulatedSeconds = 0, wallSeconds = 0;
     double startupMs = 0;      // process start to the end of the first frame
     double sceneChangeMs = 0;  // the slowest unload-and-build of a scene
+    // The slowest change as the player sees it: from the start of the frame that asked for it
+    // (a press handled in that frame) to the end of the new scene's first frame.
+    double sceneChangeToFrameMs = 0;
     double peakMemoryMB = 0;   // resident set, whole process
     int drawCallsMedian = -1;  // -1: nothing was drawn (headless)
     int drawCallsMax = -1;
@@ -42,12 +45,15 @@ class FrameStats : public engine::EngineSystem {
   Clock::time_point start_;
   Clock::time_point last_;
   Clock::time_point unloading_{};
+  Clock::time_point changeAsked_{};
   bool changing_ = false;
+  bool awaitingFirstFrame_ = false;
   std::vector<float> frameMs_;
   std::function<int()> drawCalls_;
   std::vector<int> drawCallCounts_;
   double startupMs_ = 0;
   double sceneChangeMs_ = 0;
+  double sceneChangeToFrameMs_ = 0;
   double simulated_ = 0;
 };
 

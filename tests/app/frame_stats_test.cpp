@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
 
 #include "app/lib/game_app.h"
 
@@ -29,6 +31,25 @@ TEST(FrameStatsTest, TheEndLineCarriesTheSessionsCostsOnlyWhenAskedFor) {
   ASSERT_EQ(overtake::RunGame({"--headless", "--scene", "3", "--frames", "10"}, plain, err), 0);
   EXPECT_FALSE(
       nlohmann::json::parse(plain.str().substr(0, plain.str().find('\n'))).contains("frameStats"));
+}
+
+// The continue into the hub as the player sees it: from the frame of the press to the end of the
+// hub's first frame, which holds the scene's build and more.
+TEST(FrameStatsTest, ASceneChangeIsTimedFromThePressToTheNewScenesFirstFrame) {
+  std::string script = ::testing::TempDir() + "/frame_stats_continue.txt";
+  std::ofstream(script) << "at 3 tap ContinueButton\n";
+  std::ostringstream out, err;
+  ASSERT_EQ(overtake::RunGame(
+                {"--headless", "--scene", "FirstStart", "--set", "FirstTime=int:1", "--set",
+                 "NewUpdate=int:1", "--script", script, "--seconds", "3.5", "--frame-stats"},
+                out, err),
+            0)
+      << err.str();
+  auto line = nlohmann::json::parse(out.str().substr(0, out.str().find('\n')));
+  EXPECT_EQ(line["sceneIndex"], 1) << out.str();
+  const auto& s = line["frameStats"];
+  EXPECT_GT(s["sceneChangeMs"].get<double>(), 0.0);
+  EXPECT_GT(s["sceneChangeToFrameMs"].get<double>(), s["sceneChangeMs"].get<double>());
 }
 
 }  // namespace
