@@ -73,11 +73,34 @@ float WallLight(const glm::vec3& p) {
   return 1.35f - 1.1f * std::min(h, 0.8f);
 }
 
+// The floor between the turntable and the walls. A software renderer shades every pixel a mesh
+// covers, even where the table or the walls are drawn over it afterwards, and the floor is the
+// largest surface in view: a ring leaves out the part under the table and the corners outside
+// the walls. Rings of vertices carry the baked pool of light.
+MeshData FloorRing(const glm::vec4& colour) {
+  constexpr int kSegments = 48;
+  constexpr int kRings = 6;
+  const float inner = kTableRadius - 0.2f;  // under the table's rim, so no gap shows
+  const float outer = kRoomRadius + 0.4f;   // under the walls
+  MeshData ring;
+  auto at = [&](int segment, int band) {
+    float a = 2.0f * engine::Mathf::PI * static_cast<float>(segment) / kSegments;
+    float r = inner + (outer - inner) * static_cast<float>(band) / kRings;
+    return glm::vec3(r * std::cos(a), 0.0f, r * std::sin(a));
+  };
+  for (int band = 0; band < kRings; ++band) {
+    for (int s = 0; s < kSegments; ++s) {
+      ring.AddConvexFace({at(s, band), at(s + 1, band), at(s + 1, band + 1), at(s, band + 1)},
+                         {0.0f, -1.0f, 0.0f}, colour);
+    }
+  }
+  return ring;
+}
+
 // The room: a polished dark floor, walls of panels with a light strip between each pair, a
 // ceiling with soft boxes over the table. Built as few meshes as it can: one per material.
 void BuildRoom(Scene& scene) {
-  MeshData floor = MeshKit::Plane(2.0f * kRoomRadius + 4.0f, 2.0f * kRoomRadius + 4.0f,
-                                  Solid(0.1f, 0.105f, 0.12f), 24, 24);
+  MeshData floor = FloorRing(Solid(0.1f, 0.105f, 0.12f).colour);
   // A grid of slightly lighter tiles, so the floor reads as a floor and the turn as a turn.
   for (int i = -6; i <= 6; ++i) {
     float p = static_cast<float>(i) * 2.2f;
@@ -168,7 +191,7 @@ void BuildLights(Scene& scene) {
   auto& look = scene.CreateObject("ShowroomLook").AddComponent<engine::RenderSettings>();
   // A key light from the soft boxes above and in front, a cool fill from below.
   look.sun = {{0.25f, -0.9f, 0.35f}, {1.0f, 0.97f, 0.92f}, 0.85f};
-  look.ambient = {{0.34f, 0.37f, 0.45f}, {0.14f, 0.13f, 0.13f}, 1.0f};
+  look.ambient = {{0.38f, 0.4f, 0.47f}, {0.16f, 0.15f, 0.15f}, 1.0f};
   look.sky = {{0.04f, 0.05f, 0.07f}, {0.08f, 0.09f, 0.12f}, {0.05f, 0.05f, 0.06f}, 0.0f};
   look.fog = {true, {0.05f, 0.06f, 0.08f}, 16.0f, 40.0f};
   struct Lamp {
@@ -177,11 +200,11 @@ void BuildLights(Scene& scene) {
     Vec3 colour;
     float intensity, range;
   };
-  // Two warm lamps front left and right, a cool rim lamp behind: the paint shows three
-  // highlights as it turns.
+  // A warm key lamp front left and a cool rim lamp behind: the paint shows a warm and a cool
+  // highlight as it turns. Two, not more: a software renderer pays for every lamp on every pixel
+  // of the room as well as the car.
   for (const Lamp& l :
-       {Lamp{"KeyLampLeft", {-4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.4f, 12.0f},
-        Lamp{"KeyLampRight", {4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.2f, 12.0f},
+       {Lamp{"KeyLampLeft", {-4.5f, 3.6f, -3.5f}, {1.0f, 0.93f, 0.82f}, 1.55f, 12.0f},
         Lamp{"RimLamp", {0.0f, 3.0f, 5.5f}, {0.6f, 0.78f, 1.0f}, 1.3f, 11.0f}}) {
     GameObject& o = scene.CreateObject(l.name);
     o.transform().SetPosition(l.at);
