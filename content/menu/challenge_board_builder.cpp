@@ -89,8 +89,10 @@ MenuPanel BuildChallengeBoard(HubContext& hub) {
   rules.rewardGold = reward.gold;
   rules.rewardSilver = reward.silver;
   rules.recievedStamp = reward.stamp;
-  rules.rewardGold->text = "-";
-  rules.rewardSilver->text = "-";
+  // Nothing picked yet: dashes rather than a reward of zeros (built as strings: assigning the
+  // literal trips GCC 12's -Wrestrict).
+  rules.rewardGold->text = std::string(1, '-');
+  rules.rewardSilver->text = std::string(1, '-');
   rules.challengesCompletedLabel =
       &ui.Text("ChallengesCompletedLabel", details, {0.5f, 1.0f}, {0, -276}, {470, 34},
                "No challenge completed yet.", style::kBody, "bold");

@@ -98,9 +98,10 @@ MenuPanel BuildRaceSelection(HubContext& hub) {
   };
   rules.totalPlayed = stat("TotalPlayed", "RACED", 110);
   rules.totalWon = stat("TotalWon", "WON", 290);
-  // Nothing picked yet: dashes rather than a reward of zeros.
-  rules.rewardGold->text = "-";
-  rules.rewardSilver->text = "-";
+  // Nothing picked yet: dashes rather than a reward of zeros (built as strings: assigning the
+  // literal trips GCC 12's -Wrestrict).
+  rules.rewardGold->text = std::string(1, '-');
+  rules.rewardSilver->text = std::string(1, '-');
   rules.racesCompletedLabel = &ui.Text("RacesCompletedLabel", root, {0.5f, 0.0f}, {-100, 50},
                                        {540, 36}, "No race won yet.", style::kBody, "bold");
   auto& go = ui.Button("RaceContinueButton", details, {0.5f, 0.0f}, {0, 52}, {280, 72}, "RACE");
