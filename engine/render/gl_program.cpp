@@ -74,9 +74,9 @@ GLuint CompileAndLink(std::string_view name, const std::string& vertexText,
 }
 
 bool GlProgram::Build(const ShaderSource& source, ShaderDialect dialect, std::string* error) {
-  GLuint program =
-      CompileAndLink(source.name, ShaderLibrary::Compose(dialect, source.vertex, source.defines),
-                     ShaderLibrary::Compose(dialect, source.fragment, source.defines), error);
+  GLuint program = CompileAndLink(
+      source.name, ShaderLibrary::Compose(dialect, source.vertex, source.defines, source.shared),
+      ShaderLibrary::Compose(dialect, source.fragment, source.defines, source.shared), error);
   if (!program) return false;
   if (program_) glDeleteProgram(program_);
   program_ = program;

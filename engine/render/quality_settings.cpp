@@ -10,7 +10,7 @@ QualitySettings QualitySettings::ForLevel(int level) {
       q.msaaSamples = 0;
       q.fxaa = false;
       q.maxLights = 4;
-      q.leanLighting = true;
+      q.perVertexLighting = true;
       q.particleScale = 0.25f;
       break;
     case 1:

@@ -1,9 +1,10 @@
 #pragma once
 // The three quality levels, switchable between frames:
-//   0 low    no shadows, no anti-aliasing, 4 per-pixel lights, particles at a quarter of their
-//   rate; 1 medium no shadows, FXAA in the post pass, 8 lights, particles at half rate; 2 high   a
-//   1024 sun shadow map over the 80 m in front of the camera, FXAA, 16 lights,
-//            full particles.
+//   0 low     no shadows, no anti-aliasing, lit per vertex with 4 lights, particles at a quarter
+//             of their rate;
+//   1 medium  no shadows, FXAA in the post pass, 8 per-pixel lights, particles at half rate;
+//   2 high    a 1024 sun shadow map over the 80 m in front of the camera, FXAA, 16 lights, full
+//             particles.
 // Medium and high use FXAA rather than multisampling: one cheap full-screen pass costs far less
 // than MSAA on software rasterisers and tilers alike (4x MSAA halved the frame rate under Mesa's
 // llvmpipe), and the shadow map is 1024 square for the same reason. Lights beyond the level's count
@@ -16,7 +17,7 @@ struct QualitySettings {
   int msaaSamples = 0;
   bool fxaa = true;
   int maxLights = 8;
-  bool leanLighting = false;  // the lit shader without shadow lookups or highlights from lights
+  bool perVertexLighting = false;  // lit per vertex, fog too: the fragment stage only copies
   bool shadows = false;
   int shadowMapSize = 0;
   float shadowDistance = 0.0f;

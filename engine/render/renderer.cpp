@@ -79,8 +79,10 @@ struct Renderer::Impl {
   HandlePool<Material, MaterialHandle> materials;
   HandlePool<GpuTexture, TextureHandle> textures;
   HandlePool<GpuLookup, LookupHandle> lookups;
-  GlProgram litFull, litLean, depth, sky, billboard, trail, post;
-  GlProgram* lit = &litFull;  // the lit program of the quality being drawn
+  GlProgram litPrograms[2][2];  // [per vertex][textured]
+  GlProgram depth, sky, billboard, trail, post;
+  GlProgram* lit = &litPrograms[0][0];  // the lit program in use
+  bool perVertexLighting = false;       // the quality being drawn lights per vertex
   GLuint instanceVbo = 0;
   GLuint emptyVao = 0;
   GLuint spriteVao = 0, spriteVbo = 0;
@@ -208,8 +210,14 @@ struct Renderer::Impl {
     gpu.sphere = BoundingSphere(mesh);
   }
 
+  struct LightUniforms {
+    glm::vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
+    GLsizei count = 0;
+  };
+
   // Lighting lights nearest the camera first; glow-only lights never light anything.
-  void SetLights(const std::vector<Light>& lights, const glm::vec3& origin, int maxLights) {
+  static LightUniforms ChooseLights(const std::vector<Light>& lights, const glm::vec3& origin,
+                                    int maxLights) {
     std::vector<const Light*> chosen;
     for (const Light& l : lights) {
       if (!l.glowOnly && l.range > 0.0f && l.intensity > 0.0f) chosen.push_back(&l);
@@ -219,35 +227,46 @@ struct Renderer::Impl {
               [&](const Light* a, const Light* b) { return reach(a) < reach(b); });
     const size_t limit = static_cast<size_t>(std::clamp(maxLights, 0, kMaxLights));
     if (chosen.size() > limit) chosen.resize(limit);
-    glm::vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
+    LightUniforms u;
     for (size_t i = 0; i < chosen.size(); ++i) {
       const Light& l = *chosen[i];
-      pos[i] = glm::vec4(l.position - origin, l.range);
+      u.pos[i] = glm::vec4(l.position - origin, l.range);
       const glm::vec3 d =
           glm::length(l.direction) > 1e-6f ? glm::normalize(l.direction) : glm::vec3(0, 0, 1);
-      dir[i] = glm::vec4(d, l.type == LightType::Spot ? 1.0f : 0.0f);
-      col[i] = glm::vec4(l.colour * l.intensity,
-                         std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f)));
+      u.dir[i] = glm::vec4(d, l.type == LightType::Spot ? 1.0f : 0.0f);
+      u.col[i] = glm::vec4(l.colour * l.intensity,
+                           std::cos(glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f)));
     }
-    const auto count = static_cast<GLsizei>(chosen.size());
-    lit->Set("u_lightCount", static_cast<int>(count));
-    if (count > 0) {
-      glUniform4fv(lit->Location("u_lightPosition[0]"), count, &pos[0][0]);
-      glUniform4fv(lit->Location("u_lightDirection[0]"), count, &dir[0][0]);
-      glUniform4fv(lit->Location("u_lightColour[0]"), count, &col[0][0]);
+    u.count = static_cast<GLsizei>(chosen.size());
+    return u;
+  }
+
+  static void SetLights(GlProgram& p, const LightUniforms& u) {
+    p.Set("u_lightCount", static_cast<int>(u.count));
+    if (u.count > 0) {
+      glUniform4fv(p.Location("u_lightPosition[0]"), u.count, &u.pos[0][0]);
+      glUniform4fv(p.Location("u_lightDirection[0]"), u.count, &u.dir[0][0]);
+      glUniform4fv(p.Location("u_lightColour[0]"), u.count, &u.col[0][0]);
     }
   }
 
+  // Switches to the lit program the material needs (textured or not) and sets its surface.
   void SetMaterial(const Material& m) {
+    const GpuTexture* tex = textures.Get(m.texture);
+    GlProgram* wanted = &litPrograms[perVertexLighting ? 1 : 0][tex ? 1 : 0];
+    if (wanted != lit) {
+      lit = wanted;
+      lit->Use();
+    }
     lit->Set("u_baseColour", m.baseColour);
     lit->Set("u_emission", glm::vec3(m.emissionColour));
     lit->Set("u_specular", m.specularColour);
     lit->Set("u_shininess", std::max(m.shininess, 1.0f));
     lit->Set("u_unlit", m.unlit ? 1 : 0);
-    const GpuTexture* tex = textures.Get(m.texture);
-    lit->Set("u_useTexture", tex ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex ? tex->id : whiteTexture);
+    if (tex) {
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, tex->id);
+    }
   }
 
   void DrawBatches(bool transparent, bool shadowPass) {
@@ -418,10 +437,30 @@ struct Renderer::Impl {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
 
+  void SetFrameUniforms(GlProgram& p, const FrameDesc& frame, const QualitySettings& q,
+                        const glm::mat4& viewProj, const glm::mat4& shadowMatrix,
+                        const LightUniforms& lights) {
+    p.Use();
+    p.Set("u_viewProjection", viewProj);
+    p.Set("u_shadowMatrix", shadowMatrix);
+    const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f
+                                 ? glm::normalize(frame.sun.direction)
+                                 : glm::vec3(0, -1, 0);
+    p.Set("u_sunDirection", -sunDir);
+    p.Set("u_sunColour", frame.sun.colour * std::max(frame.sun.intensity, 0.0f));
+    p.Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
+    p.Set("u_ambientGround", frame.ambient.ground * frame.ambient.intensity);
+    SetFog(p, frame.fog);
+    SetLights(p, lights);
+    p.Set("u_shadowEnabled", q.shadows ? 1 : 0);
+    p.Set("u_shadowTexel", q.shadows ? 0.75f / static_cast<float>(q.shadowMapSize) : 0.0f);
+    p.Set("u_texture", 0);
+    p.Set("u_shadowMap", 1);
+  }
+
   void DrawCamera(const FrameDesc& frame, const Camera& cam, const QualitySettings& q,
                   GLuint target, int width, int height) {
     const glm::mat4 shadowMatrix = q.shadows ? ShadowPass(frame, cam, q) : glm::mat4(1.0f);
-    lit = q.leanLighting ? &litLean : &litFull;
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     const glm::vec4 vp = glm::clamp(cam.viewport, 0.0f, 1.0f);
     const int x = static_cast<int>(std::lround(vp.x * static_cast<float>(width)));
@@ -472,25 +511,16 @@ struct Renderer::Impl {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
+    perVertexLighting = q.perVertexLighting;
+    const LightUniforms lights = ChooseLights(frame.lights, cam.position, q.maxLights);
+    for (GlProgram& p : litPrograms[perVertexLighting ? 1 : 0])
+      SetFrameUniforms(p, frame, q, viewProj, shadowMatrix, lights);
+    lit = &litPrograms[perVertexLighting ? 1 : 0][0];
     lit->Use();
-    lit->Set("u_viewProjection", viewProj);
-    lit->Set("u_shadowMatrix", shadowMatrix);
-    const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f
-                                 ? glm::normalize(frame.sun.direction)
-                                 : glm::vec3(0, -1, 0);
-    lit->Set("u_sunDirection", -sunDir);
-    lit->Set("u_sunColour", frame.sun.colour * std::max(frame.sun.intensity, 0.0f));
-    lit->Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
-    lit->Set("u_ambientGround", frame.ambient.ground * frame.ambient.intensity);
-    SetFog(*lit, frame.fog);
-    SetLights(frame.lights, cam.position, q.maxLights);
-    lit->Set("u_shadowEnabled", q.shadows ? 1 : 0);
-    lit->Set("u_shadowTexel", q.shadows ? 0.75f / static_cast<float>(q.shadowMapSize) : 0.0f);
-    lit->Set("u_texture", 0);
-    lit->Set("u_shadowMap", 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, q.shadows ? targets.ShadowTexture() : dummyShadow);
     glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, whiteTexture);
     DrawBatches(false, false);
     if (cam.clear == ClearMode::Sky) DrawSky(frame, viewProj);
 
@@ -557,9 +587,14 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   auto impl = std::make_unique<Impl>();
   const ShaderDialect dialect = desktop ? ShaderDialect::Glsl330 : ShaderDialect::Gles300;
   std::string why;
-  if (!impl->litFull.Build(ShaderLibrary::Lit(), dialect, &why) ||
-      !impl->litLean.Build(ShaderLibrary::LitLean(), dialect, &why) ||
-      !impl->depth.Build(ShaderLibrary::Depth(), dialect, &why) ||
+  bool built = true;
+  for (int perVertex = 0; perVertex < 2 && built; ++perVertex) {
+    for (int textured = 0; textured < 2 && built; ++textured) {
+      built = impl->litPrograms[perVertex][textured].Build(
+          ShaderLibrary::Lit(perVertex != 0, textured != 0), dialect, &why);
+    }
+  }
+  if (!built || !impl->depth.Build(ShaderLibrary::Depth(), dialect, &why) ||
       !impl->sky.Build(ShaderLibrary::Sky(), dialect, &why) ||
       !impl->billboard.Build(ShaderLibrary::Billboard(), dialect, &why) ||
       !impl->trail.Build(ShaderLibrary::Trail(), dialect, &why) ||

@@ -5,6 +5,76 @@ namespace {
 
 // Lighting is done in world axes with the camera at the origin ("camera-relative"), so far down
 // the road every value the GPU sees stays small.
+// The lighting both stages of the lit shader share: the per-pixel program runs it in the
+// fragment stage, the per-vertex one (VERTEX_LIT, the lowest quality) in the vertex stage, where
+// a software renderer pays for it per vertex instead of per pixel.
+constexpr std::string_view kLitCommon = R"(
+#ifdef VERTEX_LIT
+#define MAX_LIGHTS 4
+#else
+#define MAX_LIGHTS 16
+#endif
+uniform vec4 u_baseColour;
+uniform vec3 u_emission;
+uniform vec3 u_specular;
+uniform float u_shininess;
+uniform int u_unlit;
+
+uniform vec3 u_sunDirection;     // towards the sun
+uniform vec3 u_sunColour;        // colour * intensity
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+
+uniform int u_lightCount;
+uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz camera-relative, w = range
+uniform vec4 u_lightDirection[MAX_LIGHTS];  // xyz spot direction, w = 1 spot / 0 point
+uniform vec4 u_lightColour[MAX_LIGHTS];     // rgb colour * intensity, w = cos(half cone)
+
+uniform int u_fogEnabled;
+uniform vec3 u_fogColour;
+uniform vec2 u_fogRange;                    // start, end
+
+// Light falling on a surface at `position` (camera-relative) facing `n`: the factor for its
+// albedo, and the highlights (before the material's specular colour) in `specular`.
+vec3 Lighting(vec3 n, vec3 position, float shadow, out vec3 specular) {
+  vec3 toEye = normalize(-position);
+  vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+  // A little wrap keeps the shaded side of a low-poly body from going flat black.
+  float sunDiffuse = max(dot(n, u_sunDirection) * 0.85 + 0.15, 0.0);
+  vec3 diffuse = u_sunColour * sunDiffuse * shadow;
+  vec3 h = normalize(u_sunDirection + toEye);
+  specular = u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * shadow *
+             step(0.0, dot(n, u_sunDirection));
+  for (int i = 0; i < MAX_LIGHTS; ++i) {
+    if (i >= u_lightCount) break;
+    vec3 toLight = u_lightPosition[i].xyz - position;
+    float dist = length(toLight);
+    float range = u_lightPosition[i].w;
+    if (dist >= range) continue;
+    vec3 l = toLight / max(dist, 1e-4);
+    float falloff = 1.0 - dist / range;
+    falloff *= falloff;
+    if (u_lightDirection[i].w > 0.5) {
+      float cosAngle = dot(-l, u_lightDirection[i].xyz);
+      float cosOuter = u_lightColour[i].w;
+      falloff *= smoothstep(cosOuter, mix(cosOuter, 1.0, 0.25), cosAngle);
+    }
+    vec3 lc = u_lightColour[i].rgb * falloff;
+    diffuse += lc * max(dot(n, l), 0.0);
+    vec3 hl = normalize(l + toEye);
+    specular += lc * pow(max(dot(n, hl), 0.0), u_shininess);
+  }
+  return ambient + diffuse;
+}
+
+float FogAmount(vec3 position) {
+  if (u_fogEnabled == 0) return 0.0;
+  return clamp((length(position) - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 1e-3), 0.0, 1.0);
+}
+)";
+
+// Lighting is done in world axes with the camera at the origin ("camera-relative"), so far down
+// the road every value the GPU sees stays small.
 constexpr std::string_view kLitVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -23,68 +93,93 @@ layout(location = 12) in vec3 i_normal2;
 uniform mat4 u_viewProjection;   // camera rotation (with the z flip) and projection
 uniform mat4 u_shadowMatrix;     // camera-relative world -> shadow map texture space
 
+#ifdef VERTEX_LIT
+#ifdef TEXTURED
+out vec3 v_lit;     // albedo times the light falling on it
+out vec3 v_added;   // highlights and emission
+out float v_fog;
+out float v_alpha;
+#else
+out vec4 v_colour;  // the finished colour, fogged
+#endif
+#else
 out vec3 v_position;
 out vec3 v_normal;
 out vec4 v_colour;
-out vec2 v_uv;
 out vec4 v_shadow;
+#endif
+out vec2 v_uv;
 
 void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec4 world = model * vec4(a_position, 1.0);
-  v_position = world.xyz;
-  v_normal = mat3(i_normal0, i_normal1, i_normal2) * a_normal;
-  v_colour = mix(a_colour, vec4(i_paint.rgb, a_colour.a), a_paint * i_paint.a);
+  vec3 normal = mat3(i_normal0, i_normal1, i_normal2) * a_normal;
+  vec4 colour = mix(a_colour, vec4(i_paint.rgb, a_colour.a), a_paint * i_paint.a);
   v_uv = a_uv;
-  v_shadow = u_shadowMatrix * world;
   gl_Position = u_viewProjection * world;
+#ifdef VERTEX_LIT
+  vec4 albedo = colour * u_baseColour;
+  vec3 light = vec3(1.0);
+  vec3 added = u_emission;
+  if (u_unlit == 0) {
+    vec3 specular;
+    light = Lighting(normalize(normal), world.xyz, 1.0, specular);
+    added += u_specular * specular;
+  }
+  float fog = FogAmount(world.xyz);
+#ifdef TEXTURED
+  v_lit = albedo.rgb * light;
+  v_added = added;
+  v_fog = fog;
+  v_alpha = albedo.a;
+#else
+  v_colour = vec4(mix(albedo.rgb * light + added, u_fogColour, fog), albedo.a);
+#endif
+#else
+  v_position = world.xyz;
+  v_normal = normal;
+  v_colour = colour;
+  v_shadow = u_shadowMatrix * world;
+#endif
 }
 )";
 
 constexpr std::string_view kLitFragment = R"(
-#ifdef LEAN
-#define MAX_LIGHTS 4
+#ifdef VERTEX_LIT
+#ifdef TEXTURED
+in vec3 v_lit;
+in vec3 v_added;
+in float v_fog;
+in float v_alpha;
 #else
-#define MAX_LIGHTS 16
+in vec4 v_colour;
 #endif
+#else
 in vec3 v_position;
 in vec3 v_normal;
 in vec4 v_colour;
-in vec2 v_uv;
 in vec4 v_shadow;
+#endif
+in vec2 v_uv;
 
-uniform vec4 u_baseColour;
-uniform vec3 u_emission;
-uniform vec3 u_specular;
-uniform float u_shininess;
-uniform int u_unlit;
-uniform int u_useTexture;
 uniform sampler2D u_texture;
-
-uniform vec3 u_sunDirection;     // towards the sun
-uniform vec3 u_sunColour;        // colour * intensity
-uniform vec3 u_ambientSky;
-uniform vec3 u_ambientGround;
-
-uniform int u_lightCount;
-uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz camera-relative, w = range
-uniform vec4 u_lightDirection[MAX_LIGHTS];  // xyz spot direction, w = 1 spot / 0 point
-uniform vec4 u_lightColour[MAX_LIGHTS];     // rgb colour * intensity, w = cos(half cone)
-
-uniform int u_fogEnabled;
-uniform vec3 u_fogColour;
-uniform vec2 u_fogRange;                    // start, end
-
 uniform int u_shadowEnabled;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowTexel;
 
 layout(location = 0) out vec4 o_colour;
 
-float SunShadow() {
-#ifdef LEAN
-  return 1.0;
+#ifdef VERTEX_LIT
+void main() {
+#ifdef TEXTURED
+  vec4 t = texture(u_texture, v_uv);
+  o_colour = vec4(mix(v_lit * t.rgb + v_added, u_fogColour, v_fog), v_alpha * t.a);
+#else
+  o_colour = v_colour;
 #endif
+}
+#else
+float SunShadow() {
   if (u_shadowEnabled == 0) return 1.0;
   vec3 p = v_shadow.xyz / v_shadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
@@ -98,50 +193,21 @@ float SunShadow() {
 
 void main() {
   vec4 albedo = v_colour * u_baseColour;
-  if (u_useTexture != 0) albedo *= texture(u_texture, v_uv);
+#ifdef TEXTURED
+  albedo *= texture(u_texture, v_uv);
+#endif
   vec3 colour;
   if (u_unlit != 0) {
     colour = albedo.rgb + u_emission;
   } else {
-    vec3 n = normalize(v_normal);
-    vec3 toEye = normalize(-v_position);
-    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-    // A little wrap keeps the shaded side of a low-poly body from going flat black.
-    float sunDiffuse = max(dot(n, u_sunDirection) * 0.85 + 0.15, 0.0);
-    float shadow = SunShadow();
-    vec3 diffuse = u_sunColour * sunDiffuse * shadow;
-    vec3 h = normalize(u_sunDirection + toEye);
-    vec3 specular = u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * shadow *
-                    step(0.0, dot(n, u_sunDirection));
-    for (int i = 0; i < MAX_LIGHTS; ++i) {
-      if (i >= u_lightCount) break;
-      vec3 toLight = u_lightPosition[i].xyz - v_position;
-      float dist = length(toLight);
-      float range = u_lightPosition[i].w;
-      if (dist >= range) continue;
-      vec3 l = toLight / max(dist, 1e-4);
-      float falloff = 1.0 - dist / range;
-      falloff *= falloff;
-      if (u_lightDirection[i].w > 0.5) {
-        float cosAngle = dot(-l, u_lightDirection[i].xyz);
-        float cosOuter = u_lightColour[i].w;
-        falloff *= smoothstep(cosOuter, mix(cosOuter, 1.0, 0.25), cosAngle);
-      }
-      vec3 lc = u_lightColour[i].rgb * falloff;
-      diffuse += lc * max(dot(n, l), 0.0);
-#ifndef LEAN
-      vec3 hl = normalize(l + toEye);
-      specular += lc * pow(max(dot(n, hl), 0.0), u_shininess);
-#endif
-    }
-    colour = albedo.rgb * (ambient + diffuse) + u_specular * specular + u_emission;
+    vec3 specular;
+    vec3 light = Lighting(normalize(v_normal), v_position, SunShadow(), specular);
+    colour = albedo.rgb * light + u_specular * specular + u_emission;
   }
-  if (u_fogEnabled != 0) {
-    float f = clamp((length(v_position) - u_fogRange.x) / max(u_fogRange.y - u_fogRange.x, 1e-3), 0.0, 1.0);
-    colour = mix(colour, u_fogColour, f);
-  }
+  colour = mix(colour, u_fogColour, FogAmount(v_position));
   o_colour = vec4(colour, albedo.a);
 }
+#endif
 )";
 
 constexpr std::string_view kDepthVertex = R"(
@@ -326,8 +392,13 @@ void main() {
 }
 )";
 
-const ShaderSource kLit{"lit", kLitVertex, kLitFragment};
-const ShaderSource kLitLean{"lit_lean", kLitVertex, kLitFragment, "#define LEAN\n"};
+const ShaderSource kLit{"lit", kLitVertex, kLitFragment, "", kLitCommon};
+const ShaderSource kLitTextured{"lit_textured", kLitVertex, kLitFragment, "#define TEXTURED\n",
+                                kLitCommon};
+const ShaderSource kLitPerVertex{"lit_per_vertex", kLitVertex, kLitFragment, "#define VERTEX_LIT\n",
+                                 kLitCommon};
+const ShaderSource kLitPerVertexTextured{"lit_per_vertex_textured", kLitVertex, kLitFragment,
+                                         "#define VERTEX_LIT\n#define TEXTURED\n", kLitCommon};
 const ShaderSource kDepth{"depth", kDepthVertex, kDepthFragment};
 const ShaderSource kSky{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kBillboard{"billboard", kBillboardVertex, kBillboardFragment};
@@ -336,8 +407,10 @@ const ShaderSource kPost{"post", kPostVertex, kPostFragment};
 
 }  // namespace
 
-const ShaderSource& ShaderLibrary::Lit() { return kLit; }
-const ShaderSource& ShaderLibrary::LitLean() { return kLitLean; }
+const ShaderSource& ShaderLibrary::Lit(bool perVertex, bool textured) {
+  if (perVertex) return textured ? kLitPerVertexTextured : kLitPerVertex;
+  return textured ? kLitTextured : kLit;
+}
 const ShaderSource& ShaderLibrary::Depth() { return kDepth; }
 const ShaderSource& ShaderLibrary::Sky() { return kSky; }
 const ShaderSource& ShaderLibrary::Billboard() { return kBillboard; }
@@ -345,7 +418,8 @@ const ShaderSource& ShaderLibrary::Trail() { return kTrail; }
 const ShaderSource& ShaderLibrary::Post() { return kPost; }
 
 std::vector<ShaderSource> ShaderLibrary::All() {
-  return {kLit, kLitLean, kDepth, kSky, kBillboard, kTrail, kPost};
+  return {kLit,       kLitTextured, kLitPerVertex, kLitPerVertexTextured, kDepth, kSky,
+          kBillboard, kTrail,       kPost};
 }
 
 std::string ShaderLibrary::Header(ShaderDialect dialect) {
@@ -357,9 +431,10 @@ std::string ShaderLibrary::Header(ShaderDialect dialect) {
 }
 
 std::string ShaderLibrary::Compose(ShaderDialect dialect, std::string_view body,
-                                   std::string_view defines) {
+                                   std::string_view defines, std::string_view shared) {
   std::string out = Header(dialect);
   out.append(defines);
+  out.append(shared);
   out.append(body);
   return out;
 }

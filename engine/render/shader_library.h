@@ -14,14 +14,16 @@ struct ShaderSource {
   std::string_view vertex;
   std::string_view fragment;
   std::string_view defines = {};  // lines put after the version line, for a variant of a body
+  std::string_view shared = {};   // text both stages begin with (after the defines)
 };
 
 class ShaderLibrary {
  public:
-  static const ShaderSource& Lit();
-  // The lit shader for the lowest quality: no shadow lookups, at most four lights and no
-  // highlights from them. The sun's light and highlight are the same as Lit's.
-  static const ShaderSource& LitLean();
+  // The lit shader: lit per pixel (up to 16 lights, the sun's shadow map), or per vertex for the
+  // lowest quality (up to 4 lights, no shadows; the fragment stage only passes the colour on,
+  // which a software renderer draws at nearly the cost of an unlit surface). The textured
+  // variants sample the material's texture; the others never pay for a texture lookup.
+  static const ShaderSource& Lit(bool perVertex = false, bool textured = false);
   static const ShaderSource& Depth();
   static const ShaderSource& Sky();
   static const ShaderSource& Billboard();
@@ -31,7 +33,7 @@ class ShaderLibrary {
 
   static std::string Header(ShaderDialect dialect);
   static std::string Compose(ShaderDialect dialect, std::string_view body,
-                             std::string_view defines = {});
+                             std::string_view defines = {}, std::string_view shared = {});
 };
 
 }  // namespace engine::render

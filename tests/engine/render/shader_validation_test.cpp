@@ -39,9 +39,11 @@ TEST(ShaderValidation, EveryShaderCompilesAsGlsl330AndGlslEs300) {
   for (const ShaderSource& s : ShaderLibrary::All()) {
     for (ShaderDialect d : {ShaderDialect::Glsl330, ShaderDialect::Gles300}) {
       const std::string tag = std::string(s.name) + (d == ShaderDialect::Gles300 ? "_es" : "_330");
-      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.vertex, s.defines), tag + ".vert"), "")
+      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.vertex, s.defines, s.shared), tag + ".vert"),
+                "")
           << tag << " vertex";
-      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.fragment, s.defines), tag + ".frag"), "")
+      EXPECT_EQ(Validate(ShaderLibrary::Compose(d, s.fragment, s.defines, s.shared), tag + ".frag"),
+                "")
           << tag << " fragment";
     }
   }
