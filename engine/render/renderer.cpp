@@ -13,6 +13,7 @@
 #include "engine/render/gl_program.h"
 #include "engine/render/handle_pool.h"
 #include "engine/render/render_targets.h"
+#include "engine/render/sky_dome.h"
 
 namespace engine::render {
 namespace {
@@ -87,6 +88,8 @@ struct Renderer::Impl {
   GLuint emptyVao = 0;
   GLuint spriteVao = 0, spriteVbo = 0;
   GLuint trailVao = 0, trailVbo = 0, trailEbo = 0;
+  GLuint skyVao = 0, skyVbo = 0, skyEbo = 0;
+  GLsizei skyIndexCount = 0;
   GLuint whiteTexture = 0, dummyShadow = 0, identityLookup = 0;
   RenderTargets targets;
   DrawBatcher batcher;
@@ -103,10 +106,10 @@ struct Renderer::Impl {
     });
     textures.ForEach([](GpuTexture& t) { glDeleteTextures(1, &t.id); });
     lookups.ForEach([](GpuLookup& l) { glDeleteTextures(1, &l.id); });
-    const GLuint buffers[] = {instanceVbo, spriteVbo, trailVbo, trailEbo};
-    glDeleteBuffers(4, buffers);
-    const GLuint vaos[] = {emptyVao, spriteVao, trailVao};
-    glDeleteVertexArrays(3, vaos);
+    const GLuint buffers[] = {instanceVbo, spriteVbo, trailVbo, trailEbo, skyVbo, skyEbo};
+    glDeleteBuffers(6, buffers);
+    const GLuint vaos[] = {emptyVao, spriteVao, trailVao, skyVao};
+    glDeleteVertexArrays(4, vaos);
     const GLuint tex[] = {whiteTexture, dummyShadow, identityLookup};
     glDeleteTextures(3, tex);
   }
@@ -143,6 +146,23 @@ struct Renderer::Impl {
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(TrailVertex),
                           reinterpret_cast<const void*>(offsetof(TrailVertex, colour)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, trailEbo);
+    glBindVertexArray(0);
+
+    const SkyDome dome = SkyDome::Build();
+    glGenVertexArrays(1, &skyVao);
+    glGenBuffers(1, &skyVbo);
+    glGenBuffers(1, &skyEbo);
+    glBindVertexArray(skyVao);
+    glBindBuffer(GL_ARRAY_BUFFER, skyVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(dome.points.size() * sizeof(glm::vec4)),
+                 dome.points.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, skyEbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(dome.indices.size() * sizeof(uint32_t)),
+                 dome.indices.data(), GL_STATIC_DRAW);
+    skyIndexCount = static_cast<GLsizei>(dome.indices.size());
     glBindVertexArray(0);
 
     const unsigned char white[4] = {255, 255, 255, 255};
@@ -353,24 +373,25 @@ struct Renderer::Impl {
     return bias * lightViewProj;
   }
 
-  // Drawn after the opaque geometry at the far plane, so only the sky that shows is shaded.
+  // Drawn after the opaque geometry at the far plane, so only the sky that shows is filled.
   void DrawSky(const FrameDesc& frame, const glm::mat4& viewProj) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     sky.Use();
-    sky.Set("u_inverseViewProjection", glm::inverse(viewProj));
+    sky.Set("u_viewProjection", viewProj);
     sky.Set("u_zenith", frame.sky.zenith);
     sky.Set("u_horizon", frame.sky.horizon);
     sky.Set("u_ground", frame.sky.ground);
     sky.Set("u_sunDirection", -glm::normalize(frame.sun.direction));
     sky.Set("u_sunColour", frame.sun.colour * std::max(frame.sun.intensity, 0.0f));
     sky.Set("u_sunGlow", frame.sky.sunGlow);
-    glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(skyVao);
+    glDrawElements(GL_TRIANGLES, skyIndexCount, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
     ++stats->drawCalls;
-    ++stats->triangles;
+    stats->triangles += skyIndexCount / 3;
   }
 
   void SetFog(GlProgram& p, const Fog& fog) {
@@ -480,6 +501,10 @@ struct Renderer::Impl {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
       case ClearMode::Sky:
+        // The dome draws from a little below the horizon up; beneath it the sky is this colour.
+        glClearColor(frame.sky.ground.r, frame.sky.ground.g, frame.sky.ground.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
       case ClearMode::DepthOnly:
         glClear(GL_DEPTH_BUFFER_BIT);
         break;

@@ -228,39 +228,42 @@ layout(location = 0) out vec4 o_colour;
 void main() { o_colour = vec4(1.0); }
 )";
 
-// A single triangle covering the screen; the view ray of each pixel picks the gradient.
+// The sky dome (see sky_dome.h): each direction drawn at infinity on the far plane, its colour
+// worked out here, so the fragment stage only passes it on.
 constexpr std::string_view kSkyVertex = R"(
-uniform mat4 u_inverseViewProjection;
-out vec3 v_ray;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vec4 far = u_inverseViewProjection * vec4(p, 1.0, 1.0);
-  v_ray = far.xyz / far.w;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-constexpr std::string_view kSkyFragment = R"(
-in vec3 v_ray;
+layout(location = 0) in vec4 a_point;
+uniform mat4 u_viewProjection;  // the camera's rotation and projection
 uniform vec3 u_zenith;
 uniform vec3 u_horizon;
 uniform vec3 u_ground;
 uniform vec3 u_sunDirection;
 uniform vec3 u_sunColour;
 uniform float u_sunGlow;
-layout(location = 0) out vec4 o_colour;
+out vec3 v_colour;
 void main() {
-  vec3 d = normalize(v_ray);
-  vec3 colour;
-  if (d.y >= 0.0) {
-    colour = mix(u_horizon, u_zenith, pow(d.y, 0.55));
-  } else {
-    colour = mix(u_horizon, u_ground, clamp(-d.y * 6.0, 0.0, 1.0));
+  vec3 d = a_point.xyz;
+  float disc = 0.0;
+  if (a_point.w >= 0.0) {
+    // A point of the sun's disc, a_point.z radians from the sun's centre.
+    vec3 side = abs(u_sunDirection.y) > 0.99 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0);
+    vec3 t1 = normalize(cross(u_sunDirection, side));
+    vec3 t2 = cross(u_sunDirection, t1);
+    d = normalize(u_sunDirection * cos(a_point.z) +
+                  (t1 * a_point.x + t2 * a_point.y) * sin(a_point.z));
+    disc = a_point.w;
   }
+  vec3 colour = d.y >= 0.0 ? mix(u_horizon, u_zenith, pow(max(d.y, 0.0), 0.55))
+                           : mix(u_horizon, u_ground, clamp(-d.y * 6.0, 0.0, 1.0));
   float toward = max(dot(d, u_sunDirection), 0.0);
-  colour += u_sunColour * (u_sunGlow * pow(toward, 8.0) + 0.6 * smoothstep(0.9993, 0.9996, toward));
-  o_colour = vec4(colour, 1.0);
+  v_colour = colour + u_sunColour * (u_sunGlow * pow(toward, 8.0) + 0.6 * disc);
+  gl_Position = (u_viewProjection * vec4(d, 0.0)).xyww;
 }
+)";
+
+constexpr std::string_view kSkyFragment = R"(
+in vec3 v_colour;
+layout(location = 0) out vec4 o_colour;
+void main() { o_colour = vec4(v_colour, 1.0); }
 )";
 
 // Camera-facing quads drawn four vertices per instance; streaks stretch along their velocity.

@@ -85,6 +85,29 @@ TEST_F(GpuSceneTest, HorizonIsLighterThanZenith) {
   EXPECT_GT(low.r + low.g + low.b, top.r + top.g + top.b + 30);
 }
 
+// The sky's colours, looking up, at the horizon and down where nothing is drawn: the dome ends
+// below the horizon and the cleared ground colour must carry on seamlessly under it.
+TEST_F(GpuSceneTest, SkyShowsZenithHorizonAndGroundColours) {
+  FrameDesc f = Scene(glm::vec3(0.0f));
+  f.items.clear();
+  f.sky.sunGlow = 0.0f;
+  f.sky.ground = {0.9f, 0.2f, 0.1f};
+  struct Case {
+    float pitch;  // degrees, down positive
+    glm::vec3 expected;
+  };
+  for (const Case& c : {Case{-89.0f, f.sky.zenith}, Case{0.0f, f.sky.horizon},
+                        Case{89.0f, f.sky.ground}, Case{20.0f, f.sky.ground}}) {
+    f.cameras[0].rotation = glm::angleAxis(glm::radians(c.pitch), glm::vec3(1, 0, 0));
+    f.cameras[0].fieldOfView = 10.0f;
+    const Rgb centre = PixelAt(Draw(f), 0.5f, 0.5f);
+    const glm::vec3 want = c.expected * 255.0f;
+    EXPECT_NEAR(centre.r, want.r, 12) << "pitch " << c.pitch;
+    EXPECT_NEAR(centre.g, want.g, 12) << "pitch " << c.pitch;
+    EXPECT_NEAR(centre.b, want.b, 12) << "pitch " << c.pitch;
+  }
+}
+
 TEST_F(GpuSceneTest, FarDownTheRoadLooksTheSameAsAtTheStart) {
   const window::Image near = Draw(Scene(glm::vec3(0.0f)));
   const window::Image far = Draw(Scene(glm::vec3(0.0f, 0.0f, 100000.0f)));
