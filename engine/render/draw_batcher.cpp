@@ -29,6 +29,7 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
                         const MeshBounds& bounds, const MaterialOf& materials) {
   entries_.clear();
   batches_.clear();
+  nearest_.clear();
   instances_.clear();
   culled_ = 0;
   for (const DrawItem& item : items) {
@@ -68,32 +69,57 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
         continue;
       }
     }
-    entries_.push_back({&item, model, distance, material->transparent});
+    uint32_t lightMask = 0;
+    if (options.lights) {
+      const size_t n = std::min<size_t>(options.lights->size(), 32);
+      for (size_t i = 0; i < n; ++i) {
+        const glm::vec4& l = (*options.lights)[i];
+        if (glm::length(glm::vec3(l) - centre) < l.w + radius) lightMask |= 1u << i;
+      }
+    }
+    entries_.push_back({&item, model, distance, material->transparent, lightMask});
   }
-  // Opaque first, grouped by material then mesh (stable, so equal keys keep the caller's order);
-  // transparent after, farthest first so blending composes correctly.
+  // Opaque first, grouped by material, mesh and whether any light reaches them, nearest first
+  // within a group; transparent after, farthest first so blending composes correctly.
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.transparent != b.transparent) return !a.transparent;
-    if (!a.transparent)
-      return Key(a.item->mesh, a.item->material) < Key(b.item->mesh, b.item->material);
-    return a.distance > b.distance;
+    if (a.transparent) return a.distance > b.distance;
+    const uint64_t ka = Key(a.item->mesh, a.item->material);
+    const uint64_t kb = Key(b.item->mesh, b.item->material);
+    if (ka != kb) return ka < kb;
+    if ((a.lightMask != 0) != (b.lightMask != 0)) return a.lightMask == 0;
+    return a.distance < b.distance;
   });
   instances_.reserve(entries_.size());
   for (const Entry& e : entries_) {
     const bool extend = !batches_.empty() && batches_.back().mesh == e.item->mesh &&
                         batches_.back().material == e.item->material &&
-                        batches_.back().transparent == e.transparent;
+                        batches_.back().transparent == e.transparent &&
+                        (batches_.back().lightMask != 0) == (e.lightMask != 0);
     if (extend) {
       ++batches_.back().instanceCount;
+      batches_.back().lightMask |= e.lightMask;
     } else {
       batches_.push_back({e.item->mesh, e.item->material, static_cast<uint32_t>(instances_.size()),
-                          1, e.transparent});
+                          1, e.transparent, e.lightMask});
+      nearest_.push_back(e.distance);
     }
     InstanceData inst{e.model, e.item->paint, {}};
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(e.model)));
     for (int c = 0; c < 3; ++c) inst.normal[c] = glm::vec4(n[c], 0.0f);
     instances_.push_back(inst);
   }
+  // Opaque batches by their nearest instance: near cars before the road under them.
+  order_.resize(batches_.size());
+  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+    if (batches_[a].transparent != batches_[b].transparent) return !batches_[a].transparent;
+    return !batches_[a].transparent && nearest_[a] < nearest_[b];
+  });
+  std::vector<Batch> sorted;
+  sorted.reserve(batches_.size());
+  for (size_t i : order_) sorted.push_back(batches_[i]);
+  batches_.swap(sorted);
 }
 
 }  // namespace engine::render

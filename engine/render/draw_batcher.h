@@ -1,8 +1,10 @@
 #pragma once
 // Groups a frame's draw items into instanced batches (one per mesh + material) for one camera or
 // the shadow pass: culls by layer and by view volume, moves every model matrix to camera-relative
-// coordinates (subtracting the eye position before any float product), orders opaque batches by
-// material, and transparent instances back to front. Pure CPU, so it is tested without a GPU.
+// coordinates (subtracting the eye position before any float product), finds which lights reach
+// each instance, and orders the opaque batches nearest first (each batch's instances nearest
+// first too, so the depth test spares the pixels behind) and transparent instances back to
+// front. Pure CPU, so it is tested without a GPU.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +30,9 @@ struct Batch {
   uint32_t firstInstance = 0;
   uint32_t instanceCount = 0;
   bool transparent = false;
+  // Bit i set: light i of Options::lights reaches one of the batch's instances. Instances no
+  // light reaches are batched apart (mask 0), so they can be drawn without any light loop.
+  uint32_t lightMask = 0;
 };
 
 class DrawBatcher {
@@ -42,6 +47,8 @@ class DrawBatcher {
     const std::array<glm::vec4, 6>* planes = nullptr;  // camera-relative; null keeps everything
     bool shadowCastersOnly = false;  // the shadow pass: casters only, transparent skipped
     float cullDistance = 0.0f;       // items wholly beyond this are dropped (0 = none); fog end
+    // Camera-relative light spheres (xyz centre, w range), at most 32: sets Batch::lightMask.
+    const std::vector<glm::vec4>* lights = nullptr;
   };
 
   void Build(const std::vector<DrawItem>& items, const Options& options, const MeshBounds& bounds,
@@ -60,9 +67,12 @@ class DrawBatcher {
     glm::mat4 model;
     float distance;
     bool transparent;
+    uint32_t lightMask;
   };
   std::vector<Entry> entries_;
   std::vector<Batch> batches_;
+  std::vector<float> nearest_;  // per batch while building: its nearest instance's distance
+  std::vector<size_t> order_;
   std::vector<InstanceData> instances_;
   int culled_ = 0;
 };

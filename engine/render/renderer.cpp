@@ -76,14 +76,21 @@ void SetInstanceAttributes(GLuint instanceVbo, size_t firstInstance) {
 }  // namespace
 
 struct Renderer::Impl {
+  struct LightUniforms {
+    glm::vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
+    GLsizei count = 0;
+  };
+
   HandlePool<GpuMesh, MeshHandle> meshes;
   HandlePool<Material, MaterialHandle> materials;
   HandlePool<GpuTexture, TextureHandle> textures;
   HandlePool<GpuLookup, LookupHandle> lookups;
-  GlProgram litPrograms[2][2];  // [per vertex][textured]
+  GlProgram litPrograms[2][2][2];  // [per vertex][textured][with lights]
   GlProgram depth, sky, billboard, trail, post;
-  GlProgram* lit = &litPrograms[0][0];  // the lit program in use
-  bool perVertexLighting = false;       // the quality being drawn lights per vertex
+  GlProgram* lit = &litPrograms[0][0][1];  // the lit program in use
+  bool perVertexLighting = false;          // the quality being drawn lights per vertex
+  LightUniforms lights;                    // the lights of the camera being drawn
+  std::vector<glm::vec4> lightSpheres;
   GLuint instanceVbo = 0;
   GLuint emptyVao = 0;
   GLuint spriteVao = 0, spriteVbo = 0;
@@ -230,11 +237,6 @@ struct Renderer::Impl {
     gpu.sphere = BoundingSphere(mesh);
   }
 
-  struct LightUniforms {
-    glm::vec4 pos[kMaxLights], dir[kMaxLights], col[kMaxLights];
-    GLsizei count = 0;
-  };
-
   // Lighting lights nearest the camera first; glow-only lights never light anything.
   static LightUniforms ChooseLights(const std::vector<Light>& lights, const glm::vec3& origin,
                                     int maxLights) {
@@ -261,7 +263,16 @@ struct Renderer::Impl {
     return u;
   }
 
-  static void SetLights(GlProgram& p, const LightUniforms& u) {
+  // The camera's lights that reach a batch (its DrawBatcher light mask).
+  static void SetLights(GlProgram& p, const LightUniforms& all, uint32_t mask) {
+    LightUniforms u;
+    for (GLsizei i = 0; i < all.count; ++i) {
+      if (!(mask & (1u << i))) continue;
+      u.pos[u.count] = all.pos[i];
+      u.dir[u.count] = all.dir[i];
+      u.col[u.count] = all.col[i];
+      ++u.count;
+    }
     p.Set("u_lightCount", static_cast<int>(u.count));
     if (u.count > 0) {
       glUniform4fv(p.Location("u_lightPosition[0]"), u.count, &u.pos[0][0]);
@@ -270,14 +281,16 @@ struct Renderer::Impl {
     }
   }
 
-  // Switches to the lit program the material needs (textured or not) and sets its surface.
-  void SetMaterial(const Material& m) {
+  // Switches to the lit program the batch needs (textured or not, reached by lights or not) and
+  // sets its surface and lights.
+  void SetMaterial(const Material& m, uint32_t lightMask) {
     const GpuTexture* tex = textures.Get(m.texture);
-    GlProgram* wanted = &litPrograms[perVertexLighting ? 1 : 0][tex ? 1 : 0];
+    GlProgram* wanted = &litPrograms[perVertexLighting ? 1 : 0][tex ? 1 : 0][lightMask ? 1 : 0];
     if (wanted != lit) {
       lit = wanted;
       lit->Use();
     }
+    if (lightMask) SetLights(*lit, lights, lightMask);
     lit->Set("u_baseColour", m.baseColour);
     lit->Set("u_emission", glm::vec3(m.emissionColour));
     lit->Set("u_specular", m.specularColour);
@@ -295,7 +308,7 @@ struct Renderer::Impl {
       const GpuMesh* mesh = meshes.Get(b.mesh);
       const Material* material = materials.Get(b.material);
       if (!mesh || !material) continue;
-      if (!shadowPass) SetMaterial(*material);
+      if (!shadowPass) SetMaterial(*material, b.lightMask);
       glBindVertexArray(mesh->vao);
       SetInstanceAttributes(instanceVbo, b.firstInstance);
       glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr,
@@ -459,8 +472,7 @@ struct Renderer::Impl {
   }
 
   void SetFrameUniforms(GlProgram& p, const FrameDesc& frame, const QualitySettings& q,
-                        const glm::mat4& viewProj, const glm::mat4& shadowMatrix,
-                        const LightUniforms& lights) {
+                        const glm::mat4& viewProj, const glm::mat4& shadowMatrix) {
     p.Use();
     p.Set("u_viewProjection", viewProj);
     p.Set("u_shadowMatrix", shadowMatrix);
@@ -472,7 +484,6 @@ struct Renderer::Impl {
     p.Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
     p.Set("u_ambientGround", frame.ambient.ground * frame.ambient.intensity);
     SetFog(p, frame.fog);
-    SetLights(p, lights);
     p.Set("u_shadowEnabled", q.shadows ? 1 : 0);
     p.Set("u_shadowTexel", q.shadows ? 0.75f / static_cast<float>(q.shadowMapSize) : 0.0f);
     p.Set("u_texture", 0);
@@ -525,6 +536,9 @@ struct Renderer::Impl {
     const auto planes = DrawBatcher::FrustumPlanes(viewProj);
     options.planes = &planes;
     options.cullDistance = frame.fog.enabled ? std::max(frame.fog.end, 0.0f) : 0.0f;
+    lights = ChooseLights(frame.lights, cam.position, q.maxLights);
+    lightSpheres.assign(lights.pos, lights.pos + lights.count);
+    options.lights = &lightSpheres;
     BuildBatches(frame, options);
     stats->culled += batcher.Culled();
 
@@ -537,10 +551,9 @@ struct Renderer::Impl {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     perVertexLighting = q.perVertexLighting;
-    const LightUniforms lights = ChooseLights(frame.lights, cam.position, q.maxLights);
-    for (GlProgram& p : litPrograms[perVertexLighting ? 1 : 0])
-      SetFrameUniforms(p, frame, q, viewProj, shadowMatrix, lights);
-    lit = &litPrograms[perVertexLighting ? 1 : 0][0];
+    for (auto& textured : litPrograms[perVertexLighting ? 1 : 0])
+      for (GlProgram& p : textured) SetFrameUniforms(p, frame, q, viewProj, shadowMatrix);
+    lit = &litPrograms[perVertexLighting ? 1 : 0][0][0];
     lit->Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, q.shadows ? targets.ShadowTexture() : dummyShadow);
@@ -615,8 +628,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   bool built = true;
   for (int perVertex = 0; perVertex < 2 && built; ++perVertex) {
     for (int textured = 0; textured < 2 && built; ++textured) {
-      built = impl->litPrograms[perVertex][textured].Build(
-          ShaderLibrary::Lit(perVertex != 0, textured != 0), dialect, &why);
+      for (int lights = 0; lights < 2 && built; ++lights) {
+        built = impl->litPrograms[perVertex][textured][lights].Build(
+            ShaderLibrary::Lit(perVertex != 0, textured != 0, lights != 0), dialect, &why);
+      }
     }
   }
   if (!built || !impl->depth.Build(ShaderLibrary::Depth(), dialect, &why) ||

@@ -7,7 +7,9 @@ namespace {
 // the road every value the GPU sees stays small.
 // The lighting both stages of the lit shader share: the per-pixel program runs it in the
 // fragment stage, the per-vertex one (VERTEX_LIT, the lowest quality) in the vertex stage, where
-// a software renderer pays for it per vertex instead of per pixel.
+// a software renderer pays for it per vertex instead of per pixel. NO_LIGHTS leaves the light
+// loop out for surfaces no light reaches: a software renderer runs a loop's body at least once
+// even when its count is zero.
 constexpr std::string_view kLitCommon = R"(
 #ifdef VERTEX_LIT
 #define MAX_LIGHTS 4
@@ -25,10 +27,12 @@ uniform vec3 u_sunColour;        // colour * intensity
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
 
+#ifndef NO_LIGHTS
 uniform int u_lightCount;
 uniform vec4 u_lightPosition[MAX_LIGHTS];   // xyz camera-relative, w = range
 uniform vec4 u_lightDirection[MAX_LIGHTS];  // xyz spot direction, w = 1 spot / 0 point
 uniform vec4 u_lightColour[MAX_LIGHTS];     // rgb colour * intensity, w = cos(half cone)
+#endif
 
 uniform int u_fogEnabled;
 uniform vec3 u_fogColour;
@@ -45,6 +49,7 @@ vec3 Lighting(vec3 n, vec3 position, float shadow, out vec3 specular) {
   vec3 h = normalize(u_sunDirection + toEye);
   specular = u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * shadow *
              step(0.0, dot(n, u_sunDirection));
+#ifndef NO_LIGHTS
   for (int i = 0; i < MAX_LIGHTS; ++i) {
     if (i >= u_lightCount) break;
     vec3 toLight = u_lightPosition[i].xyz - position;
@@ -64,6 +69,7 @@ vec3 Lighting(vec3 n, vec3 position, float shadow, out vec3 specular) {
     vec3 hl = normalize(l + toEye);
     specular += lc * pow(max(dot(n, hl), 0.0), u_shininess);
   }
+#endif
   return ambient + diffuse;
 }
 
@@ -395,13 +401,20 @@ void main() {
 }
 )";
 
-const ShaderSource kLit{"lit", kLitVertex, kLitFragment, "", kLitCommon};
-const ShaderSource kLitTextured{"lit_textured", kLitVertex, kLitFragment, "#define TEXTURED\n",
-                                kLitCommon};
-const ShaderSource kLitPerVertex{"lit_per_vertex", kLitVertex, kLitFragment, "#define VERTEX_LIT\n",
-                                 kLitCommon};
-const ShaderSource kLitPerVertexTextured{"lit_per_vertex_textured", kLitVertex, kLitFragment,
-                                         "#define VERTEX_LIT\n#define TEXTURED\n", kLitCommon};
+// Every lit variant: [per vertex][textured][with lights].
+const ShaderSource kLitVariants[2][2][2] = {
+    {{{"lit_unreached", kLitVertex, kLitFragment, "#define NO_LIGHTS\n", kLitCommon},
+      {"lit", kLitVertex, kLitFragment, "", kLitCommon}},
+     {{"lit_textured_unreached", kLitVertex, kLitFragment, "#define TEXTURED\n#define NO_LIGHTS\n",
+       kLitCommon},
+      {"lit_textured", kLitVertex, kLitFragment, "#define TEXTURED\n", kLitCommon}}},
+    {{{"lit_per_vertex_unreached", kLitVertex, kLitFragment,
+       "#define VERTEX_LIT\n#define NO_LIGHTS\n", kLitCommon},
+      {"lit_per_vertex", kLitVertex, kLitFragment, "#define VERTEX_LIT\n", kLitCommon}},
+     {{"lit_per_vertex_textured_unreached", kLitVertex, kLitFragment,
+       "#define VERTEX_LIT\n#define TEXTURED\n#define NO_LIGHTS\n", kLitCommon},
+      {"lit_per_vertex_textured", kLitVertex, kLitFragment,
+       "#define VERTEX_LIT\n#define TEXTURED\n", kLitCommon}}}};
 const ShaderSource kDepth{"depth", kDepthVertex, kDepthFragment};
 const ShaderSource kSky{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kBillboard{"billboard", kBillboardVertex, kBillboardFragment};
@@ -410,9 +423,8 @@ const ShaderSource kPost{"post", kPostVertex, kPostFragment};
 
 }  // namespace
 
-const ShaderSource& ShaderLibrary::Lit(bool perVertex, bool textured) {
-  if (perVertex) return textured ? kLitPerVertexTextured : kLitPerVertex;
-  return textured ? kLitTextured : kLit;
+const ShaderSource& ShaderLibrary::Lit(bool perVertex, bool textured, bool lights) {
+  return kLitVariants[perVertex ? 1 : 0][textured ? 1 : 0][lights ? 1 : 0];
 }
 const ShaderSource& ShaderLibrary::Depth() { return kDepth; }
 const ShaderSource& ShaderLibrary::Sky() { return kSky; }
@@ -421,8 +433,12 @@ const ShaderSource& ShaderLibrary::Trail() { return kTrail; }
 const ShaderSource& ShaderLibrary::Post() { return kPost; }
 
 std::vector<ShaderSource> ShaderLibrary::All() {
-  return {kLit,       kLitTextured, kLitPerVertex, kLitPerVertexTextured, kDepth, kSky,
-          kBillboard, kTrail,       kPost};
+  std::vector<ShaderSource> all;
+  for (const auto& perVertex : kLitVariants)
+    for (const auto& textured : perVertex)
+      for (const ShaderSource& v : textured) all.push_back(v);
+  all.insert(all.end(), {kDepth, kSky, kBillboard, kTrail, kPost});
+  return all;
 }
 
 std::string ShaderLibrary::Header(ShaderDialect dialect) {

@@ -22,8 +22,9 @@ class ShaderLibrary {
   // The lit shader: lit per pixel (up to 16 lights, the sun's shadow map), or per vertex for the
   // lowest quality (up to 4 lights, no shadows; the fragment stage only passes the colour on,
   // which a software renderer draws at nearly the cost of an unlit surface). The textured
-  // variants sample the material's texture; the others never pay for a texture lookup.
-  static const ShaderSource& Lit(bool perVertex = false, bool textured = false);
+  // variants sample the material's texture; the others never pay for a texture lookup. Without
+  // `lights` the variant has no light loop, for surfaces no light reaches.
+  static const ShaderSource& Lit(bool perVertex = false, bool textured = false, bool lights = true);
   static const ShaderSource& Depth();
   static const ShaderSource& Sky();
   static const ShaderSource& Billboard();

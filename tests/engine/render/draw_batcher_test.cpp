@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
 
@@ -53,8 +54,11 @@ TEST_F(DrawBatcherTest, ItemsSharingMeshAndMaterialBecomeOneBatch) {
   Build(items, {});
   ASSERT_EQ(batcher_.Batches().size(), 3u);
   std::map<uint32_t, uint32_t> counts;
+  std::vector<Batch> byFirst = batcher_.Batches();
+  std::sort(byFirst.begin(), byFirst.end(),
+            [](const Batch& a, const Batch& b) { return a.firstInstance < b.firstInstance; });
   uint32_t next = 0;
-  for (const Batch& b : batcher_.Batches()) {
+  for (const Batch& b : byFirst) {
     EXPECT_EQ(b.firstInstance, next) << "batches are contiguous runs of instances";
     next += b.instanceCount;
     if (!b.transparent) counts[b.mesh.index] = b.instanceCount;
@@ -124,6 +128,50 @@ TEST_F(DrawBatcherTest, TransparentInstancesAreFarthestFirst) {
   EXPECT_EQ(inst[0].model[3].z, 50.0f);
   EXPECT_EQ(inst[1].model[3].z, 20.0f);
   EXPECT_EQ(inst[2].model[3].z, 5.0f);
+}
+
+// Front to back: the batch with the nearest instance first, and each batch's instances nearest
+// first, so the depth test rejects what lies behind before it is shaded.
+TEST_F(DrawBatcherTest, OpaqueBatchesAndTheirInstancesAreNearestFirst) {
+  Build({Item(carA_, paint_, {0, 0, 40}), Item(carB_, paint_, {0, 0, 30}),
+         Item(carA_, paint_, {0, 0, 80}), Item(carB_, paint_, {0, 0, 3}),
+         Item(carA_, paint_, {0, 0, 10})},
+        {});
+  const auto& batches = batcher_.Batches();
+  ASSERT_EQ(batches.size(), 2u);
+  EXPECT_EQ(batches[0].mesh, carB_);
+  EXPECT_EQ(batches[1].mesh, carA_);
+  std::vector<float> order;
+  for (const Batch& b : batches)
+    for (uint32_t i = 0; i < b.instanceCount; ++i)
+      order.push_back(batcher_.Instances()[b.firstInstance + i].model[3].z);
+  EXPECT_EQ(order, (std::vector<float>{3, 30, 10, 40, 80}));
+}
+
+// Instances no light reaches are batched apart and marked so (drawn without a light loop);
+// the others carry the lights that reach any of them.
+TEST_F(DrawBatcherTest, BatchesKnowWhichLightsReachThem) {
+  DrawBatcher::Options options;
+  const std::vector<glm::vec4> lights = {{0, 0, 10, 2.5f}, {0, 0, 100, 5.0f}, {50, 0, 0, 1.0f}};
+  options.lights = &lights;
+  // Radius 1: 10 + 2.5 reaches z 13 (just), 100 - 5 - 1 misses z 90.
+  Build({Item(carA_, paint_, {0, 0, 13}), Item(carA_, paint_, {0, 0, 90}),
+         Item(carA_, paint_, {0, 0, 103}), Item(carA_, paint_, {0, 0, 60})},
+        options);
+  const auto& batches = batcher_.Batches();
+  ASSERT_EQ(batches.size(), 2u);
+  uint32_t unlit = 0, lit = 0, litMask = 0;
+  for (const Batch& b : batches) {
+    if (b.lightMask == 0) {
+      unlit += b.instanceCount;
+    } else {
+      lit += b.instanceCount;
+      litMask = b.lightMask;
+    }
+  }
+  EXPECT_EQ(unlit, 2u);
+  EXPECT_EQ(lit, 2u);
+  EXPECT_EQ(litMask, 0b011u);
 }
 
 TEST_F(DrawBatcherTest, StaleHandlesAndNonCastersAreSkipped) {
