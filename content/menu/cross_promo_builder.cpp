@@ -19,11 +19,13 @@ void BuildCrossPromo(HubContext& hub) {
   face->color = style::kPlateLight;
   face->cornerRadius = 16.0f;
   engine::GameObject& b = banner.gameObject();
-  auto& picture =
-      ui.Plate("CrossPromoImage", b, {0.0f, 0.5f}, {56, 0}, {88, 88}, engine::Vec4(1.0f));
+  // Until the library's picture is read (and in development, where there is none) a star
+  // stands in for it.
+  auto& picture = ui.Plate("CrossPromoImage", b, {0.0f, 0.5f}, {56, 0}, {88, 88}, style::kAccent);
   picture.cornerRadius = 12.0f;
   picture.shadow.enabled = false;
   picture.preserveAspect = true;
+  picture.icon = engine::ui::Icon::Star;
   auto& tag = ui.Plate("CrossPromoTag", b, {1.0f, 1.0f}, {-30, -20}, {44, 26}, style::kAccent);
   tag.cornerRadius = 8.0f;
   tag.shadow.enabled = false;
@@ -31,10 +33,12 @@ void BuildCrossPromo(HubContext& hub) {
                           "AD", 18.0f, "bold");
   tagText.color = {0.1f, 0.08f, 0.05f, 1.0f};
   tagText.effect = engine::ui::TextEffect::None;
+  // A long title takes two lines.
   auto& title =
-      ui.Text("CrossPromoTitle", b, {0.0f, 0.5f}, {210, 8}, {200, 40}, "", style::kBody, "bold");
+      ui.Text("CrossPromoTitle", b, {0.0f, 0.5f}, {218, 12}, {216, 52}, "", style::kSmall, "bold");
   title.horizontalAlign = engine::ui::HorizontalAlign::Left;
-  auto& line = ui.Text("CrossPromoLine", b, {0.0f, 0.5f}, {210, -26}, {200, 30}, "GET IT FREE",
+  title.wrap = true;
+  auto& line = ui.Text("CrossPromoLine", b, {0.0f, 0.5f}, {218, -34}, {216, 26}, "GET IT FREE",
                        style::kSmall);
   line.horizontalAlign = engine::ui::HorizontalAlign::Left;
   line.color = style::kAccent;

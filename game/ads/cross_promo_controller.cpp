@@ -48,7 +48,11 @@ void CrossPromoController::Show() {
       engine::Log::Warn("cross-promotion picture not shown: ", why);
       return;
     }
-    if (image) image->texture = std::move(picture);
+    if (image) {
+      image->texture = std::move(picture);
+      image->icon = engine::ui::Icon::None;
+      image->color = engine::Vec4(1.0f);
+    }
   }
   SetShown(true);
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/ads/ad_bridge.h"
+#include "game/ads/cross_promo_controller.h"
 #include "game/ads/gui_purchase_panel.h"
 #include "game/frontend/gui_notify.h"
 #include "tests/content/menu/boards_fixture.h"
@@ -269,6 +270,27 @@ TEST_F(ShopTest, OfflineOnlyTheFuelTabWorks) {
   EXPECT_TRUE(asked.empty());
   EXPECT_FALSE(ProfileStore::Contains("FacebookLinkClick"));
   EXPECT_EQ(Alpha("NoInternetNotice"), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, TheHubsCrossPromotionBannerShowsFromTheThirdLaunchAndOpensOnlyOnline) {
+  ProfileStore::WriteInt("AppShowGameOpen", 3);
+  OpenHub();
+  auto* promo = h.FindComponent<game::CrossPromoController>("CrossPromoMini");
+  ASSERT_TRUE(promo->Shown());
+  EXPECT_EQ(h.FindComponent<engine::ui::Label>("CrossPromoTitle")->text, "Tes App Banner Custom");
+  game::GUI_Notify::noInternet = true;
+  Tap("CrossPromoMini");
+  EXPECT_EQ(Alpha("NoInternetNotice"), 1.0f);
+  EXPECT_TRUE(engine::PlatformServices::openedUrls().empty());
+  Tap("NotificationOkButton");
+  game::GUI_Notify::noInternet = false;
+  Tap("CrossPromoMini");
+  EXPECT_EQ(engine::PlatformServices::openedUrls(),
+            std::vector<std::string>{"market://details?id=Tes.app"});
 }
 
 }  // namespace
