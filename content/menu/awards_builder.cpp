@@ -103,7 +103,7 @@ CardState AwardCard(ui::UiBuilder& ui, GameObject& page, int slot, const std::st
   // What it pays, gold then silver.
   IconSprite(ui, name + "GoldIcon", card, {0.0f, 1.0f}, {26, -140}, 26.0f, Icon::Coin,
              style::kGold);
-  auto& gold = LeftText(ui, name + "Gold", card, {90, -140}, {100, 30}, Amount(text.gold),
+  auto& gold = LeftText(ui, name + "Gold", card, {95, -140}, {100, 30}, Amount(text.gold),
                         style::kSmall, "bold");
   gold.color = style::kGold;
   if (text.silver > 0) {

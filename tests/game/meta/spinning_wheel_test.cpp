@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/system_clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/selectable.h"
 #include "game/core/profile_store.h"
@@ -136,6 +137,39 @@ TEST_F(SpinningWheelTest, TheTwelveHourWaitHoldsAcrossStartsAndBrokenStamps) {
     EXPECT_TRUE(wheel->spinButton->activeSelf());
     EXPECT_TRUE(engine::Culture::Current().ParseDateTime(ProfileStore::ReadString("HELLO")))
         << "a readable stamp is left";
+  }
+}
+
+TEST_F(SpinningWheelTest, TheAdGiftsCountTheirOwnShorterWaits) {
+  struct Case {
+    const char* key;
+    long long secondsAgo;  // < 0: no stamp
+    bool clickable;
+    const char* label;
+  } cases[] = {
+      {"STATICTIME", 30, false, "00 : 1 : 29"},
+      {"STATICTIME", 120, true, SpinningWheel::kStaticOffer},
+      {"STATICTIME", -1, true, ""},
+      {"VIDEOTIME", 250, false, "00 : 0 : 49"},
+      {"VIDEOTIME", 300, true, SpinningWheel::kVideoOffer},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << " " << c.secondsAgo);
+    ProfileStore::OpenInMemory();
+    if (c.secondsAgo >= 0) ProfileStore::WriteString(c.key, Stamp(-c.secondsAgo));
+    h.Load([](engine::Scene& scene) {
+      auto& w = scene.CreateObject("Gifts").AddComponent<SpinningWheel>();
+      w.StaticTimerLabel = &scene.CreateObject("StaticLabel").AddComponent<engine::ui::Label>();
+      w.VideoTimerLabel = &scene.CreateObject("VideoLabel").AddComponent<engine::ui::Label>();
+      w.staticButton = &scene.CreateObject("Static").AddComponent<engine::ui::Button>();
+      w.videoButton = &scene.CreateObject("Video").AddComponent<engine::ui::Button>();
+      w.staticButton->interactable = w.videoButton->interactable = false;
+    });
+    h.Step();
+    auto& w = *h.FindComponent<SpinningWheel>("Gifts");
+    const bool isStatic = std::string(c.key) == "STATICTIME";
+    EXPECT_EQ((isStatic ? w.staticButton : w.videoButton)->interactable, c.clickable);
+    EXPECT_EQ((isStatic ? w.StaticTimerLabel : w.VideoTimerLabel)->text, c.label);
   }
 }
 
