@@ -4,6 +4,7 @@
 
 #include "content/cars/player_car_table.h"
 #include "content/menu/garage_settings.h"
+#include "content/menu/notice_settings.h"
 #include "content/meta/award_table.h"
 #include "content/meta/credits_settings.h"
 #include "content/modes/challenge_table.h"
@@ -41,6 +42,8 @@ void GameContent::Load(const std::filesystem::path& dataDir) {
   CreditsSettings::Load(dataDir / CreditsSettings::kFileName);
   AwardTable::Load(dataDir / AwardTable::kFileName);
   State() = std::move(fresh);
+  // After the cars, whose prices it looks up.
+  NoticeSettings::Load(dataDir / NoticeSettings::kFileName);
 }
 
 const std::filesystem::path& GameContent::dataDir() { return State().dataDir; }

@@ -16,6 +16,7 @@
 #include "content/modes/free_mode_settings.h"
 #include "content/modes/racing_builder.h"
 #include "content/modes/time_trial_builder.h"
+#include "content/results/purchase_hints_builder.h"
 #include "content/results/results_panel_builder.h"
 #include "content/traffic/traffic_builder.h"
 #include "content/widgets/ui_builder.h"
@@ -163,6 +164,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   // A good run's results ask for a rating on the game's own panel.
   game::GUI_RateUs* rateUs = BuildRateUsPanel(ui, canvas).rateUs;
   results.rateUsPanel = [rateUs] { rateUs->ShowRateUsPanel(); };
+  BuildPurchaseHints(scene, canvas, results);
   BuildGameplayTutorial(scene, canvas, pause);
   BuildFreeMode(scene, canvas, FreeModeSettings::Current());
 }

@@ -39,6 +39,7 @@
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
+#include "engine/net/connection_probe.h"
 #include "engine/physics/physics_world.h"
 #include "engine/platform/culture.h"
 #include "engine/platform/headless_backend.h"
@@ -159,6 +160,28 @@ void LoadMailSettings(bool headless) {
   game::FeedbackMail::SetSettings(std::move(mail));
 }
 
+// The menu's connection test: the page of platform.json, or OVERTAKE_PROBE_ADDRESS. A window
+// asks the network; a headless session never leaves the process unless the environment names a
+// page, and answers online (so its notices and buttons are the same on every machine).
+// OVERTAKE_DEVICE_MEMORY_MB plays a device of that memory (the low-memory notice).
+void SetUpDevice(const PlatformSettings& platform, bool headless, std::ostream& err) {
+  engine::net::ConnectionProbe& probe = engine::net::ConnectionProbe::Shared();
+  const char* address = std::getenv("OVERTAKE_PROBE_ADDRESS");
+  const bool named = address && *address;
+  probe.Configure({named ? std::string(address) : platform.connectionProbeAddress,
+                   std::chrono::milliseconds(4000), ""});
+  probe.SetFixedAnswer(headless && !named ? std::optional<bool>(true) : std::nullopt);
+  if (const char* memory = std::getenv("OVERTAKE_DEVICE_MEMORY_MB"); memory && *memory) {
+    char* end = nullptr;
+    const long long mb = std::strtoll(memory, &end, 10);
+    if (*end == '\0' && mb > 0) {
+      engine::PlatformServices::SetDeviceMemoryMB(mb);
+    } else {
+      err << "overtake: OVERTAKE_DEVICE_MEMORY_MB is not a number of megabytes; ignored\n";
+    }
+  }
+}
+
 int SetUpProcess(const CommandLine& options, std::ostream& err) {
   if (!options.culture.empty()) {
     if (!engine::Culture::SetCurrent(options.culture)) {
@@ -185,6 +208,7 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
     ::content::InstallDevelopmentAds();
     engine::PlatformServices::SetPackageIdentifier(platform.packageIdentifier);
     engine::PlatformServices::SetStoreDetailsAddress(platform.storeDetailsAddress);
+    SetUpDevice(platform, options.headless, err);
   } catch (const engine::ContentError& e) {
     err << "overtake: " << e.what() << "\n";
     return 1;

@@ -13,6 +13,10 @@ PlatformSettings PlatformSettings::Load(const std::filesystem::path& file) {
     s.storeDetailsAddress = root.NonEmptyString("storeDetailsAddress");
     if (!engine::PlatformServices::IsOpenableUrl(s.storeDetailsAddress + s.packageIdentifier))
       root.Fail("storeDetailsAddress", "expected an http, https or market:// address");
+    s.connectionProbeAddress = root.NonEmptyString("connectionProbeAddress");
+    if (s.connectionProbeAddress.rfind("https://", 0) != 0 &&
+        s.connectionProbeAddress.rfind("http://", 0) != 0)
+      root.Fail("connectionProbeAddress", "expected an http or https address");
   });
   return s;
 }

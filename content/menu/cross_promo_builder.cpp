@@ -5,7 +5,7 @@
 #include "content/widgets/ui_style.h"
 #include "game/ads/cross_promo_controller.h"
 #include "game/frontend/gui_main_menu.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 
 namespace content {
 
@@ -53,7 +53,7 @@ void BuildCrossPromo(HubContext& hub) {
   banner.onClick.Add([menu, p] {
     // Offline, the hub says so; online, the promoted app's page opens.
     if (menu) menu->AdClick();
-    if (!game::GUI_Notify::noInternet) p->OnClickCPMini();
+    if (!game::TheMenu().notify.noInternet) p->OnClickCPMini();
   });
 }
 

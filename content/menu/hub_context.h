@@ -23,6 +23,7 @@ class CoinsManager;
 class CoinsManagerSilver;
 class GUI_BackButton;
 class GUI_MainMenu;
+class GUI_Notify;
 class GUI_TopBar;
 }  // namespace game
 
@@ -58,6 +59,8 @@ class HubContext {
   game::GUI_MainMenu* mainMenu = nullptr;
   game::GUI_TopBar* topBar = nullptr;
   game::GUI_BackButton* backButton = nullptr;
+  // The notification centre (built with the notification panel).
+  game::GUI_Notify* notify = nullptr;
   game::CoinsManager* gold = nullptr;
   game::CoinsManagerSilver* silver = nullptr;
   ShowroomStage* stage = nullptr;

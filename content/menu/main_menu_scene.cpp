@@ -50,11 +50,12 @@ constexpr const char* kShareText = "Weave through traffic at 300 km/h in Overtak
 // The order in which the back button looks at the panels. Credits opens over the settings
 // screen, so it closes first.
 const char* const kBackOrder[] = {
-    "ConfirmPanel",      "ConfirmPanelCar",  "ResourcesPanelCar", "ResourcesPanel",
-    "NotificationPanel", "QuitGamePanel",    "PurchasePanel",     "Credits",
-    "SettingsPanel",     "InformationPanel", "RateUsPanel",       "SelectLeaderBoard",
-    "DailyBonus",        "AwardsPanel",      "Challenges",        "RacingMode",
-    "EnvSelection",      "ModeSelection",    "CarSelectionPanel", "MainMenu"};
+    "WelcomePanel",      "TourIntroduction",  "ConfirmPanel",      "ConfirmPanelCar",
+    "ResourcesPanelCar", "ResourcesPanel",    "NotificationPanel", "QuitGamePanel",
+    "PurchasePanel",     "Credits",           "SettingsPanel",     "InformationPanel",
+    "RateUsPanel",       "SelectLeaderBoard", "DailyBonus",        "AwardsPanel",
+    "Challenges",        "RacingMode",        "EnvSelection",      "ModeSelection",
+    "CarSelectionPanel", "MainMenu"};
 
 // Every button of the menu clicks when pressed.
 void AddMenuClicks(engine::Scene& scene, GameObject& sound) {
@@ -173,6 +174,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   hub.topBar->mainCamera = stage.mainCamera;
 
   BuildScreens(hub);
+  BuildMenuTutorials(hub);
   WireHub(hub);
   hub.RunAfterBuild();
 

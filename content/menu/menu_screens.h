@@ -32,5 +32,9 @@ void BuildCrossPromo(HubContext& hub);
 MenuPanel BuildLeaderboardChoice(HubContext& hub);
 MenuPanel BuildQuitQuestion(HubContext& hub);
 MenuPanel BuildNotifications(HubContext& hub);
+// The guides for a new player over the built screens: the welcome panel ("WelcomePanel"), the
+// first-run guide, the tour behind the hub's TOUR button ("TourIntroduction") and the
+// showroom's wallpaper.
+void BuildMenuTutorials(HubContext& hub);
 
 }  // namespace content

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <random>
 
+#include "engine/net/net_library.h"
+
 namespace engine::net {
 namespace {
 
@@ -127,9 +129,6 @@ MailResult SendMail(const MailSettings& settings, const MailMessage& message,
   return {OutcomeOf(code), curl_easy_strerror(code)};
 }
 
-void InitMailLibrary() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+void InitMailLibrary() { InitNetLibrary(); }
 
 }  // namespace engine::net

@@ -22,6 +22,7 @@ struct State {
   std::function<void(const std::string&)> toast;
   std::vector<std::string> urls;
   std::vector<std::string> shares;
+  int64_t memoryMB = 0;  // set in place of the machine's
 };
 
 State& S() {
@@ -91,10 +92,15 @@ void PlatformServices::ShareText(std::string_view text) {
 }
 
 int64_t PlatformServices::DeviceMemoryMB() {
+  if (S().memoryMB > 0) return S().memoryMB;
   long pages = sysconf(_SC_PHYS_PAGES);
   long size = sysconf(_SC_PAGE_SIZE);
   if (pages <= 0 || size <= 0) return 0;
   return static_cast<int64_t>(pages) * size / (1024 * 1024);
+}
+
+void PlatformServices::SetDeviceMemoryMB(int64_t megabytes) {
+  S().memoryMB = megabytes > 0 ? megabytes : 0;
 }
 
 const std::string& PlatformServices::PackageIdentifier() { return S().packageId; }

@@ -23,8 +23,11 @@ class PlatformServices {
   static bool IsOpenableUrl(std::string_view url);
   // Copies the text to the clipboard and shows a short notice.
   static void ShareText(std::string_view text);
-  // The device's memory in megabytes.
+  // The device's memory in megabytes (0 when it cannot be read).
   static int64_t DeviceMemoryMB();
+  // Reports this memory instead of the machine's (trying the game as a small phone; tests);
+  // 0 reports the machine's again.
+  static void SetDeviceMemoryMB(int64_t megabytes);
 
   // The app's package identifier (a setting of the build; see data/platform.json).
   static const std::string& PackageIdentifier();

@@ -15,7 +15,7 @@
 #include "game/core/coins_manager_silver.h"
 #include "game/core/profile_store.h"
 #include "game/core/saturating_count.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 #include "game/meta/gui_credits.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void FillTwoUnits() {
 }  // namespace
 
 bool GUI_PurchasePanel::Offline() {
-  if (!GUI_Notify::noInternet) return false;
+  if (!TheMenu().notify.noInternet) return false;
   ShowNotice(notificationNoInternet);
   return true;
 }

@@ -2,12 +2,12 @@
 
 #include "engine/platform/app_packages.h"
 #include "engine/platform/platform_services.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 
 namespace game {
 
 void LinkOpener::FunctionLinkOpen() {
-  if (GUI_Notify::noInternet) return;
+  if (TheMenu().notify.noInternet) return;
   engine::PlatformServices::OpenUrl(
       engine::AppPackages::StorePage(engine::PlatformServices::PackageIdentifier()));
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/tween_alpha.h"
 #include "game/ads/api_ads.h"
 #include "game/core/profile_store.h"
+#include "game/frontend/menu_state.h"
 #include "game/frontend/start_up_ads.h"
-#include "game/meta/gui_first_time_panel.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ constexpr int kHighestKeptRim = 9;
 void FirstStartScene::Start() {
   Invoke(
       "IniAds", [this] { IniAds(); }, 1.0f);
-  showTutorial = false;
+  TheMenu().firstStart.showTutorial = false;
   firstLaunch_ = ProfileStore::ReadInt("FirstTime") != 1;
   if (firstLaunch_) {
     ShowGift();
@@ -123,9 +123,9 @@ void FirstStartScene::WriteFirstProfile() {
 
 void FirstStartScene::ContinueButtonDetails() {
   if (!sceneLoad) return;  // offered only once the load has begun
-  GUI_FirstTimePanel::firstTimeCheck = true;
+  TheMenu().firstTimePanel.firstTimeCheck = true;
   WriteFirstProfile();
-  showTutorial = true;
+  TheMenu().firstStart.showTutorial = true;
   SetRims();
   StartGame();
 }

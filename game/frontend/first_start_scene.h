@@ -42,8 +42,6 @@ class FirstStartScene : public engine::Component {
 
   // Handle of the background load; absent until the continue control is offered.
   std::shared_ptr<engine::AsyncOperation> sceneLoad;
-  // Tells the menu guide to run once.
-  static inline bool showTutorial = false;
 
   void Start() override;
 

@@ -9,8 +9,8 @@
 #include "engine/ui/tween_alpha.h"
 #include "engine/ui/widget.h"
 #include "game/core/profile_store.h"
-#include "game/frontend/gui_notify.h"
 #include "game/frontend/gui_top_bar.h"
+#include "game/frontend/menu_state.h"
 #include "game/frontend/share_network.h"
 #include "game/meta/display_options.h"
 
@@ -97,7 +97,7 @@ void GUI_MainMenu::RateUsButton() {
 }
 
 void GUI_MainMenu::AdClick() {
-  if (!GUI_Notify::noInternet) return;
+  if (!TheMenu().notify.noInternet) return;
   Forward(notificationPanelTween);
   if (notificationNoInternet) notificationNoInternet->alpha = 1.0f;
 }

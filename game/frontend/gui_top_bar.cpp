@@ -12,7 +12,7 @@
 #include "game/core/profile_store.h"
 #include "game/core/saturating_count.h"
 #include "game/core/wallet_counter.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 #include "game/meta/gui_back_button.h"
 
 namespace game {
@@ -61,7 +61,7 @@ void GUI_TopBar::OpenPurchasePanel(PurchaseTab tab) {
   // The shop panel covers the screen: the 3D view behind it need not be drawn.
   if (mainCamera && mainCamera->activeSelf()) {
     mainCamera->SetActive(false);
-    mainCameraCheck = true;
+    TheMenu().topBar.mainCameraCheck = true;
   }
 }
 
@@ -73,7 +73,7 @@ void GUI_TopBar::ShowNoInternet() {
 void GUI_TopBar::ShowFuelPanel() { OpenPurchasePanel(PurchaseTab::Fuel); }
 
 void GUI_TopBar::FreeCoinsClick() {
-  if (GUI_Notify::noInternet) {
+  if (TheMenu().notify.noInternet) {
     ShowNoInternet();
     return;
   }
@@ -83,7 +83,7 @@ void GUI_TopBar::FreeCoinsClick() {
 void GUI_TopBar::YoutubeChannelClick() {
   // The reward is for visiting the channel: the page opens on every press, the coins come once,
   // and only when the visit can happen.
-  if (GUI_Notify::noInternet) {
+  if (TheMenu().notify.noInternet) {
     ShowNoInternet();
     return;
   }

@@ -52,8 +52,6 @@ class GUI_TopBar : public engine::Component {
   int fuel = 0;  // the fuel last read
   // A sub-screen of the menu is open: the back button shows instead of settings.
   bool purchaseButtons = false;
-  // The 3D camera was hidden for the shop panel and comes back when it closes.
-  static inline bool mainCameraCheck = false;
 
   void Start() override;
   void Update() override;

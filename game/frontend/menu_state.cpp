@@ -7,4 +7,6 @@ MenuState& TheMenu() {
   return state;
 }
 
+void ResetMenu() { TheMenu() = MenuState{}; }
+
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/ui/tween_alpha.h"
 #include "engine/ui/widget.h"
 #include "game/frontend/gui_top_bar.h"
+#include "game/frontend/menu_state.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,10 @@ void GUI_BackButton::ClosePanel(std::string_view name) {
     Hide(confirmCarSelection);
   } else if (name == "NotificationPanel") {
     if (closeNotification) closeNotification();
+  } else if (name == "WelcomePanel") {
+    if (closeWelcomePanel) closeWelcomePanel();
+  } else if (name == "TourIntroduction") {
+    if (cancelTour) cancelTour();
   } else if (name == "ModeSelection") {
     Reverse(modeSelection);
     Hide(modeSelectionPurchasePanel);
@@ -75,9 +80,9 @@ void GUI_BackButton::ClosePanel(std::string_view name) {
     // Over a sub-screen the back button stays: only over the hub does it give way.
     if (AlphaOf(mainPanel) == 1.0f && topBarScript) topBarScript->purchaseButtons = false;
     Reverse(purchasePanelTween);
-    if (GUI_TopBar::mainCameraCheck) {
+    if (TheMenu().topBar.mainCameraCheck) {
       if (mainCamera) mainCamera->SetActive(true);
-      GUI_TopBar::mainCameraCheck = false;
+      TheMenu().topBar.mainCameraCheck = false;
     }
   } else if (name == "Challenges") {
     Reverse(challengesPanel);

@@ -47,6 +47,8 @@ class GUI_BackButton : public engine::Component {
   // The daily bonus's own close, so the back key lets the menu's notices follow the bonus as
   // its close button does; without it the bonus panel only fades out.
   std::function<void()> dailyBonusClose;
+  // The welcome panel's start button and the tour's cancel, set by the guides' builder.
+  std::function<void()> closeWelcomePanel, cancelTour;
 
   void Update() override;
 

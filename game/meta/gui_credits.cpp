@@ -7,7 +7,7 @@
 #include "engine/ui/widget.h"
 #include "game/core/coins_manager.h"
 #include "game/core/profile_store.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 #include "game/meta/feedback_mail.h"
 
 namespace game {
@@ -44,7 +44,7 @@ void GUI_Credits::Update() {
 }
 
 bool GUI_Credits::Offline() {
-  if (!GUI_Notify::noInternet) return false;
+  if (!TheMenu().notify.noInternet) return false;
   if (notificationsPanelTween) notificationsPanelTween->PlayForward();
   if (notificationNoInternet) notificationNoInternet->alpha = 1.0f;
   return true;

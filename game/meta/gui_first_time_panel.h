@@ -1,11 +1,26 @@
 #pragma once
-// The first-run menu guide's state that the start-up screens set: true once the first-launch
-// continue was pressed, read by the menu notices.
+// The welcome panel of the main menu after the first launch: what the player starts with, and
+// a button that puts the player in front of the hub. It shows once per process, at the first
+// menu start after the first-launch continue (the menu state's firstTimeCheck).
+#include "engine/core/component.h"
+
+namespace engine::ui {
+class TweenAlpha;
+}
+
 namespace game {
 
-class GUI_FirstTimePanel {
+class GUI_TopBar;
+
+class GUI_FirstTimePanel : public engine::Component {
  public:
-  static inline bool firstTimeCheck = false;
+  // Scene settings.
+  engine::ui::TweenAlpha* thisPanel = nullptr;
+  GUI_TopBar* topBar = nullptr;
+
+  void Start() override;
+  // Button handler.
+  void StartGameButton();
 };
 
 }  // namespace game

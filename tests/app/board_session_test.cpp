@@ -25,6 +25,7 @@ TEST(BoardSessionTest, FromTheHubThroughARaceWonToTheNextRace) {
                          "at 1    tap SelectRacing        # bought: straight to the races\n"
                          "at 1.5  tap SelectRace01\n"
                          "at 2    tap RaceContinueButton  # one fuel unit, a random highway\n"
+                         "at 99.5 tap NotificationOkButton  # welcome back, 2 s in\n"
                          "at 100  tap SelectRace02        # back on the race list after the win\n"
                          "at 100.5 tap RaceContinueButton\n";
   std::ostringstream out, err;

@@ -16,7 +16,7 @@
 #include "game/ads/ad_bridge.h"
 #include "game/ads/cross_promo_controller.h"
 #include "game/ads/gui_purchase_panel.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 #include "tests/content/menu/boards_fixture.h"
 
 using game::ProfileStore;
@@ -49,12 +49,12 @@ class ShopTest : public boards_test::BoardsTest {
       asked.push_back(id);
       return std::find(installed.begin(), installed.end(), id) != installed.end();
     });
-    game::GUI_Notify::noInternet = false;
+    game::TheMenu().notify.noInternet = false;
     ProfileStore::WriteInt("FUEL", 5);
   }
   void TearDown() override {
     engine::AppPackages::SetQuery(nullptr);
-    game::GUI_Notify::noInternet = false;
+    game::TheMenu().notify.noInternet = false;
     BoardsTest::TearDown();
   }
   // On a device: the library answers the videos through the receiver's messages.
@@ -250,7 +250,7 @@ TEST_F(ShopTest, OfflineOnlyTheFuelTabWorks) {
   ProfileStore::WriteInt("FUEL", 0);
   ProfileStore::WriteInt("Currency", 600);
   OpenShop();
-  game::GUI_Notify::noInternet = true;
+  game::TheMenu().notify.noInternet = true;
   Tap("TabFreeCoinsButton");
   EXPECT_EQ(Alpha("NoInternetNotice"), 1.0f);
   EXPECT_TRUE(Active("FuelContainer")) << "the fuel tab stays open";

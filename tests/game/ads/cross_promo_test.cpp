@@ -21,7 +21,7 @@
 #include "game/ads/cross_promo_picture.h"
 #include "game/ads/link_opener.h"
 #include "game/core/profile_store.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 #include "tests/support/scene_harness.h"
 
 namespace fs = std::filesystem;
@@ -53,7 +53,7 @@ class CrossPromoTest : public ::testing::Test {
     PlatformServices::SetMode(PlatformServices::Mode::Recording);
     PlatformServices::ClearRecords();
     PlatformServices::SetStoreDetailsAddress("market://details?id=");
-    game::GUI_Notify::noInternet = false;
+    game::TheMenu().notify.noInternet = false;
     root = fs::temp_directory_path() / ("overtake-promo-" + std::to_string(::getpid()));
     fs::remove_all(root);
     cache = root / "cache";
@@ -182,10 +182,10 @@ TEST_F(CrossPromoTest, InDevelopmentTheTestBannerShowsWithoutAPicture) {
 TEST_F(CrossPromoTest, TheLinkOpenerOpensTheGamesStorePageOnlyOnline) {
   PlatformServices::SetPackageIdentifier("com.overtake.highway");
   game::LinkOpener opener;
-  game::GUI_Notify::noInternet = true;
+  game::TheMenu().notify.noInternet = true;
   opener.FunctionLinkOpen();
   EXPECT_TRUE(PlatformServices::openedUrls().empty());
-  game::GUI_Notify::noInternet = false;
+  game::TheMenu().notify.noInternet = false;
   opener.FunctionLinkOpen();
   EXPECT_EQ(PlatformServices::openedUrls(),
             std::vector<std::string>{"market://details?id=com.overtake.highway"});

@@ -16,7 +16,7 @@
 #include "game/ads/api_ads.h"
 #include "game/core/profile_store.h"
 #include "game/frontend/first_start_scene.h"
-#include "game/meta/gui_first_time_panel.h"
+#include "game/frontend/menu_state.h"
 #include "tests/support/game_scene_test.h"
 
 using engine::SceneManager;
@@ -108,8 +108,8 @@ TEST_F(StartUpTest, AFirstLaunchShowsTheGiftAndContinueWritesTheFirstProfile) {
   EXPECT_EQ(ProfileStore::ReadInt("SELECTEDCAR"), 0);
 
   ASSERT_TRUE(engine::ui::EventSystem::Tap("ContinueButton"));
-  EXPECT_TRUE(game::GUI_FirstTimePanel::firstTimeCheck);
-  EXPECT_TRUE(game::FirstStartScene::showTutorial);
+  EXPECT_TRUE(game::TheMenu().firstTimePanel.firstTimeCheck);
+  EXPECT_TRUE(game::TheMenu().firstStart.showTutorial);
   struct Key {
     const char* key;
     int value;

@@ -67,7 +67,7 @@ TEST_F(CreditsTest, TheOtherLinksOpenTheirPagesWithoutAReward) {
 
 TEST_F(CreditsTest, OfflineNothingIsOpenedPaidOrWrittenAndTheNoticeShows) {
   OpenCredits();
-  game::GUI_Notify::noInternet = true;
+  game::TheMenu().notify.noInternet = true;
   for (const char* b : {"FacebookButton", "TwitterButton", "YoutubeButton", "WebsiteButton",
                         "PrivacyButton", "MoreGamesButton", "CreditsRateButton"}) {
     Tap(b);

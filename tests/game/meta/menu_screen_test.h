@@ -10,7 +10,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/widget.h"
-#include "game/frontend/gui_notify.h"
+#include "game/frontend/menu_state.h"
 #include "game/meta/feedback_mail.h"
 #include "tests/support/game_scene_test.h"
 
@@ -24,12 +24,12 @@ class MenuScreenTest : public testing_support::GameSceneTest {
     engine::PlatformServices::ClearRecords();
     game::FeedbackMail::Reset();
     game::FeedbackMail::SetSettings({});
-    game::GUI_Notify::noInternet = false;
+    game::ResetMenu();
   }
   void TearDown() override {
     game::FeedbackMail::Reset();
     game::FeedbackMail::SetSettings({});
-    game::GUI_Notify::noInternet = false;
+    game::ResetMenu();
     engine::ui::TextInput::BlurAll();
     h.engine().RemoveSystem(&input);
     GameSceneTest::TearDown();

@@ -1,0 +1,46 @@
+#include "game/meta/gui_tutorial01.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/tween_position.h"
+#include "engine/ui/tween_rotation.h"
+#include "engine/ui/widget.h"
+#include "game/frontend/menu_state.h"
+
+namespace game {
+
+void GUI_Tutorial01::Start() {
+  bool& showTutorial = TheMenu().firstStart.showTutorial;
+  if (showTutorial) {
+    showTutorial = false;
+    if (thisPanel) thisPanel->alpha = 1.0f;
+    if (notifications) notifications->SetActive(false);
+    ShowStep(0, true);
+  } else if (notifications) {
+    notifications->SetActive(true);
+  }
+}
+
+void GUI_Tutorial01::ShowStep(int step, bool shown) {
+  if (step >= 0 && step < static_cast<int>(steps.size()) && steps[static_cast<size_t>(step)])
+    steps[static_cast<size_t>(step)]->SetActive(shown);
+}
+
+void GUI_Tutorial01::ClickQuickStart() {
+  ShowStep(0, false);
+  ShowStep(1, true);
+  if (secondStepRot) secondStepRot->PlayForward();
+}
+
+void GUI_Tutorial01::ClickFreeMode() {
+  ShowStep(1, false);
+  ShowStep(2, true);
+  if (thirdStepRot) thirdStepRot->PlayForward();
+}
+
+void GUI_Tutorial01::ClickEnv01() {
+  ShowStep(2, false);
+  ShowStep(3, true);
+  if (lastStepPosition) lastStepPosition->PlayForward();
+}
+
+}  // namespace game
