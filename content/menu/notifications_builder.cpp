@@ -8,6 +8,7 @@
 #include "game/frontend/gui_notify.h"
 #include "game/frontend/gui_top_bar.h"
 #include "game/meta/gui_back_button.h"
+#include "game/meta/gui_daily_bonus.h"
 
 namespace content {
 namespace {
@@ -104,6 +105,20 @@ MenuPanel BuildNotifications(HubContext& hub) {
   hub.topBar->notificationsPanelTween = &fade;
   hub.topBar->noInternetNotification = noInternet;
   hub.notify = &notify;
+  // The notices wait for the daily bonus: it starts them when no bonus is due at menu start and
+  // on every close of its panel. A menu without the bonus starts them at once.
+  notify.SetEnabled(false);
+  hub.AfterBuild([&hub, centreRef] {
+    game::GUI_DailyBonus* bonus = nullptr;
+    for (auto& object : hub.scene.objects()) {
+      if ((bonus = object->GetComponent<game::GUI_DailyBonus>())) break;
+    }
+    if (bonus) {
+      bonus->enableNotifications = [centreRef] { centreRef->Begin(); };
+    } else {
+      centreRef->Begin();
+    }
+  });
   return panel;
 }
 

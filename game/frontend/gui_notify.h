@@ -4,8 +4,8 @@
 // shop and link buttons consult; it shows a handful of one-time notices: no internet, low
 // memory, a newer version, the first-launch welcome and a notice for returning players.
 //
-// The centre starts when it is first enabled in the menu scene: at menu start when the daily
-// bonus does not open, or when the bonus closes (Begin).
+// The centre starts when it is first enabled in the menu scene (Begin): at menu start when no
+// daily bonus is due, otherwise on the bonus panel's close, however it closes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

@@ -282,12 +282,12 @@ TEST_F(ShopTest, TheHubsCrossPromotionBannerShowsFromTheThirdLaunchAndOpensOnlyO
   auto* promo = h.FindComponent<game::CrossPromoController>("CrossPromoMini");
   ASSERT_TRUE(promo->Shown());
   EXPECT_EQ(h.FindComponent<engine::ui::Label>("CrossPromoTitle")->text, "Tes App Banner Custom");
-  game::GUI_Notify::noInternet = true;
+  game::TheMenu().notify.noInternet = true;
   Tap("CrossPromoMini");
   EXPECT_EQ(Alpha("NoInternetNotice"), 1.0f);
   EXPECT_TRUE(engine::PlatformServices::openedUrls().empty());
   Tap("NotificationOkButton");
-  game::GUI_Notify::noInternet = false;
+  game::TheMenu().notify.noInternet = false;
   Tap("CrossPromoMini");
   EXPECT_EQ(engine::PlatformServices::openedUrls(),
             std::vector<std::string>{"market://details?id=Tes.app"});

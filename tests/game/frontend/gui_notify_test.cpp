@@ -9,10 +9,13 @@
 #include <thread>
 
 #include "engine/net/connection_probe.h"
+#include "engine/platform/culture.h"
 #include "engine/platform/platform_services.h"
+#include "engine/platform/system_clock.h"
 #include "game/core/profile_store.h"
 #include "game/frontend/gui_top_bar.h"
 #include "game/frontend/menu_state.h"
+#include "game/meta/gui_daily_bonus.h"
 #include "tests/engine/net/http_server_process.h"
 #include "tests/game/meta/menu_screen_test.h"
 
@@ -204,6 +207,34 @@ TEST_F(NotifyTest, TheConnectionTestAsksTheConfiguredPageForReal) {
     EXPECT_EQ(TheMenu().notify.noInternet, !c.online);
     EXPECT_EQ(NoticeShown("NoInternetNotice"), !c.online);
     std::filesystem::remove_all(folder);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotifyTest, ADueDailyBonusHoldsTheNoticesUntilItsPanelClosesHoweverItCloses) {
+  Probe().SetFixedAnswer(false);
+  for (bool backKey : {true, false}) {
+    SCOPED_TRACE(backKey ? "the back key" : "the panel's close button");
+    game::ResetMenu();
+    ProfileStore::WriteString(
+        "DailyBonus", engine::Culture::Current().FormatDateTime(engine::SystemClock::Now()));
+    h.AdvanceRealTime(30 * 3600);  // a day and more since the last claim
+    Open();
+    h.StepSeconds(1.0);
+    ASSERT_TRUE(Shown("DailyBonus"));
+    EXPECT_FALSE(AnyNoticeShown()) << "the notices wait for the bonus";
+    EXPECT_FALSE(TheMenu().notify.noInternet) << "no test yet";
+    if (backKey) {
+      PressKey("Escape");
+    } else {
+      h.FindComponent<game::GUI_DailyBonus>("DailyBonus")->CloseNotification();
+    }
+    h.StepSeconds(0.5);
+    EXPECT_TRUE(TheMenu().notify.noInternet);
+    EXPECT_TRUE(NoticeShown("NoInternetNotice"));
   }
 }
 
