@@ -7,6 +7,7 @@
 #include "content/hud/dashboard_builder.h"
 #include "content/hud/fuel_panel_builder.h"
 #include "content/hud/pause_menu_builder.h"
+#include "content/hud/run_keys_builder.h"
 #include "content/hud/sound_captions_builder.h"
 #include "content/hud/tutorial_builder.h"
 #include "content/meta/rate_us_panel_builder.h"
@@ -125,7 +126,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   }
   BuildSoundCaptions(scene, canvas, police.GetComponent<game::PoliceSound>());
 
-  ControlsPanel controls = BuildControlsPanel(scene, canvas, GameContent::controls());
+  GameObject& drivingControls = BuildDrivingControlsLayer(ui, canvas);
+  ControlsPanel controls = BuildControlsPanel(scene, drivingControls, GameContent::controls());
   BuildDashboard(scene, canvas);
   BuildChallenges(scene, canvas);
 
@@ -165,7 +167,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   game::GUI_RateUs* rateUs = BuildRateUsPanel(ui, canvas).rateUs;
   results.rateUsPanel = [rateUs] { rateUs->ShowRateUsPanel(); };
   BuildPurchaseHints(scene, canvas, results);
-  BuildGameplayTutorial(scene, canvas, pause);
+  auto& tutorial = BuildGameplayTutorial(scene, canvas, pause);
+  BuildRunKeys(scene, drivingControls, pause, tutorial);
   BuildFreeMode(scene, canvas, FreeModeSettings::Current());
 }
 

@@ -38,6 +38,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/focus_navigator.h"
 #include "engine/input/input_system.h"
 #include "engine/net/connection_probe.h"
 #include "engine/physics/physics_world.h"
@@ -63,6 +64,7 @@
 #include "game/meta/display_options.h"
 #include "game/meta/feedback_mail.h"
 #include "game/results/gui_game_over.h"
+#include "game/vehicle/control_bindings.h"
 
 #ifdef __ANDROID__
 #include "engine/platform/android/jni_platform.h"
@@ -267,6 +269,8 @@ std::optional<Script> CheckScript(const CommandLine& options, engine::Engine& en
                                   const engine::input::InputSystem& input, std::ostream& err) {
   ScriptCheck check;
   for (const auto& b : input.bindings().bindings()) check.keys.insert(b.name);
+  // The menus' own keys: a script may move a focus and press it, too.
+  for (const std::string& k : engine::input::FocusNavigator::Keys()) check.keys.insert(k);
   for (std::string& name : engine.scenes().ObjectNamesOfAllScenes())
     check.objects.insert(std::move(name));
   check.frameTime = options.frameTime;
@@ -480,7 +484,10 @@ int RunGame(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   engine::SoundSystem sound(engine::audio::AudioDeviceOptions{options.headless, 32});
   engine.AddSystem(&sound);
   engine::input::InputSystem input;
-  input.SetBindings(::content::GameContent::controls().bindings);
+  // The shipped bindings, with the player's own choices from the profile laid over them.
+  game::ControlBindings::SetDefaults(::content::GameContent::controls().actions,
+                                     ::content::GameContent::controls().bindings);
+  input.SetBindings(game::ControlBindings::Effective());
   engine.AddSystem(&input);
   // The physics world exists before any scene loads, so every body joins it.
   engine::PhysicsWorld physics;

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/widget.h"
 
 namespace overtake {
 
@@ -82,6 +83,22 @@ void ScriptPlayer::Play(const ScriptLine& line) {
       break;
     case A::KeyUp:
       queue(InputEvent::Key(line.name, false));
+      break;
+    case A::PadDown:
+    case A::PadUp:
+      queue(InputEvent::PadButton(line.name, line.action == A::PadDown));
+      break;
+    case A::PadAxis:
+      queue(InputEvent::PadAxis(line.name, line.value));
+      break;
+    case A::Click:
+      if (auto* s = findSelectable()) {
+        engine::ui::Widget* widget = s->widget();
+        engine::Vec2 at = widget ? widget->screenCenter() : engine::Vec2(0.0f);
+        queue(InputEvent::Pointer(0, engine::input::PointerPhase::Move, at.x, at.y));
+        queue(InputEvent::Pointer(0, engine::input::PointerPhase::Down, at.x, at.y));
+        queue(InputEvent::Pointer(0, engine::input::PointerPhase::Up, at.x, at.y));
+      }
       break;
     case A::Tilt:
       queue(InputEvent::Acceleration({line.tilt[0], line.tilt[1], line.tilt[2]}));

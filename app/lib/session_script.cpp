@@ -122,6 +122,30 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
         fail("the key " + Quote(line.name) + " is not in the binding table");
         continue;
       }
+    } else if (verb == "pad") {
+      if (w.size() >= 5 && (w[3] == "down" || w[3] == "up") && w.size() == 5) {
+        line.action = w[3] == "down" ? A::PadDown : A::PadUp;
+        line.name = Lower(w[4]);
+      } else if (w.size() == 6 && w[3] == "axis" && Number(w[5], line.value) &&
+                 std::isfinite(line.value) && std::fabs(line.value) <= 1.0f) {
+        line.action = A::PadAxis;
+        line.name = Lower(w[4]);
+      } else {
+        fail("expected 'pad down BUTTON', 'pad up BUTTON' or 'pad axis NAME VALUE' (-1..1)");
+        continue;
+      }
+    } else if (verb == "click") {
+      // The mouse, through the window's own events: a pointer down and up on the widget.
+      line.action = A::Click;
+      line.name = Join(w, 3);
+      if (line.name.empty()) {
+        fail("'click' needs an object name");
+        continue;
+      }
+      if (!check.objects.empty() && !check.objects.count(line.name)) {
+        fail("no object named " + Quote(line.name) + " in the game's scenes");
+        continue;
+      }
     } else if (verb == "tilt") {
       line.action = A::Tilt;
       bool ok = w.size() >= 4 && w.size() <= 6;
@@ -153,7 +177,7 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
       line.action = w[3] == "lost" ? A::FocusLost : A::FocusGained;
     } else {
       fail("unknown action " + Quote(verb) +
-           " (press, release, tap, key, tilt, pause, resume, focus, wait)");
+           " (press, release, tap, click, key, pad, tilt, pause, resume, focus, wait)");
       continue;
     }
     script.lines.push_back(line);

@@ -1,7 +1,8 @@
 #pragma once
 // A timeline played against the running game, exactly as a player would drive it: buttons
-// pressed and released by their object names, widgets tapped, keys of the binding table, the
-// device tilt, the app sent to the background and back.
+// pressed and released by their object names, widgets tapped or clicked with the mouse, keys
+// of the binding table and of the menus, a pad's buttons and axes, the device tilt, the app
+// sent to the background and back.
 //
 //   # start an endless run, weave, boost
 //   at 0     press gasButton
@@ -10,6 +11,10 @@
 //   at 8     key down LEFT SHIFT
 //   at 9.5   key up LEFT SHIFT
 //   at 10    tilt 0.4
+//   at 11    pad down a
+//   at 11.2  pad up a
+//   at 11.5  pad axis leftx -0.6
+//   at 11.8  click pauseButton
 //   at 12    pause
 //   at 12.5  resume
 //   at 20    wait
@@ -33,6 +38,10 @@ struct ScriptLine {
     Tap,
     KeyDown,
     KeyUp,
+    PadDown,
+    PadUp,
+    PadAxis,
+    Click,
     Tilt,
     Pause,
     Resume,
@@ -42,8 +51,9 @@ struct ScriptLine {
     Screenshot
   };
   Action action = Action::Wait;
-  std::string name;  // object name or key name
+  std::string name;  // object name, key name, pad button or pad axis
   float tilt[3] = {0.0f, 0.0f, 0.0f};
+  float value = 0.0f;  // pad axis, -1..1
 };
 
 struct Script {

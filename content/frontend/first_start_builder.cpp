@@ -137,8 +137,8 @@ void BuildFirstStartScene(engine::Scene& scene) {
   // The note sits over the control it replaces.
   loading.GetComponent<engine::ui::Widget>()->depth = 5;
 
-  scene.CreateObject("MenuFocus").AddComponent<engine::input::FocusNavigator>().defaultControl =
-      "ContinueButton";
+  scene.CreateObject("MenuFocus").AddComponent<engine::input::FocusNavigator>().defaultControls = {
+      "ContinueButton"};
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/gameplay/controls_settings.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -57,13 +58,28 @@ engine::Vec3 ReadPlace(ContentObject& layout, const char* name) {
   return {v[0], v[1], v[2]};
 }
 
+// The controls a key may press: the panel's own, and the camera and pause buttons of the
+// gameplay scene.
+const std::initializer_list<std::string_view> kButtons = {
+    "gasButton", "brakeButton", "brakeButton02", "leftButton",   "rightButton",
+    "nosButton", "hornButton",  "slowmoButton",  "cameraButton", "pauseButton"};
+
+game::ControlAction ReadAction(ContentObject& entry) {
+  game::ControlAction a;
+  a.name = entry.NonEmptyString("name");
+  a.label = entry.NonEmptyString("label");
+  a.hint = entry.NonEmptyString("hint");
+  for (const std::string& b : entry.Strings("buttons", engine::ValueRange<int>::AtLeast(1))) {
+    if (std::find(kButtons.begin(), kButtons.end(), b) == kButtons.end())
+      entry.Fail("buttons", "expected names of the driving controls, not \"" + b + "\"");
+    a.buttons.push_back(b);
+  }
+  a.fixed = entry.OptionalBool("fixed", false);
+  return a;
+}
+
 Binding ReadBinding(ContentObject& entry) {
   Binding b;
-  // The controls a key may press: the panel's own, and the camera and pause buttons of the
-  // gameplay scene.
-  static const std::initializer_list<std::string_view> kButtons = {
-      "gasButton", "brakeButton", "brakeButton02", "leftButton",   "rightButton",
-      "nosButton", "hornButton",  "slowmoButton",  "cameraButton", "pauseButton"};
   b.button = std::string(kButtons.begin()[entry.Choice("button", kButtons)]);
   const int sources = static_cast<int>(entry.Has("key")) + static_cast<int>(entry.Has("pad")) +
                       static_cast<int>(entry.Has("axis"));
@@ -114,6 +130,16 @@ ControlsSettings Read(const engine::ContentFile& file) {
     // Without one binding no key or pad could drive the car on desktop.
     root.Objects(
         "bindings", [&](ContentObject& entry, std::size_t) { s.bindings.Add(ReadBinding(entry)); },
+        engine::ValueRange<int>::AtLeast(1));
+    root.Objects(
+        "actions",
+        [&](ContentObject& entry, std::size_t) {
+          game::ControlAction a = ReadAction(entry);
+          for (const game::ControlAction& other : s.actions) {
+            if (other.name == a.name) entry.Fail("name", "expected a name no other action has");
+          }
+          s.actions.push_back(std::move(a));
+        },
         engine::ValueRange<int>::AtLeast(1));
   });
   return s;

@@ -1,13 +1,15 @@
 #pragma once
 // Settings of the on-screen driving controls, read from data/controls.json: where each button
 // goes in every layout (in the panel's 1280x720 reference space, the panel's centre at 0,0, y
-// up), how far the arrows steer, and which keys and pad controls press which button.
+// up), how far the arrows steer, which keys and pad controls press which button, and the
+// actions those bindings make up for the player.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "engine/core/mathf.h"
 #include "engine/input/binding_table.h"
+#include "game/vehicle/control_bindings.h"
 
 namespace content {
 
@@ -28,6 +30,9 @@ struct ControlsSettings {
   float steeringHelper = 2.0f;
   ControlsLayout layout;
   engine::input::BindingTable bindings;
+  // The driving actions a player can rebind, in the order the settings and the key strip
+  // show them.
+  std::vector<game::ControlAction> actions;
 
   static constexpr const char* kFileName = "controls.json";
 

@@ -1,5 +1,6 @@
 #include "content/hud/pause_menu_builder.h"
 
+#include "content/hud/key_strip_builder.h"
 #include "content/widgets/ui_builder.h"
 #include "content/widgets/ui_style.h"
 #include "engine/ui/toggle_group.h"
@@ -50,9 +51,8 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
   menu.mainControls = controlsFade;
 
   auto& pause = ui.Button("pauseButton", canvas, {0.5f, 1.0f}, {-160, -56}, {64, 64}, "II");
-  pause.onClick.Add([&menu] {
-    if (!game::TheRun().pause.gamePaused) menu.PauseGameButton();
-  });
+  // Escape and the pad's start press it too: a second press goes back or resumes.
+  pause.onClick.Add([&menu] { menu.BackKey(); });
 
   // The panel: a dark plate over the whole screen, faded in while paused.
   auto& cover = ui.Fill("PausePanel", canvas);
@@ -78,6 +78,7 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
       {"OptionsButton", "OPTIONS", [&menu] { menu.OptionsButton(); }},
       {"MainMenuButton", "MAIN MENU", [&menu] { menu.MainMenuButton(); }},
   };
+  BuildKeyStrip(ui, buttonsPage.gameObject(), "PauseKeyStrip", {0.5f, 0.0f}, {0, -50});
   float y = 60.0f;
   for (auto& e : entries) {
     ui.Button(e.name, buttonsPage.gameObject(), {0.5f, 0.5f}, {0, y}, {320, 68}, e.caption)

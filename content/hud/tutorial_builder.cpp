@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/hud/key_strip_builder.h"
 #include "content/widgets/ui_builder.h"
 #include "content/widgets/ui_style.h"
 #include "engine/ui/tween_alpha.h"
@@ -202,6 +203,7 @@ void TutorialBuilder::Pages(GameObject& canvas, game::GUI_PauseMenu& pause) {
   GameObject& p = panel.gameObject();
   t_.thisPanelTween = &ui_.Fade(p, 0.3f, true);
   GUI_TutorialGameplay* t = &t_;
+  BuildKeyStrip(ui_, p, "TutorialKeyStrip", {0.5f, 0.0f}, {0.0f, 30.0f});
 
   // Welcome.
   GameObject& welcome = Page(p, "tutorial01", "WELCOME TO THE HIGHWAY");
@@ -324,6 +326,7 @@ void TutorialBuilder::Lesson() {
         ui_.Text("TutorialBlackBGHint", cover.gameObject(), {0.5f, 0.5f}, {0.0f, 110.0f},
                  {900.0f, 60.0f}, "PRESS THE BUTTON THE ARROW SHOWS", style::kTitle, "display");
     hint.color = style::kText;
+    BuildKeyStrip(ui_, cover.gameObject(), "TutorialLessonKeyStrip", {0.5f, 0.5f}, {0.0f, 50.0f});
     cover.gameObject().SetActive(false);
     t_.blackBG = &cover.gameObject();
   }

@@ -178,7 +178,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   WireHub(hub);
   hub.RunAfterBuild();
 
-  root.AddComponent<engine::input::FocusNavigator>().defaultControl = "PlayButton";
+  root.AddComponent<engine::input::FocusNavigator>().defaultControls = {"PlayButton"};
   AddMenuClicks(scene, sound);
 }
 

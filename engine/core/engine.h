@@ -48,6 +48,14 @@ class Engine {
 
   void AddSystem(EngineSystem* system);
   void RemoveSystem(EngineSystem* system);
+  // The first system of that kind, or null.
+  template <class T>
+  T* FindSystem() const {
+    for (EngineSystem* s : systems_) {
+      if (T* t = dynamic_cast<T*>(s)) return t;
+    }
+    return nullptr;
+  }
 
   // Runs one whole frame of the given real duration.
   void Frame(float realDelta);

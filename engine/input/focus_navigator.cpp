@@ -5,9 +5,13 @@
 #include <limits>
 
 #include "engine/input/input.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/text_input.h"
 #include "engine/ui/widget.h"
 
 namespace engine::input {
@@ -33,7 +37,25 @@ bool AnyDown(std::initializer_list<const char*> keys) {
   return false;
 }
 
+// The shape a control's ring goes round: its own, or the first one inside it.
+ui::Sprite* RingShape(Selectable& s) {
+  if (auto* own = s.GetComponent<ui::Sprite>()) return own;
+  return s.gameObject().GetComponentInChildren<ui::Sprite>();
+}
+
+// Hover on a control that does not show it itself (buttons do).
+void Lift(Selectable& s, bool lifted) {
+  if (dynamic_cast<ui::Button*>(&s)) return;
+  if (Widget* w = s.widget()) w->feedbackTint = Vec3(lifted ? 1.15f : 1.0f);
+}
+
 }  // namespace
+
+const std::vector<std::string>& FocusNavigator::Keys() {
+  static const std::vector<std::string> keys = {
+      "up", "down", "left", "right", "tab", "return", "keypad enter", "space", "left shift"};
+  return keys;
+}
 
 std::vector<Selectable*> FocusNavigator::Reachable() {
   std::vector<Selectable*> out;
@@ -57,13 +79,18 @@ void FocusNavigator::Focus(Selectable* control) {
   focused_ = control;
 }
 
-Selectable* FocusNavigator::Entry(const std::vector<Selectable*>& reachable) const {
-  if (reachable.empty()) return nullptr;
-  if (!defaultControl.empty()) {
+Selectable* FocusNavigator::Default(const std::vector<Selectable*>& reachable) const {
+  for (const std::string& name : defaultControls) {
     for (Selectable* s : reachable) {
-      if (s->gameObject().name() == defaultControl) return s;
+      if (s->gameObject().name() == name) return s;
     }
   }
+  return nullptr;
+}
+
+Selectable* FocusNavigator::Entry(const std::vector<Selectable*>& reachable) const {
+  if (reachable.empty()) return nullptr;
+  if (Selectable* d = Default(reachable)) return d;
   Vec2 centre = Canvas::ScreenSize() * 0.5f;
   Selectable* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
@@ -132,18 +159,40 @@ void FocusNavigator::Release() {
 
 void FocusNavigator::Highlight(Selectable* hovered) {
   for (Ref<Selectable>& r : lit_) {
-    if (Selectable* s = r.get()) s->highlighted = false;
+    if (Selectable* s = r.get()) s->highlighted = false, Lift(*s, false);
   }
   lit_.clear();
   for (Selectable* s : {hovered, focused_.get()}) {
     if (!s) continue;
     s->highlighted = true;
+    Lift(*s, true);
     lit_.push_back(s);
+  }
+  Selectable* ringed = keyFocus_ ? focused_.get() : nullptr;
+  if (ringed_.get() != ringed) {
+    if (Selectable* old = ringed_.get()) {
+      old->focused = false;
+      if (ui::Sprite* shape = RingShape(*old)) shape->ring.enabled = false;
+    }
+    ringed_ = ringed;
+  }
+  if (ringed) {
+    ringed->focused = true;
+    if (ui::Sprite* shape = RingShape(*ringed)) shape->ring.enabled = true;
   }
 }
 
 void FocusNavigator::Update() {
-  // The mouse: whatever it moves over is raised and takes the focus, so keys go on from there.
+  if ((activeWhen && !activeWhen()) || ui::TextInput::focusedInput()) {
+    Release();
+    focused_ = nullptr;
+    hovered_ = nullptr;
+    keyFocus_ = false;
+    Highlight(nullptr);
+    return;
+  }
+  // The mouse: whatever it moves over is raised and takes the focus, so keys go on from there;
+  // the ring waits for a key.
   Vec2 mouse = Input::mousePosition();
   Selectable* hovered = hovered_.get();
   if (mouse != lastMouse_) {
@@ -152,7 +201,7 @@ void FocusNavigator::Update() {
     if (!first) {
       hovered = EventSystem::SelectableAt(mouse);
       hovered_ = hovered;
-      if (hovered && !pressing_) focused_ = hovered;
+      if (hovered && !pressing_ && hovered != focused_.get()) focused_ = hovered, keyFocus_ = false;
     }
   }
   if (hovered && !hovered->isActiveAndEnabled()) hovered = nullptr, hovered_ = nullptr;
@@ -163,20 +212,41 @@ void FocusNavigator::Update() {
     if (std::find(reachable.begin(), reachable.end(), f) == reachable.end()) focused_ = nullptr;
   }
 
-  if (AnyDown({"up"}) || Input::GetPadButtonDown("dpup")) Move({0.0f, -1.0f});
-  if (AnyDown({"down"}) || Input::GetPadButtonDown("dpdown")) Move({0.0f, 1.0f});
-  if (AnyDown({"left"}) || Input::GetPadButtonDown("dpleft")) Move({-1.0f, 0.0f});
-  if (AnyDown({"right"}) || Input::GetPadButtonDown("dpright")) Move({1.0f, 0.0f});
-  if (AnyDown({"tab"})) Next(Input::GetKey("left shift") || Input::GetKey("right shift"));
-  if (AnyDown({"return", "keypad enter"}) || Input::GetPadButtonDown("a")) {
-    // The first press only shows where the focus is.
+  auto slider = dynamic_cast<ui::Slider*>(focused_.get());
+  auto step = [&](Vec2 direction) {
+    keyFocus_ = true;
+    if (slider && direction.y == 0.0f) {
+      // Left and Right move a focused slider a tenth of its range.
+      float range = slider->maxValue - slider->minValue;
+      slider->SetValue(slider->value() + direction.x * range * 0.1f);
+      return;
+    }
+    Move(direction);
+  };
+  if (AnyDown({"up"}) || Input::GetPadButtonDown("dpup")) step({0.0f, -1.0f});
+  if (AnyDown({"down"}) || Input::GetPadButtonDown("dpdown")) step({0.0f, 1.0f});
+  if (AnyDown({"left"}) || Input::GetPadButtonDown("dpleft")) step({-1.0f, 0.0f});
+  if (AnyDown({"right"}) || Input::GetPadButtonDown("dpright")) step({1.0f, 0.0f});
+  if (AnyDown({"tab"})) {
+    keyFocus_ = true;
+    Next(Input::GetKey("left shift") || Input::GetKey("right shift"));
+  }
+  if (AnyDown({"return", "keypad enter", "space"}) || Input::GetPadButtonDown("a")) {
+    keyFocus_ = true;
     if (!focused_) {
-      Move({0.0f, 0.0f});
+      // Nothing focused: the panel's default, or else show where the focus starts.
+      if (Selectable* d = Default(Reachable())) {
+        Focus(d);
+        Press();
+      } else {
+        Move({0.0f, 0.0f});
+      }
     } else {
       Press();
     }
   }
-  bool held = Input::GetKey("return") || Input::GetKey("keypad enter") || Input::GetPadButton("a");
+  bool held = Input::GetKey("return") || Input::GetKey("keypad enter") || Input::GetKey("space") ||
+              Input::GetPadButton("a");
   if (pressing_ && !held) Release();
   Highlight(hovered);
 }
@@ -184,6 +254,7 @@ void FocusNavigator::Update() {
 void FocusNavigator::OnDisable() {
   Release();
   focused_ = nullptr;
+  keyFocus_ = false;
   Highlight(nullptr);
 }
 

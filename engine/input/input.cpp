@@ -28,6 +28,7 @@ struct State {
   TiltSource tiltSource = TiltSource::Auto;
   Vec2 screen{1280.0f, 720.0f};
   Vec2 scroll{0.0f};
+  InputDevice lastDevice = InputDevice::None;
 };
 
 State& state() {
@@ -81,6 +82,14 @@ bool Input::GetKeyDown(std::string_view name) { return Has(state().keysDown, nam
 bool Input::GetKeyUp(std::string_view name) { return Has(state().keysUp, name); }
 bool Input::anyKey() { return !state().keysHeld.empty(); }
 bool Input::anyKeyDown() { return !state().keysDown.empty(); }
+std::string Input::firstKeyDown() {
+  const auto& down = state().keysDown;
+  return down.empty() ? std::string() : *down.begin();
+}
+std::string Input::firstPadButtonDown() {
+  const auto& down = state().padDown;
+  return down.empty() ? std::string() : *down.begin();
+}
 
 Vec2 Input::mousePosition() { return state().mouse; }
 bool Input::GetMouseButton() { return state().mouseHeld; }
@@ -125,6 +134,7 @@ TiltSource Input::tiltSource() { return state().tiltSource; }
 void Input::SetTiltSource(TiltSource source) { state().tiltSource = source; }
 bool Input::deviceHasSensor() { return state().sensorSeen; }
 Vec2 Input::screenSize() { return state().screen; }
+InputDevice Input::lastDevice() { return state().lastDevice; }
 
 void Input::BeginFrame() {
   State& s = state();
@@ -146,6 +156,7 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::Type::Key: {
       std::string name = KeyName(e.name);
       if (e.pressed) {
+        s.lastDevice = InputDevice::Keyboard;
         if (s.keysHeld.insert(name).second) s.keysDown.insert(name);  // repeats are not presses
       } else if (s.keysHeld.erase(name)) {
         s.keysUp.insert(name);
@@ -155,6 +166,7 @@ void Input::Apply(const InputEvent& e) {
     case InputEvent::Type::PadButton: {
       std::string name = KeyName(e.name);
       if (e.pressed) {
+        s.lastDevice = InputDevice::Gamepad;
         if (s.padHeld.insert(name).second) s.padDown.insert(name);
       } else if (s.padHeld.erase(name)) {
         s.padUp.insert(name);
@@ -163,12 +175,14 @@ void Input::Apply(const InputEvent& e) {
     }
     case InputEvent::Type::PadAxis:
       s.axes[KeyName(e.name)] = Mathf::Clamp(e.value, -1.0f, 1.0f);
+      if (std::abs(e.value) >= Input::kPadUseThreshold) s.lastDevice = InputDevice::Gamepad;
       break;
     case InputEvent::Type::PadConnection:
       s.padConnected = e.pressed;
       if (!e.pressed) s.axes.clear();
       break;
     case InputEvent::Type::Pointer:
+      if (e.phase == PointerPhase::Down) s.lastDevice = InputDevice::Pointer;
       SetPointer(e);
       break;
     case InputEvent::Type::Acceleration:

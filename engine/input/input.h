@@ -6,6 +6,7 @@
 // Tilt on desktop: with no acceleration sensor, the pad's left stick (when a pad is connected)
 // or else the mouse's horizontal place on the screen stands in for tilting the device, full
 // deflection being about 45° of tilt.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,10 @@
 namespace engine::input {
 
 enum class TiltSource { Auto, Device, Gamepad, Mouse, None };
+
+// What the player last played with: a finger or a click, a key, or the pad. A pointer only
+// moving, a key let go and a pad's stick resting near its centre do not count.
+enum class InputDevice { None, Pointer, Keyboard, Gamepad };
 
 struct Touch {
   int id = 0;
@@ -28,6 +33,10 @@ class Input {
   static bool GetKeyUp(std::string_view name);
   static bool anyKey();
   static bool anyKeyDown();
+  // A key (or pad button) that went down this frame, by name; empty when none did. For a
+  // control that waits for "press the key you want".
+  static std::string firstKeyDown();
+  static std::string firstPadButtonDown();
   // Android's back button arrives as Escape.
   static bool GetBackKeyDown() { return GetKeyDown("escape"); }
 
@@ -55,6 +64,10 @@ class Input {
   static bool deviceHasSensor();
 
   static Vec2 screenSize();
+
+  static InputDevice lastDevice();
+  // How far a pad's stick or trigger must move before it counts as the pad being used.
+  static constexpr float kPadUseThreshold = 0.35f;
 
   // --- for the input system and tests ---
   static void BeginFrame();

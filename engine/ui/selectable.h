@@ -24,6 +24,8 @@ class Selectable : public Component {
   // Under the mouse or holding the keyboard's focus: drawn a little raised. Set by the menu's
   // focus navigator each frame.
   bool highlighted = false;
+  // Holding the focus that keys or a pad move: drawn with a ring. Set by the focus navigator.
+  bool focused = false;
   Signal<> onPress;
   Signal<> onRelease;
 

@@ -68,26 +68,29 @@ void Sprite::Draw(DrawList& list, const LayoutFrame& frame) {
   float radius = std::min(cornerRadius, std::min(shape.width, shape.height) * 0.5f);
   bool rounded = radius > 0.0f && icon == Icon::None;
 
-  if (shadow.enabled && tint.a > 0.0f) {
-    Vec4 shadowColor = FinalColor(frame, shadow.color);
-    shadowColor.a *= color.a;
-    float grow = shadow.spread + shadow.softness;
-    Rect s{shape.x + shadow.offset.x - grow, shape.y + shadow.offset.y - grow,
+  auto halo = [&](const SoftShadow& look) {
+    Vec4 haloColor = FinalColor(frame, look.color);
+    // A see-through plate casts a faint shadow, but its focus ring stays plain to see.
+    if (&look == &shadow) haloColor.a *= color.a;
+    float grow = look.spread + look.softness;
+    Rect s{shape.x + look.offset.x - grow, shape.y + look.offset.y - grow,
            shape.width + 2.0f * grow, shape.height + 2.0f * grow};
     Vec2 w = IconAtlas::Get().whiteUv();
-    Rect sShape{shape.x + shadow.offset.x, shape.y + shadow.offset.y, shape.width, shape.height};
+    Rect sShape{shape.x + look.offset.x, shape.y + look.offset.y, shape.width, shape.height};
     Mapping m{
         frame,
         sShape,
         {w.x, w.y, 0.0f, 0.0f},
         px,
-        shadowColor,
-        {(shape.width * 0.5f + shadow.spread) * px.x, (shape.height * 0.5f + shadow.spread) * px.y,
-         (radius + shadow.spread) * pxMin, shadow.softness * pxMin},
+        haloColor,
+        {(shape.width * 0.5f + look.spread) * px.x, (shape.height * 0.5f + look.spread) * px.y,
+         (radius + look.spread) * pxMin, look.softness * pxMin},
         static_cast<float>(DrawMode::Image)};
     UiVertex q[4] = {m.At(s.min()), m.At({s.xMax(), s.y}), m.At(s.max()), m.At({s.x, s.yMax()})};
     list.AddQuad(&IconAtlas::Get().image(), q);
-  }
+  };
+  if (shadow.enabled && tint.a > 0.0f) halo(shadow);
+  if (ring.enabled && tint.a > 0.0f) halo(ring);
 
   Mapping m{frame,
             shape,

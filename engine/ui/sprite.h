@@ -22,6 +22,8 @@ class Sprite : public Graphic {
  public:
   float cornerRadius = 0.0f;  // canvas units; 0 is a sharp rectangle
   SoftShadow shadow;
+  // A ring round the shape, drawn behind it like the shadow: the keyboard's focus.
+  SoftShadow ring{false, {1.0f, 1.0f, 1.0f, 0.95f}, {0.0f, 0.0f}, 1.5f, 5.0f};
   Icon icon = Icon::None;
   std::shared_ptr<UiImage> texture;     // a picture to show instead of a plain colour
   Rect uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // region of the texture, v down

@@ -70,7 +70,30 @@ engine::Routine GUI_TutorialGameplay::Opening() {
   if (mainmenu) mainmenu->PlayForward();
   if (thisPanelTween) thisPanelTween->PlayForward();
   Show(tutorial01, true);
+  pagesUp_ = true;
   engine::Time::timeScale = 0.0f;
+}
+
+bool GUI_TutorialGameplay::BackButton() {
+  if (!pagesUp_) return false;
+  auto up = [](engine::GameObject* page) { return page && page->activeSelf(); };
+  if (up(tutorial04)) {
+    for (engine::GameObject* image : images) Show(image, false);
+    Show(tutorial04, false);
+    Show(tutorial03, true);
+    return true;
+  }
+  if (up(tutorial03)) {
+    Show(tutorial03, false);
+    Show(tutorial02, true);
+    return true;
+  }
+  if (up(tutorial02)) {
+    Show(tutorial02, false);
+    Show(tutorial01, true);
+    return true;
+  }
+  return up(tutorial01);
 }
 
 void GUI_TutorialGameplay::ContinueButton01() {
@@ -120,6 +143,7 @@ void GUI_TutorialGameplay::ShowExplanation() {
 void GUI_TutorialGameplay::LastContinueButton() {
   // Written here and not earlier: a player who leaves during the pages sees them again.
   ProfileStore::WriteInt("GameplayTutorial", 1);
+  pagesUp_ = false;
   if (thisPanelTween) thisPanelTween->PlayReverse();
   if (pauseMenuScript) pauseMenuScript->ResumeGameButton();
   ShowArrow(kGas);

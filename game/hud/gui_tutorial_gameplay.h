@@ -54,6 +54,12 @@ class GUI_TutorialGameplay : public engine::Component {
   // A lesson step is up and waiting for its button.
   bool LessonWaiting() const;
 
+  // The back key while a page is up: the page before (the welcome page stays, the tutorial
+  // must be seen through). False when no page is up.
+  bool BackButton();
+  // A page is up (from the opening to the last page's button).
+  bool pagesUp() const { return pagesUp_; }
+
   // Pages.
   void ContinueButton01();
   void SelectTiltControls();
@@ -79,6 +85,7 @@ class GUI_TutorialGameplay : public engine::Component {
   void SetDepth(int button, int depth);
   void PassHiddenButton(int step);
   bool holding_ = false;
+  bool pagesUp_ = false;  // from the opening to the last page's button
 };
 
 }  // namespace game

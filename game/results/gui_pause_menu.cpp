@@ -156,6 +156,23 @@ void GUI_PauseMenu::OnApplicationPause(bool paused) {
   PauseGameButton();
 }
 
+void GUI_PauseMenu::BackKey() {
+  for (const auto& step : backSteps) {
+    if (step && step()) return;
+  }
+  if (TheRun().gameplay.gameOver) return;
+  if (!TheRun().pause.gamePaused) {
+    PauseGameButton();
+    return;
+  }
+  if (resuming_) return;
+  if (optionsPanel && optionsPanel->activeSelf()) {
+    OptionsBackButton();
+    return;
+  }
+  ResumeGameButton();
+}
+
 void GUI_PauseMenu::PauseGameButton() {
   engine::AudioListener::SetPause(true);
   if (mainControls) mainControls->PlayReverse();
@@ -169,12 +186,14 @@ void GUI_PauseMenu::ResumeGameButton() {
   if (mainControls) mainControls->PlayForward();
   if (pauseMenu) pauseMenu->PlayReverse();
   engine::Time::timeScale = 0.25f;
+  resuming_ = true;
   StartCoroutine(PauseTimeSlow());
 }
 
 engine::Routine GUI_PauseMenu::PauseTimeSlow() {
   // The run comes back in slow motion before normal speed: 0.3 game seconds, 1.2 real.
   co_await Wait(0.3f);
+  resuming_ = false;
   TheRun().pause.gamePaused = false;
   engine::Time::timeScale = 1.0f;
 }

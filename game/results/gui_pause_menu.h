@@ -3,6 +3,7 @@
 // an options page with the driving, sound and graphics settings. When the gameplay scene
 // starts it applies the stored settings to the run, so it is also where a run's controls and
 // graphics are first set up.
+#include <functional>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -47,6 +48,9 @@ class GUI_PauseMenu : public engine::Component {
                      *steering = nullptr, *tilt = nullptr;
   MyInputManager* inputs = nullptr;
   GameplayHandler* gameplayHandler = nullptr;
+  // Panels that can stand over the run (the tutorial's pages, the fuel panel, the rating
+  // panel): each takes the back key first while it is up, and says so by returning true.
+  std::vector<std::function<bool()>> backSteps;
 
   // Whether the run is paused (or still in the slow resume) is the run's:
   // RunState::pause.gamePaused.
@@ -56,6 +60,12 @@ class GUI_PauseMenu : public engine::Component {
   // An app sent to the background mid-run comes back to the pause menu, not to a crash.
   void OnApplicationPause(bool paused) override;
 
+  // The back key of a run (Escape, the pad's start, the pause button): pauses a running run;
+  // in the pause menu it closes the options page or resumes; a panel over the run goes back
+  // first. A run that is over or still resuming is left alone.
+  void BackKey();
+  // Between RESUME and the run's normal speed.
+  bool resuming() const { return resuming_; }
   void PauseGameButton();
   void ResumeGameButton();
   void RestartGameButton();
@@ -81,6 +91,7 @@ class GUI_PauseMenu : public engine::Component {
   engine::Routine QualityChanges();
   engine::Routine QualityLevel(int level);
   void Graphics(int level);
+  bool resuming_ = false;
 };
 
 }  // namespace game

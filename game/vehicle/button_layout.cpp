@@ -1,6 +1,7 @@
 #include "game/vehicle/button_layout.h"
 
 #include "engine/core/game_object.h"
+#include "engine/ui/widget.h"
 
 namespace game {
 
@@ -90,7 +91,22 @@ void Put(engine::GameObject* button, const ButtonPositions& at, ButtonLayout::Pl
   if (place) button->transform().SetLocalPosition(at.*place);
 }
 
+// An arrow a row leaves out is neither drawn nor touched, but stays switched on: its keys and
+// the pad still press it, so the arrow keys steer in every scheme.
+void PutArrow(engine::GameObject* button, const ButtonPositions& at, ButtonLayout::Place place) {
+  if (!button) return;
+  button->SetActive(true);
+  if (auto* w = button->GetComponent<engine::ui::Widget>()) w->alpha = place ? 1.0f : 0.0f;
+  if (place) button->transform().SetLocalPosition(at.*place);
+}
+
 }  // namespace
+
+bool ShownForTouch(const engine::GameObject& button) {
+  if (!button.activeSelf()) return false;
+  const auto* w = button.GetComponent<engine::ui::Widget>();
+  return !w || w->alpha > 0.0f;
+}
 
 const ButtonLayout& LayoutFor(ControllerType scheme, AccelrationType acceleration,
                               DrivingMode side) {
@@ -112,8 +128,8 @@ void LayOutButtons(const DrivingButtons& buttons, const ButtonPositions& at, Con
   // The brake is never hidden by a layout, only moved.
   if (buttons.brake) buttons.brake->transform().SetLocalPosition(at.*row.brake);
   Put(buttons.brake2, at, row.brake2);
-  Put(buttons.right, at, row.right);
-  Put(buttons.left, at, row.left);
+  PutArrow(buttons.right, at, row.right);
+  PutArrow(buttons.left, at, row.left);
   Put(buttons.wheel, at, row.wheel);
 }
 

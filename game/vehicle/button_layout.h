@@ -53,8 +53,11 @@ const ButtonLayout& LayoutFor(ControllerType scheme, AccelrationType acceleratio
                               DrivingMode side);
 
 // Places and shows the buttons by that row, and boost and horn by side; every button the row
-// does not show is hidden.
+// does not show is hidden (the arrows only from sight and touch: keys still press them).
 void LayOutButtons(const DrivingButtons& buttons, const ButtonPositions& at, ControllerType scheme,
                    AccelrationType acceleration, DrivingMode side);
+
+// Whether a laid-out button is there for a finger: switched on and drawn.
+bool ShownForTouch(const engine::GameObject& button);
 
 }  // namespace game

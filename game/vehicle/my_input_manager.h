@@ -2,7 +2,8 @@
 // Turns the on-screen driving controls of a run into the driving values the player car's
 // vehicle controller follows every frame: gas, brake, steering, boost, slow motion and horn, in
 // three control schemes (arrow buttons, tilt, an on-screen wheel), automatic or manual
-// acceleration, and a mirrored layout for left-handed play.
+// acceleration, and a mirrored layout for left-handed play. The arrow keys (and a pad's D-pad)
+// steer in every scheme, and a pad that is played with drives by its stick and triggers.
 #include "engine/core/component.h"
 #include "engine/core/mathf.h"
 #include "game/vehicle/button_layout.h"
@@ -49,6 +50,18 @@ class MyInputManager : public engine::Component, public ButtonPositions {
   bool steeringBool = false, slowmoBool = false;
   float tiltSensitivity = 5.0f;
 
+  // A pad's stick and triggers, from the settings "PadSteerSensitivity" and "PadDeadZone"
+  // (0..1 each): the stick's steering is multiplied by 0.5..1.5 and neither stick nor trigger
+  // counts inside the dead zone (up to 0.4 of its travel).
+  static constexpr float kDefaultPadSensitivitySetting = 0.5f;
+  static constexpr float kDefaultPadDeadZoneSetting = 0.375f;
+  static constexpr float kMaxPadDeadZone = 0.4f;
+  static constexpr float kPadSteerRate = 10.0f;
+  float padSteerSensitivity = 1.0f;
+  float padDeadZone = 0.15f;
+  static float PadSensitivityFromSetting(float setting);
+  static float PadDeadZoneFromSetting(float setting);
+
   // The driving values it writes, and the reserves it spends, are the run's control record
   // (RunState::controls, reset with the run): the car takes them every physics step.
 
@@ -84,7 +97,10 @@ class MyInputManager : public engine::Component, public ButtonPositions {
   engine::Routine AlignButtonsSequence();
   // Places and shows the buttons for the current scheme, acceleration and side.
   void LayOut();
+  void ReadPadSettings();
   void Steer(float frameTime);
+  void SteerByArrows(float frameTime);
+  void SteerByScheme(float frameTime);
   void SlowMotion(float frameTime);
   bool aligning_ = false;
 };

@@ -20,6 +20,7 @@
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
 #include "game/modes/mode_challenges.h"
+#include "game/vehicle/button_layout.h"
 #include "game/vehicle/my_input_manager.h"
 #include "tests/support/scene_harness.h"
 
@@ -187,7 +188,7 @@ TEST_F(ControlsPanelTest, KeysAndPadsPressTheSameButtons) {
       key("h", [](MyInputManager&) { return TheRun().controls.horn; }),
       key("e", [](MyInputManager& m) { return m.slowmoBool; }),
       {InputEvent::PadAxis("righttrigger", 0.9f), InputEvent::PadAxis("righttrigger", 0.0f), gas},
-      {InputEvent::PadAxis("leftx", -0.8f), InputEvent::PadAxis("leftx", 0.0f), left},
+      {InputEvent::PadButton("dpleft", true), InputEvent::PadButton("dpleft", false), left},
       {InputEvent::PadButton("dpright", true), InputEvent::PadButton("dpright", false), right},
       {InputEvent::PadButton("x", true), InputEvent::PadButton("x", false),
        [](MyInputManager&) { return TheRun().controls.horn; }},
@@ -203,6 +204,62 @@ TEST_F(ControlsPanelTest, KeysAndPadsPressTheSameButtons) {
   // The pedal held by a key drives the car like a finger would.
   Keys({InputEvent::Key("w", true)});
   EXPECT_EQ(TheRun().controls.gasInput, 1.0f);
+}
+
+// Holding an arrow key steers the way it says in every scheme; letting go straightens the car.
+TEST_F(ControlsPanelTest, ArrowKeysSteerInEveryScheme) {
+  TheRun().gameplay.gameStarted = true;
+  auto* wheel = object("steeringWheel").GetComponent<engine::ui::ScrollBar>();
+  for (Controller scheme : {Controller::Buttons, Controller::Steering, Controller::Accelerometer}) {
+    for (const char* key : {"left", "d"}) {
+      SCOPED_TRACE(testing::Message() << "scheme " << static_cast<int>(scheme) << " " << key);
+      const float side = std::string(key) == "left" ? -1.0f : 1.0f;
+      Scheme(scheme, Accel::Auto, Side::Right);
+      Keys({InputEvent::Key(key, true)});
+      h.Step(40);
+      EXPECT_GT(TheRun().controls.steerInput * side, 0.4f);
+      if (scheme == Controller::Steering) {
+        // The on-screen wheel turns with the keys.
+        EXPECT_GT((wheel->value() - 0.5f) * side, 0.1f);
+      }
+      Keys({InputEvent::Key(key, false)});
+      h.Step(30);
+      EXPECT_NEAR(TheRun().controls.steerInput, 0.0f, 0.02f);
+    }
+  }
+}
+
+// A pad that is played with drives by its stick and triggers, part way and past a dead zone
+// the player sets; a touch gives the tilt back.
+TEST_F(ControlsPanelTest, APadDrivesByItsStickAndTriggersPastItsDeadZone) {
+  TheRun().gameplay.gameStarted = true;
+  Scheme(Controller::Buttons, Accel::Manual, Side::Right);
+  Keys({InputEvent::PadConnection(true), InputEvent::PadAxis("leftx", 0.1f)});
+  h.Step(30);
+  EXPECT_FLOAT_EQ(TheRun().controls.steerInput, 0.0f) << "a resting stick is no input";
+  // The default dead zone is 0.15 of the travel and the sensitivity 1.
+  Keys({InputEvent::PadAxis("leftx", -0.575f), InputEvent::PadAxis("righttrigger", 0.575f)});
+  h.Step(60);
+  EXPECT_NEAR(TheRun().controls.steerInput, -0.5f, 0.01f);
+  EXPECT_NEAR(TheRun().controls.gasInput, 0.5f, 0.01f);
+  EXPECT_FALSE(input->gasBool) << "a half-pressed trigger is no pressed pedal";
+  // No dead zone and the highest sensitivity: half the stick steers three quarters.
+  game::ProfileStore::WriteFloat("PadDeadZone", 0.0f);
+  game::ProfileStore::WriteFloat("PadSteerSensitivity", 1.0f);
+  Keys({InputEvent::PadAxis("leftx", 0.5f), InputEvent::PadAxis("lefttrigger", 0.4f)});
+  h.Step(60);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.75f, 0.01f);
+  EXPECT_NEAR(TheRun().controls.brakeInput, 0.4f, 0.01f);
+
+  // Under tilt, the pad holds the car straight whatever the phone says, until a touch.
+  Scheme(Controller::Accelerometer, Accel::Auto, Side::Right);
+  Keys({InputEvent::Acceleration({0.3f, -0.95f, 0.0f}), InputEvent::PadAxis("leftx", 0.0f)});
+  h.Step(30);
+  EXPECT_NEAR(TheRun().controls.steerInput, 0.0f, 0.01f);
+  Keys({InputEvent::Pointer(3, engine::input::PointerPhase::Down, 640, 200),
+        InputEvent::Pointer(3, engine::input::PointerPhase::Up, 640, 200)});
+  h.Step(30);
+  EXPECT_GT(TheRun().controls.steerInput, 0.5f) << "the tilt steers again";
 }
 
 TEST_F(ControlsPanelTest, EveryLayoutRowShowsAndPlacesItsButtons) {
@@ -304,8 +361,11 @@ TEST_F(ControlsPanelTest, EveryLayoutRowShowsAndPlacesItsButtons) {
     auto has = [&](char c) { return shown.find(c) != std::string::npos; };
     EXPECT_EQ(object("gasButton").activeSelf(), has('g'));
     EXPECT_EQ(object("brakeButton02").activeSelf(), has('b'));
-    EXPECT_EQ(object("rightButton").activeSelf(), has('a'));
-    EXPECT_EQ(object("leftButton").activeSelf(), has('a'));
+    // Arrows left out are only out of sight and reach of a finger: their keys still steer.
+    for (const char* arrow : {"rightButton", "leftButton"}) {
+      EXPECT_TRUE(object(arrow).activeSelf()) << arrow;
+      EXPECT_EQ(game::ShownForTouch(object(arrow)), has('a')) << arrow;
+    }
     EXPECT_EQ(object("steeringWheel").activeSelf(), has('w'));
     for (const char* always : {"brakeButton", "nosButton", "hornButton", "slowmoButton"})
       EXPECT_TRUE(object(always).activeSelf()) << always;
@@ -321,7 +381,7 @@ TEST_F(ControlsPanelTest, EveryLayoutRowShowsAndPlacesItsButtons) {
     // The shipped places keep every shown control on the screen and clear of the others.
     std::vector<std::pair<std::string, engine::ui::Rect>> rects;
     for (const char* name : kLaidOut) {
-      if (!object(name).activeInHierarchy()) continue;
+      if (!object(name).activeInHierarchy() || !game::ShownForTouch(object(name))) continue;
       rects.emplace_back(name, object(name).GetComponent<engine::ui::Widget>()->screenRect());
     }
     for (size_t i = 0; i < rects.size(); ++i) {
@@ -383,8 +443,12 @@ TEST(ControlsSettingsFile, BadEntriesNameTheFileAndField) {
       "steeringWheel_Right": [0, 0, 0], "steeringWheel_left": [0, 0, 0], "horn_Right": [0, 0, 0],
       "horn_Left": [0, 0, 0], "nos_Right": [0, 0, 0], "nos_Left": [0, 0, 0],
       "slowmoButton": [0, 0, 0]})";
-  auto file = [&](const std::string& helper, const std::string& lay, const std::string& bindings) {
-    return "{\"steeringHelper\": " + helper + ", " + lay + ", \"bindings\": [" + bindings + "]}";
+  const std::string action =
+      R"({"name": "gas", "label": "GAS", "hint": "GAS", "buttons": ["gasButton"]})";
+  auto file = [&](const std::string& helper, const std::string& lay, const std::string& bindings,
+                  const std::string& actions = "") {
+    return "{\"steeringHelper\": " + helper + ", " + lay + ", \"bindings\": [" + bindings +
+           "], \"actions\": [" + (actions.empty() ? action : actions) + "]}";
   };
   const std::string good = R"({"key": "w", "button": "gasButton"})";
   ASSERT_NO_THROW(ControlsSettings::Parse(file("1.6", layout, good), "controls.json"));
@@ -417,6 +481,12 @@ TEST(ControlsSettingsFile, BadEntriesNameTheFileAndField) {
        "bindings[0].below"},
       {file("1.6", layout, R"({"key": "w", "button": "gasButton", "hold": true})"),
        "bindings[0].hold"},
+      {file("1.6", layout, good,
+            R"({"name": "gas", "label": "GAS", "hint": "GAS", "buttons": ["gasPedal"]})"),
+       "actions[0].buttons"},
+      {file("1.6", layout, good, action + ", " + action), "actions[1].name"},
+      {file("1.6", layout, good, R"({"name": "gas", "hint": "GAS", "buttons": ["gasButton"]})"),
+       "actions[0].label"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
