@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "content/ads/development_ads.h"
 #include "engine/core/scene_manager.h"
 #include "engine/platform/culture.h"
 #include "engine/ui/event_system.h"
 #include "game/ads/ad_simulator.h"
+#include "game/ads/ads_sampler_controller.h"
 #include "game/ads/api_ads.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
@@ -78,26 +80,53 @@ class AdPlacementsTest : public testing_support::GameSceneTest {
   }
   static std::string Scene() { return engine::SceneManager::GetActiveScene().name(); }
 
+  // A returning player on the fourth opening (even: the house interstitial), past the menu
+  // guides and the driving tutorial.
+  void ReturningPlayer() {
+    for (const char* key : {"FirstTime", "GameplayTutorial", "Info-Awards", "Info-AwardsRacing",
+                            "MenuTutorial", "FreeModeUnlock"})
+      ProfileStore::WriteInt(key, 1);
+    ProfileStore::WriteInt("AppShowGameOpen", 3);
+    ProfileStore::WriteInt("FUEL", 5);
+    ProfileStore::WriteInt("GameMode", 1);
+  }
+  // The way in: the splash, then the first-start screen a second and a half, then the menu.
+  void Launch(const std::function<void()>& onFirstStart = [] {}) {
+    h.engine().LoadSceneNow("Splash");
+    StepUntil([] { return Scene() == "FirstStart"; }, 10.0, "the splash hands over");
+    onFirstStart();
+    h.StepSeconds(1.5);
+    StepUntil([] { return engine::ui::EventSystem::Tap("ContinueButton"); }, 10.0, "continue");
+    StepUntil([] { return Scene() == "MainMenu"; }, 10.0, "the menu opens");
+    h.Step(20);
+  }
+  // From the hub: an endless run on the first highway, until it is under way.
+  void StartRun() {
+    Tap("PlayButton");
+    Tap("SelectEndless");
+    Tap("SelectEnv01");
+    Tap("ContinueButtonEnv");
+    StepUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == 3; }, 15.0,
+              "the run loads");
+    StepUntil([] { return game::TheRun().gameplay.gameStarted; }, 15.0, "the run starts");
+  }
+  // A crash, and the results a few seconds on.
+  void EndRun() {
+    auto* player = h.FindComponent<game::PlayerHandler>("PlayerCar");
+    ASSERT_NE(player, nullptr);
+    player->OnGameOver(0.1f);
+    StepUntil([] { return game::TheRun().gameplay.gameOver; }, 2.0, "the run ends");
+    h.StepSeconds(3.0);
+  }
+
   SceneNotingAds ads;
 };
 
 TEST_F(AdPlacementsTest, EachScreenAsksForItsAdsFromTheSplashToTheResults) {
-  // A returning player on the fourth opening (even: the house interstitial), past the menu
-  // guides and the driving tutorial.
-  for (const char* key : {"FirstTime", "GameplayTutorial", "Info-Awards", "Info-AwardsRacing",
-                          "MenuTutorial", "FreeModeUnlock"})
-    ProfileStore::WriteInt(key, 1);
-  ProfileStore::WriteInt("AppShowGameOpen", 3);
-  ProfileStore::WriteInt("FUEL", 5);
-  ProfileStore::WriteInt("GameMode", 1);
-
-  h.engine().LoadSceneNow("Splash");
-  StepUntil([] { return Scene() == "FirstStart"; }, 10.0, "the splash hands over");
-  EXPECT_TRUE(ads.bannerShown) << "the splash's bottom banner shows on the first-start screen";
-  h.StepSeconds(1.5);
-  StepUntil([] { return engine::ui::EventSystem::Tap("ContinueButton"); }, 10.0, "continue");
-  StepUntil([] { return Scene() == "MainMenu"; }, 10.0, "the menu opens");
-  h.Step(20);
+  ReturningPlayer();
+  Launch([this] {
+    EXPECT_TRUE(ads.bannerShown) << "the splash's bottom banner shows on the first-start screen";
+  });
   EXPECT_FALSE(ads.bannerShown) << "the first-start screen's top banner waits hidden";
 
   // The shop's two videos.
@@ -108,20 +137,9 @@ TEST_F(AdPlacementsTest, EachScreenAsksForItsAdsFromTheSplashToTheResults) {
   Tap("FreeCoinsVideoButton");
   Tap("NotificationOkButton");
   Tap("PurchasePanelBack");
-  // Mode, highway, start.
-  Tap("PlayButton");
-  Tap("SelectEndless");
-  Tap("SelectEnv01");
-  Tap("ContinueButtonEnv");
-  StepUntil([] { return engine::SceneManager::GetActiveScene().buildIndex() == 3; }, 15.0,
-            "the run loads");
+  StartRun();
   EXPECT_TRUE(ads.bannerShown) << "the top banner shows over the run";
-  StepUntil([] { return game::TheRun().gameplay.gameStarted; }, 15.0, "the run starts");
-  auto* player = h.FindComponent<game::PlayerHandler>("PlayerCar");
-  ASSERT_NE(player, nullptr);
-  player->OnGameOver(0.1f);
-  StepUntil([] { return game::TheRun().gameplay.gameOver; }, 2.0, "the run ends");
-  h.StepSeconds(3.0);
+  EndRun();
   EXPECT_FALSE(ads.bannerShown) << "the results hide the banner that was showing";
   StepUntil([] { return engine::ui::EventSystem::Tap("DoubleScoreButton"); }, 10.0,
             "the double reward");
@@ -141,6 +159,26 @@ TEST_F(AdPlacementsTest, EachScreenAsksForItsAdsFromTheSplashToTheResults) {
                           "HighwayDay: interstitial",
                           "HighwayDay: rewarded video",  // double reward
                       }));
+}
+
+TEST_F(AdPlacementsTest, TheSimulatorsBannerLivesFromTheStartUpToTheResultsWhichHideIt) {
+  game::ApiAds::Reset();
+  content::InstallDevelopmentAds();
+  ReturningPlayer();
+  auto banner = [] {
+    auto* sim = game::AdsSamplerController::instance;
+    return sim ? sim->objBanner.get() : nullptr;
+  };
+  Launch();
+  ASSERT_NE(banner(), nullptr) << "made by the start-up, kept across the scenes";
+  EXPECT_FALSE(banner()->activeSelf());
+  StartRun();
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_TRUE(banner()->activeSelf()) << "shown over the run";
+  EXPECT_EQ(banner()->name(), "BannerSample");
+  EndRun();
+  ASSERT_NE(banner(), nullptr);
+  EXPECT_FALSE(banner()->activeSelf()) << "the results hid it";
 }
 
 }  // namespace

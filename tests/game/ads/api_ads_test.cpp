@@ -129,6 +129,18 @@ TEST_F(ApiAdsTest, OnADeviceEachOperationMakesItsBridgeCallWithItsArguments) {
                                              {"ShowToast", {"Reward ads not Completed!!"}}}));
 }
 
+TEST_F(ApiAdsTest, TheReceiverForwardsPauseResumeAndQuitAcrossSceneLoads) {
+  UseDevice();
+  ApiAds::Init();
+  harness_.Load([](engine::Scene&) {});  // another scene: the receiver stays
+  harness_.Step();
+  calls_.clear();
+  harness_.engine().SendApplicationPause(true);
+  harness_.engine().SendApplicationPause(false);
+  harness_.engine().SendApplicationQuit();
+  EXPECT_EQ(Methods(), (std::vector<std::string>{"onPause", "onResume", "onDestroy"}));
+}
+
 TEST_F(ApiAdsTest, ABridgeThatFailsToLoadLeavesEveryOperationSilentAndNoVideoReady) {
   UseDevice(/*loads=*/false);
   ApiAds::Init();
