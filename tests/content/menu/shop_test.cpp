@@ -79,8 +79,8 @@ class ShopTest : public boards_test::BoardsTest {
   }
   int Silver() { return ProfileStore::ReadInt("AWARDPOINTS"); }
   void ReturnFromStore() {
-    shop().OnApplicationFocus(false);
-    shop().OnApplicationFocus(true);
+    h.engine().SendApplicationFocus(false);
+    h.engine().SendApplicationFocus(true);
     h.Step(20);
   }
 
