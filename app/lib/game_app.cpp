@@ -271,6 +271,9 @@ std::optional<Script> CheckScript(const CommandLine& options, engine::Engine& en
   for (const auto& b : input.bindings().bindings()) check.keys.insert(b.name);
   // The menus' own keys: a script may move a focus and press it, too.
   for (const std::string& k : engine::input::FocusNavigator::Keys()) check.keys.insert(k);
+  // Any letter or digit, for scripts that rebind a driving key on the settings screen.
+  for (char c = 'a'; c <= 'z'; ++c) check.keys.insert(std::string(1, c));
+  for (char c = '0'; c <= '9'; ++c) check.keys.insert(std::string(1, c));
   for (std::string& name : engine.scenes().ObjectNamesOfAllScenes())
     check.objects.insert(std::move(name));
   check.frameTime = options.frameTime;

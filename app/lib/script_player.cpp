@@ -92,12 +92,15 @@ void ScriptPlayer::Play(const ScriptLine& line) {
       queue(InputEvent::PadAxis(line.name, line.value));
       break;
     case A::Click:
+    case A::Hover:
       if (auto* s = findSelectable()) {
         engine::ui::Widget* widget = s->widget();
         engine::Vec2 at = widget ? widget->screenCenter() : engine::Vec2(0.0f);
         queue(InputEvent::Pointer(0, engine::input::PointerPhase::Move, at.x, at.y));
-        queue(InputEvent::Pointer(0, engine::input::PointerPhase::Down, at.x, at.y));
-        queue(InputEvent::Pointer(0, engine::input::PointerPhase::Up, at.x, at.y));
+        if (line.action == A::Click) {
+          queue(InputEvent::Pointer(0, engine::input::PointerPhase::Down, at.x, at.y));
+          queue(InputEvent::Pointer(0, engine::input::PointerPhase::Up, at.x, at.y));
+        }
       }
       break;
     case A::Tilt:

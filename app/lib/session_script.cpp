@@ -134,12 +134,12 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
         fail("expected 'pad down BUTTON', 'pad up BUTTON' or 'pad axis NAME VALUE' (-1..1)");
         continue;
       }
-    } else if (verb == "click") {
-      // The mouse, through the window's own events: a pointer down and up on the widget.
-      line.action = A::Click;
+    } else if (verb == "click" || verb == "hover") {
+      // The mouse, through the window's own events: onto the widget, and a click there.
+      line.action = verb == "click" ? A::Click : A::Hover;
       line.name = Join(w, 3);
       if (line.name.empty()) {
-        fail("'click' needs an object name");
+        fail(Quote(verb) + " needs an object name");
         continue;
       }
       if (!check.objects.empty() && !check.objects.count(line.name)) {
@@ -177,7 +177,7 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
       line.action = w[3] == "lost" ? A::FocusLost : A::FocusGained;
     } else {
       fail("unknown action " + Quote(verb) +
-           " (press, release, tap, click, key, pad, tilt, pause, resume, focus, wait)");
+           " (press release tap click hover key pad tilt pause resume focus wait)");
       continue;
     }
     script.lines.push_back(line);

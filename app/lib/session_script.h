@@ -15,6 +15,7 @@
 //   at 11.2  pad up a
 //   at 11.5  pad axis leftx -0.6
 //   at 11.8  click pauseButton
+//   at 12    hover ResumeButton
 //   at 12    pause
 //   at 12.5  resume
 //   at 20    wait
@@ -42,6 +43,7 @@ struct ScriptLine {
     PadUp,
     PadAxis,
     Click,
+    Hover,
     Tilt,
     Pause,
     Resume,

@@ -38,6 +38,7 @@
 #include "game/frontend/gui_top_bar.h"
 #include "game/frontend/share_network.h"
 #include "game/meta/gui_back_button.h"
+#include "game/meta/gui_controls_settings.h"
 
 namespace content {
 namespace {
@@ -178,7 +179,12 @@ void BuildMainMenuScene(engine::Scene& scene) {
   WireHub(hub);
   hub.RunAfterBuild();
 
-  root.AddComponent<engine::input::FocusNavigator>().defaultControls = {"PlayButton"};
+  auto& keys = root.AddComponent<engine::input::FocusNavigator>();
+  keys.defaultControls = {"PlayButton"};
+  // The controls page lets the menu's keys go while it waits for the key to bind.
+  if (GameObject* page = scene.Find("SettingsControlsPage", true))
+    if (auto* controls = page->GetComponent<game::GUI_ControlsSettings>())
+      controls->navigator = &keys;
   AddMenuClicks(scene, sound);
 }
 

@@ -7,6 +7,7 @@
 #include "game/frontend/gui_main_menu.h"
 #include "game/frontend/gui_top_bar.h"
 #include "game/meta/gui_back_button.h"
+#include "game/meta/gui_controls_settings.h"
 #include "game/meta/gui_settings.h"
 
 namespace content {
@@ -35,6 +36,11 @@ MenuPanel BuildSettings(HubContext& hub) {
   if (hub.topBar) hub.topBar->settingsScript = [&settings] { settings.SettingsButton(); };
   if (hub.backButton)
     hub.backButton->settingsCloseButton = [&settings] { settings.SettingsCloseButton(); };
+  // A key being chosen on the controls page: the back key gives up choosing, and only that.
+  if (auto* controls =
+          screen.panel->gameObject().GetComponentInChildren<game::GUI_ControlsSettings>(true);
+      controls && hub.backButton)
+    hub.backButton->backFirst.push_back([controls] { return controls->BackButton(); });
   return screen;
 }
 

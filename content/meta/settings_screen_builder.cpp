@@ -1,5 +1,6 @@
 #include "content/meta/settings_screen_builder.h"
 
+#include "content/meta/controls_page_builder.h"
 #include "content/meta/display_settings_pages.h"
 #include "content/meta/settings_pages.h"
 #include "content/widgets/menu_controls.h"
@@ -84,6 +85,7 @@ GUI_Settings& BuildSettingsScreen(ui::UiBuilder& ui, GameObject& panel,
   settings.easy->SetIsOnWithoutNotify(true);
 
   BuildDisplaySettingsPages(ui, pages);
+  BuildControlsSettingsPage(ui, pages);
   pages.BuildTabs();
 
   ui.Button("SettingsApply", panel, {1.0f, 0.0f}, {-130, 50}, {200, 64}, "APPLY")

@@ -45,6 +45,9 @@ Widget* GUI_BackButton::FrontPanel() const {
 }
 
 void GUI_BackButton::BackButton() {
+  for (const auto& step : backFirst) {
+    if (step && step()) return;
+  }
   if (Widget* panel = FrontPanel()) ClosePanel(panel->gameObject().name());
 }
 

@@ -44,6 +44,9 @@ class GUI_BackButton : public engine::Component {
   // screens that own them.
   std::function<void()> settingsCloseButton;
   std::function<void()> closeNotification;
+  // Asked before any panel closes: one that says true took the back key (a key being chosen
+  // gives up waiting rather than the screen closing).
+  std::vector<std::function<bool()>> backFirst;
   // The daily bonus's own close, so the back key lets the menu's notices follow the bonus as
   // its close button does; without it the bonus panel only fades out.
   std::function<void()> dailyBonusClose;
