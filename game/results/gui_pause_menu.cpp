@@ -2,6 +2,7 @@
 
 #include "engine/core/screen.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/sound/audio_listener.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/slider.h"
@@ -143,6 +144,10 @@ engine::Routine GUI_PauseMenu::StartUp() {
 
 void GUI_PauseMenu::Update() {
   if (!TheRun().pause.gamePaused) return;
+  // In the menus the pad's B (or back) goes back as on every screen; its start is the pause
+  // button's own.
+  using engine::input::Input;
+  if (!resuming_ && (Input::GetPadButtonDown("b") || Input::GetPadButtonDown("back"))) BackKey();
   engine::AudioListener::SetVolume(SliderValue(volumeSlider, 1.0f));
   if (gamePlayMusic) gamePlayMusic->volume = SliderValue(musicSlider, gamePlayMusic->volume);
   if (musicFillBar) musicFillBar->SetFillAmount(SliderValue(musicSlider, 0.0f));

@@ -89,7 +89,10 @@ TEST_F(RunKeysTest, EscapeTogglesPauseAndGoesBackThroughTheOptionsPage) {
   EXPECT_TRUE(Active("PauseButtons"));
   EXPECT_TRUE(ProfileStore::Contains("VOLUME"));
   EXPECT_TRUE(TheRun().pause.gamePaused);
-  Press("escape");
+  // The pad's B goes back as well.
+  input.Queue(InputEvent::PadButton("b", true));
+  h.Step();
+  input.Queue(InputEvent::PadButton("b", false));
   h.StepSeconds(1.4);
   EXPECT_FALSE(TheRun().pause.gamePaused);
 }
