@@ -452,13 +452,12 @@ MenuPanel BuildDailyBonus(HubContext& hub) {
   gift.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
   gift.onClick.Add([&wheel] { wheel.FreeGiftButton(); });
   ReadyBadge(ui, gift.gameObject(), {-6, -6}, [] { return SpinningWheel::WaitOver(); });
-  FreeGiftSheet(ui, panel, wheel);
+  engine::ui::TweenPosition* sheet = &FreeGiftSheet(ui, panel, wheel);
   MenuPanel wheelPanel = WheelPanel(hub, panel, wheel);
 
   // Every way out ends in CloseNotification; the back key first closes the wheel or the sheet
   // when one is open over the calendar.
   engine::ui::Widget* wheelCover = wheelPanel.panel;
-  engine::ui::TweenPosition* sheet = static_cast<engine::ui::TweenPosition*>(wheel.freeGiftPanel);
   if (hub.backButton) {
     hub.backButton->dailyBonusClose = [&bonus, &wheel, wheelCover, sheet] {
       if (wheelCover->alpha > 0.0f && wheel.spinWheelPanel->playingForward()) {

@@ -7,6 +7,7 @@
 #include "engine/platform/culture.h"
 #include "engine/platform/system_clock.h"
 #include "engine/ui/label.h"
+#include "engine/ui/tween_position.h"
 #include "game/core/coins_manager.h"
 #include "game/core/coins_manager_silver.h"
 #include "game/core/profile_store.h"
@@ -236,6 +237,25 @@ TEST_F(DailyBonusTest, TheBackKeyClosesTheBonusAsItsOwnCloseDoes) {
   TapAndSettle("DailyBonusBack");
   EXPECT_TRUE(Hidden("DailyBonus"));
   EXPECT_EQ(notices, 2);
+  // Over the calendar, the back key first puts away the wheel, then the free-gift sheet.
+  TapAndSettle("DailyBonusButton");
+  TapAndSettle("FreeGiftOpenButton");
+  TapAndSettle("FreeGiftButton");
+  ASSERT_TRUE(Shown("SpinWheelPanel"));
+  PressKey("Escape");
+  h.StepSeconds(0.4);
+  EXPECT_TRUE(Hidden("SpinWheelPanel"));
+  EXPECT_TRUE(Shown("DailyBonus"));
+  TapAndSettle("FreeGiftOpenButton");
+  PressKey("Escape");
+  h.StepSeconds(0.4);
+  EXPECT_EQ(h.FindComponent<engine::ui::TweenPosition>("FreeGiftPanel")->factor(), 0.0f);
+  EXPECT_TRUE(Shown("DailyBonus"));
+  EXPECT_EQ(notices, 2);
+  PressKey("Escape");
+  h.StepSeconds(0.4);
+  EXPECT_TRUE(Hidden("DailyBonus"));
+  EXPECT_EQ(notices, 3);
 }
 
 TEST_F(DailyBonusTest, AStampTheClockCannotUseCountsAsNowAndPaysNothing) {

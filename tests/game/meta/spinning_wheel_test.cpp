@@ -176,7 +176,7 @@ TEST_F(SpinningWheelTest, TheAdGiftsCountTheirOwnShorterWaits) {
 TEST_F(SpinningWheelTest, SeededSpinsPayTheSectorUnderThePointerOnceAndStartTheWait) {
   int claims = 0;
   std::set<int> prizes;
-  for (uint64_t seed = 1; seed <= 10; ++seed) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE(seed);
     ProfileStore::OpenInMemory();
     ProfileStore::WriteString("DailyBonus", Stamp(0));
@@ -219,6 +219,7 @@ TEST_F(SpinningWheelTest, SeededSpinsPayTheSectorUnderThePointerOnceAndStartTheW
     EXPECT_TRUE(Hidden("SpinWheelPanel"));
     EXPECT_EQ(ProfileStore::ReadString("HELLO"), Stamp(0));
     EXPECT_FALSE(GiftClickable());
+    EXPECT_TRUE(wheel->spinButton->activeSelf()) << "ready for the spin after the wait";
     wheel->ClaimReward();
     EXPECT_EQ(ProfileStore::ReadInt("Currency"), 1000 + reward) << "paid once";
     ++claims;
@@ -226,7 +227,7 @@ TEST_F(SpinningWheelTest, SeededSpinsPayTheSectorUnderThePointerOnceAndStartTheW
     OpenWheel();
     EXPECT_FALSE(GiftClickable());
   }
-  EXPECT_EQ(claims, 10);
+  EXPECT_EQ(claims, 20);
   EXPECT_GE(prizes.size(), 3u) << "the stops spread over the wheel";
 }
 
