@@ -86,7 +86,7 @@ TEST_P(KeyValueStoreDamagedFileTest, WhatStillReadsIsKeptAndTheDamagedFileLiesBe
   storage_test::LogCapture log;
   auto store = KeyValueStore::Open(file);
   ASSERT_TRUE(store->salvage().has_value());
-  const KeyValueStore::Salvage& salvage = *store->salvage();
+  const KeyValueStore::Salvage salvage = *store->salvage();  // a copy: the store is closed below
   if (c.lostSome) {
     EXPECT_LT(salvage.recovered, 400u);
     EXPECT_GT(salvage.recovered, 150u) << "the rows on the pages that are left";
