@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "engine/core/worker_pool.h"
 
 namespace engine::ui {
 
@@ -167,6 +170,33 @@ int CellOf(Icon icon) {
   return cell >= kWhiteCell ? cell + 1 : cell;
 }
 
+// Draws one icon into its cell, four by four samples a pixel for smooth edges.
+void DrawCell(UiImage& image, Icon icon) {
+  constexpr int kSamples = 4;
+  constexpr int kCell = IconAtlas::kCell;
+  int cell = CellOf(icon);
+  int ox = (cell % kColumns) * kCell, oy = (cell / kColumns) * kCell;
+  for (int y = 0; y < kCell; ++y) {
+    for (int x = 0; x < kCell; ++x) {
+      float alpha = 0.0f, light = 0.0f;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          Vec2 p{(x + (sx + 0.5f) / kSamples) / kCell * 2.0f - 1.0f,
+                 1.0f - (y + (sy + 0.5f) / kSamples) / kCell * 2.0f};
+          Paint paint = Draw(icon, p);
+          alpha += paint.alpha;
+          light += paint.alpha * paint.shade;
+        }
+      }
+      alpha /= kSamples * kSamples;
+      float shade = alpha > 0.0f ? light / (kSamples * kSamples) / alpha : 1.0f;
+      uint8_t* px = image.Pixel(ox + x, oy + y);
+      px[0] = px[1] = px[2] = static_cast<uint8_t>(std::lround(shade * 255.0f));
+      px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
+    }
+  }
+}
+
 }  // namespace
 
 IconAtlas& IconAtlas::Get() {
@@ -175,30 +205,14 @@ IconAtlas& IconAtlas::Get() {
 }
 
 IconAtlas::IconAtlas() : image_(std::make_unique<UiImage>(kColumns * kCell, kRows * kCell, 4)) {
-  constexpr int kSamples = 4;  // per axis, for smooth edges
+  // Each icon is its own cell: the background workers draw them side by side, since the first
+  // frame of the app waits for the atlas.
+  std::vector<WorkerPool::Job> jobs;
   for (int icon = 1; icon <= kIconCount; ++icon) {
-    int cell = CellOf(static_cast<Icon>(icon));
-    int ox = (cell % kColumns) * kCell, oy = (cell / kColumns) * kCell;
-    for (int y = 0; y < kCell; ++y) {
-      for (int x = 0; x < kCell; ++x) {
-        float alpha = 0.0f, light = 0.0f;
-        for (int sy = 0; sy < kSamples; ++sy) {
-          for (int sx = 0; sx < kSamples; ++sx) {
-            Vec2 p{(x + (sx + 0.5f) / kSamples) / kCell * 2.0f - 1.0f,
-                   1.0f - (y + (sy + 0.5f) / kSamples) / kCell * 2.0f};
-            Paint paint = Draw(static_cast<Icon>(icon), p);
-            alpha += paint.alpha;
-            light += paint.alpha * paint.shade;
-          }
-        }
-        alpha /= kSamples * kSamples;
-        float shade = alpha > 0.0f ? light / (kSamples * kSamples) / alpha : 1.0f;
-        uint8_t* px = image_->Pixel(ox + x, oy + y);
-        px[0] = px[1] = px[2] = static_cast<uint8_t>(std::lround(shade * 255.0f));
-        px[3] = static_cast<uint8_t>(std::lround(alpha * 255.0f));
-      }
-    }
+    jobs.push_back(WorkerPool::Background().Submit(
+        [this, icon] { DrawCell(*image_, static_cast<Icon>(icon)); }));
   }
+  for (const WorkerPool::Job& job : jobs) job.Wait();
   int wx = (kWhiteCell % kColumns) * kCell, wy = (kWhiteCell / kColumns) * kCell;
   for (int y = 0; y < kCell; ++y) {
     for (int x = 0; x < kCell; ++x) std::fill_n(image_->Pixel(wx + x, wy + y), 4, 255);
