@@ -151,7 +151,8 @@ void BuildIntroDriveScene(engine::Scene& scene) {
   drive->onClick.Add([s] { s->ContinueButton01(); });
   go->onClick.Add([s] { s->ContinueButton02(); });
 
-  auto& skip = ui.Button("IntroSkipButton", canvas, {1.0f, 1.0f}, {-90, -130}, {150, 56}, "SKIP");
+  // Below the run's near-miss read-out, clear of its corner.
+  auto& skip = ui.Button("IntroSkipButton", canvas, {1.0f, 1.0f}, {-90, -150}, {150, 56}, "SKIP");
   skip.GetComponent<engine::ui::Widget>()->depth = 60;
   skip.onClick.Add([s] { s->SkipButton(); });
 }
