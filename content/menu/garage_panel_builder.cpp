@@ -209,10 +209,11 @@ GameObject& Panel(Built& b, const std::string& name, const std::string& title,
   return p.gameObject();
 }
 
-// The price and the apply and cancel buttons along a panel's foot.
-void PanelFoot(Built& b, GameObject& panel, const std::string& prefix, int price, const char* apply,
-               const char* cancel, void (GUI_CarSelection::*onApply)(),
-               void (GUI_CarSelection::*onCancel)()) {
+// The price and the apply and cancel buttons along a panel's foot; returns the cancel.
+engine::ui::Button& PanelFoot(Built& b, GameObject& panel, const std::string& prefix, int price,
+                              const char* apply, const char* cancel,
+                              void (GUI_CarSelection::*onApply)(),
+                              void (GUI_CarSelection::*onCancel)()) {
   ui::UiBuilder& ui = *b.ui;
   Icon(ui, prefix + "PriceCoin", panel, {0.0f, 0.0f}, {44, 92}, 28, engine::ui::Icon::Coin,
        style::kGold);
@@ -223,6 +224,27 @@ void PanelFoot(Built& b, GameObject& panel, const std::string& prefix, int price
   ok.onClick.Add([g = b.g, onApply] { (g->*onApply)(); });
   auto& no = QuietButton(ui, cancel, panel, {0.5f, 0.0f}, {-90, 40}, {170, 56}, "CANCEL");
   no.onClick.Add([g = b.g, onCancel] { (g->*onCancel)(); });
+  return no;
+}
+
+// An amber ring behind the swatch or rim on preview: made first, so it draws under the choices.
+// It goes when the preview is undone, by the panel's cancel or a change of car.
+GameObject& ChoiceRing(Built& b, GameObject& panel, const std::string& name, Vec2 size) {
+  Sprite& ring = b.ui->Plate(name, panel, {0.5f, 1.0f}, {0, 0}, size, style::kAccent);
+  ring.shadow.enabled = false;
+  ring.cornerRadius = 18.0f;
+  GameObject* r = &ring.gameObject();
+  r->SetActive(false);
+  b.g->onCarShown = [shown = b.g->onCarShown, r](int car) {
+    if (shown) shown(car);
+    r->SetActive(false);
+  };
+  return *r;
+}
+
+void ShowRingAt(GameObject* ring, Vec2 at) {
+  ring->GetComponent<Widget>()->SetAnchoredPosition(at);
+  ring->SetActive(true);
 }
 
 void BuildUpgrades(Built& b) {
@@ -286,6 +308,7 @@ void BuildUpgrades(Built& b) {
 void BuildPaint(Built& b, const GarageSettings& settings) {
   ui::UiBuilder& ui = *b.ui;
   GameObject& panel = Panel(b, "PaintPanel", "PAINT", b.g->paintPanel);
+  GameObject* ring = &ChoiceRing(b, panel, "PaintChoice", {82, 76});
   for (int k = 0; k < static_cast<int>(settings.colors.size()); ++k) {
     std::string name = std::string("SelectColor") + (k < 9 ? "0" : "") + std::to_string(k + 1);
     Vec2 at{-129.0f + 86.0f * static_cast<float>(k % 4),
@@ -294,25 +317,34 @@ void BuildPaint(Built& b, const GarageSettings& settings) {
     auto* face = swatch.gameObject().GetComponent<Sprite>();
     face->color = settings.colors[static_cast<size_t>(k)];
     face->cornerRadius = 14.0f;
-    swatch.onClick.Add([g = b.g, k] { g->SelectColor(k + 1); });
+    swatch.onClick.Add([g = b.g, k, ring, at] {
+      g->SelectColor(k + 1);
+      ShowRingAt(ring, at);
+    });
   }
   PanelFoot(b, panel, "Paint", settings.paintPrice, "ApplyPaintButton", "PaintCancelButton",
-            &GUI_CarSelection::ApplyPaintButton, &GUI_CarSelection::PaintCancelButton);
+            &GUI_CarSelection::ApplyPaintButton, &GUI_CarSelection::PaintCancelButton)
+      .onClick.Add([ring] { ring->SetActive(false); });
 }
 
 void BuildRims(Built& b, const GarageSettings& settings) {
   ui::UiBuilder& ui = *b.ui;
   GameObject& panel = Panel(b, "RimsPanel", "RIMS", b.g->rimsPanel);
+  GameObject* ring = &ChoiceRing(b, panel, "RimChoice", {84, 64});
   for (int n = 1; n <= kRimStyleCount; ++n) {
     // The rim buttons' given names: 01 .. 09, then 010 .. 016.
     std::string name = std::string("SelectRim0") + std::to_string(n);
     Vec2 at{-129.0f + 86.0f * static_cast<float>((n - 1) % 4),
             -92.0f - 60.0f * static_cast<float>((n - 1) / 4)};
     auto& rim = QuietButton(ui, name, panel, {0.5f, 1.0f}, at, {74, 54}, std::to_string(n));
-    rim.onClick.Add([g = b.g, n] { g->SelectRim(n); });
+    rim.onClick.Add([g = b.g, n, ring, at] {
+      g->SelectRim(n);
+      ShowRingAt(ring, at);
+    });
   }
   PanelFoot(b, panel, "Rims", settings.rimsPrice, "RimsApplyButton", "RimsCancelButton",
-            &GUI_CarSelection::RimsApplyButton, &GUI_CarSelection::RimsCancelButton);
+            &GUI_CarSelection::RimsApplyButton, &GUI_CarSelection::RimsCancelButton)
+      .onClick.Add([ring] { ring->SetActive(false); });
 }
 
 void BuildTuning(Built& b, const GarageSettings& settings) {

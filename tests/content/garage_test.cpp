@@ -279,17 +279,22 @@ TEST_F(GarageTest, PaintPreviewsAtOnceIsPaidOnApplyAndAnUnappliedPreviewGoesWith
   Open();
   const content::GarageSettings& settings = content::GarageSettings::Current();
   Vec4 stock = Paint(0);
+  auto ring = [this] { return h.FindComponent<ui::Widget>("PaintChoice"); };
   Press("PaintButton");
   Press("SelectColor03");
   EXPECT_EQ(Paint(0), settings.colors[2]);
+  EXPECT_TRUE(ring()->gameObject().activeSelf()) << "the previewed swatch is marked";
+  EXPECT_EQ(ring()->anchoredPosition(),
+            h.FindComponent<ui::Widget>("SelectColor03")->anchoredPosition());
   // Closing the panel with its own button keeps the preview on the car...
   Press("PaintButton");
   EXPECT_FALSE(g->paintBool);
   EXPECT_EQ(Paint(0), settings.colors[2]);
-  // ...until the car changes: coming back shows the stored colour.
+  // ...until the car changes: coming back shows the stored colour, and no swatch is marked.
   Press("NextCarButton");
   Press("PreviousCarButton");
   EXPECT_EQ(Paint(0), stock);
+  EXPECT_FALSE(ring()->gameObject().activeSelf());
   EXPECT_EQ(ProfileStore::ReadInt("Currency"), 5000);
 
   Press("PaintButton");
