@@ -180,7 +180,10 @@ void BuildMainMenuScene(engine::Scene& scene) {
   hub.RunAfterBuild();
 
   auto& keys = root.AddComponent<engine::input::FocusNavigator>();
-  keys.defaultControls = {"PlayButton"};
+  // Enter with nothing focused: a notice's OK, the quit question's NO (a slip of the key must
+  // not close the game), the gift's close, else PLAY. A purchase is never confirmed by it.
+  keys.defaultControls = {"NotificationOkButton", "DailyBonusNoticeOK",  "ResourcesOkButton",
+                          "ExitGameNoButton",     "FreeGiftCloseButton", "PlayButton"};
   // The controls page lets the menu's keys go while it waits for the key to bind.
   if (GameObject* page = scene.Find("SettingsControlsPage", true))
     if (auto* controls = page->GetComponent<game::GUI_ControlsSettings>())

@@ -29,6 +29,7 @@ struct State {
   Vec2 screen{1280.0f, 720.0f};
   Vec2 scroll{0.0f};
   InputDevice lastDevice = InputDevice::None;
+  bool mouseSeen = false;  // until the mouse reports a place, it tilts nothing
 };
 
 State& state() {
@@ -49,6 +50,7 @@ void SetPointer(const InputEvent& e) {
   State& s = state();
   if (e.pointerId == 0) {
     s.mouse = e.position;
+    s.mouseSeen = true;
     if (e.phase == PointerPhase::Down) s.mouseHeld = true, s.mouseDown = true;
     if (e.phase == PointerPhase::Up || e.phase == PointerPhase::Cancel) {
       if (s.mouseHeld) s.mouseUp = true;
@@ -122,6 +124,7 @@ Vec3 Input::acceleration() {
     case TiltSource::Gamepad:
       return StandIn(GetPadAxis("leftx"));
     case TiltSource::Mouse:
+      if (!s.mouseSeen) return StandIn(0.0f);
       return StandIn(s.mouse.x / std::max(s.screen.x, 1.0f) * 2.0f - 1.0f);
     case TiltSource::None:
     case TiltSource::Auto:

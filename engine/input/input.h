@@ -5,7 +5,8 @@
 //
 // Tilt on desktop: with no acceleration sensor, the pad's left stick (when a pad is connected)
 // or else the mouse's horizontal place on the screen stands in for tilting the device, full
-// deflection being about 45° of tilt.
+// deflection being about 45° of tilt (level until the mouse has reported a place: a headless
+// run, or a window the mouse never entered, does not lean hard left).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -85,6 +85,8 @@ TEST_F(InputState, TheMouseIsPointerZeroAndFingersAreTouches) {
 
 TEST_F(InputState, TiltFollowsTheSensorOrAStandIn) {
   Frame({InputEvent::Resize(1000, 500)});
+  // A mouse that has not said where it is leans nowhere (not hard left, from 0, 0).
+  EXPECT_FLOAT_EQ(Input::acceleration().x, 0.0f);
   // No sensor, no pad: the mouse's place across the screen, the right edge about 45°.
   Frame({InputEvent::Pointer(0, PointerPhase::Move, 1000, 10)});
   EXPECT_NEAR(Input::acceleration().x, 0.7071f, 1e-3f);
@@ -106,6 +108,31 @@ TEST_F(InputState, TiltFollowsTheSensorOrAStandIn) {
   EXPECT_NEAR(Input::acceleration().x, -0.5f * 0.7071f, 1e-3f);
   Input::SetTiltSource(TiltSource::None);
   EXPECT_FLOAT_EQ(Input::acceleration().x, 0.0f);
+}
+
+// What the player last played with: a click or a touch, a key going down, a pad's button or a
+// stick pushed well away from its centre; not a mouse only moving, nor a resting stick.
+TEST_F(InputState, TheLastDeviceIsTheOneLastPlayedWith) {
+  EXPECT_EQ(Input::lastDevice(), engine::input::InputDevice::None);
+  struct Case {
+    InputEvent event;
+    engine::input::InputDevice device;
+  };
+  using D = engine::input::InputDevice;
+  const Case cases[] = {
+      {InputEvent::Key("up", true), D::Keyboard},
+      {InputEvent::Pointer(0, PointerPhase::Move, 10, 10), D::Keyboard},
+      {InputEvent::Key("up", false), D::Keyboard},
+      {InputEvent::PadAxis("leftx", 0.2f), D::Keyboard},
+      {InputEvent::PadAxis("leftx", -0.5f), D::Gamepad},
+      {InputEvent::Pointer(0, PointerPhase::Down, 10, 10), D::Pointer},
+      {InputEvent::PadButton("a", true), D::Gamepad},
+      {InputEvent::Pointer(7, PointerPhase::Down, 30, 30), D::Pointer},
+  };
+  for (const Case& c : cases) {
+    Frame({c.event});
+    EXPECT_EQ(Input::lastDevice(), c.device) << static_cast<int>(c.event.type);
+  }
 }
 
 TEST_F(InputState, LosingFocusLetsGoOfEverything) {
