@@ -122,6 +122,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
                           {-75.0f + 75.0f * static_cast<float>(i), -125.0f},
                           {look.lampSize, look.lampSize}, {0.12f, 0.12f, 0.14f, 0.85f});
     lamp.cornerRadius = look.lampSize * 0.5f;
+    lamp.shadow.enabled = false;
     look.lamps.push_back(&lamp);
   }
   BuildSoundCaptions(scene, canvas, police.GetComponent<game::PoliceSound>());

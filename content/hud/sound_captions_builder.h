@@ -1,6 +1,6 @@
 #pragma once
-// The caption lines of a run (SoundCaptions), low in the middle of the screen, above the
-// driving controls: what the siren, a horn and a checkpoint say to a player who cannot hear.
+// The caption lines of a run (SoundCaptions), high in the middle of the screen, under the
+// speed read-out: what the siren, a horn and a checkpoint say to a player who cannot hear.
 #include "engine/core/scene.h"
 
 namespace game {

@@ -21,6 +21,7 @@ class RenderTargets {
   // Copies the multisampled picture into the resolve texture (nothing to do without MSAA).
   void Resolve() const;
   GLuint ResolvedTexture() const { return resolveColour_; }
+  GLuint ResolvedFramebuffer() const { return resolveFbo_; }
   GLuint ShadowFramebuffer() const { return shadowFbo_; }
   GLuint ShadowTexture() const { return shadowDepth_; }
   int ShadowSize() const { return shadowSize_; }

@@ -575,6 +575,19 @@ struct Renderer::Impl {
     glDisable(GL_SCISSOR_TEST);
   }
 
+  // The picture to the window as it is, stretched if it was drawn smaller: a framebuffer blit,
+  // which costs far less than a shader pass on software rasterisers.
+  void Stretch(const ScaledScene& scene, int width, int height) {
+    targets.Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, targets.ResolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      scene.scaled ? GL_LINEAR : GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++stats->drawCalls;
+  }
+
   void PostPass(const PostEffect& effect, bool fxaa, const ScaledScene& scene, int width,
                 int height) {
     targets.Resolve();
@@ -747,7 +760,11 @@ void Renderer::Render(const FrameDesc& frame, int width, int height, float scene
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   for (const Camera* cam : cameras)
     r.DrawCamera(frame, *cam, quality_, target, scene.width, scene.height);
-  if (offscreen) r.PostPass(frame.post, quality_.fxaa, scene, width, height);
+  if (offscreen && (quality_.fxaa || post)) {
+    r.PostPass(frame.post, quality_.fxaa, scene, width, height);
+  } else if (offscreen) {
+    r.Stretch(scene, width, height);
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

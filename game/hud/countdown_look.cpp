@@ -1,5 +1,6 @@
 #include "game/hud/countdown_look.h"
 
+#include "engine/core/game_object.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "game/meta/accessibility_options.h"
@@ -39,6 +40,8 @@ void CountdownLook::LateUpdate() {
     lamp->preserveAspect = arrow;
     lamp->cornerRadius = arrow ? 0.0f : lampSize * 0.5f;
     lamp->color = go ? goColour : (static_cast<int>(i) < lit ? stop : kUnlit);
+    // The arrows point up the road.
+    lamp->transform().SetLocalEulerAngles({0.0f, 0.0f, arrow ? 90.0f : 0.0f});
   }
 }
 

@@ -31,7 +31,9 @@ void SoundCaptions::OnDestroy() { OnDisable(); }
 
 void SoundCaptions::Heard(const std::string& clip, const engine::AudioSource& source) {
   if (!AccessibilityOptions::Captions()) return;
-  auto cue = std::find_if(cues.begin(), cues.end(), [&](const Cue& c) { return c.clip == clip; });
+  auto cue = std::find_if(cues.begin(), cues.end(), [&](const Cue& c) {
+    return c.clip == clip && (!c.from || c.from(source));
+  });
   if (cue == cues.end()) return;
   // The player's own horn tells the player nothing.
   if (source.gameObject().GetComponentInParent<PlayerHandler>()) return;

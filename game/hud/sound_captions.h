@@ -3,6 +3,7 @@
 // siren of the police close behind, a traffic car's horn (and from which side), a checkpoint
 // passed. A caption line shows while its sound matters and fades after; only with the
 // "Captions" option on.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class SoundCaptions : public engine::Component {
     std::string clip;  // the clip's name as it is played
     std::string text;  // what the caption says
     Where where = Where::Nowhere;
+    // Which sources of the clip this caption is for (none: all); a clip can serve several
+    // sounds, as the checkpoint jingle also sounds for a pickup.
+    std::function<bool(const engine::AudioSource&)> from;
   };
 
   // Scene settings.

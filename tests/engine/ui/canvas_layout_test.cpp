@@ -22,7 +22,10 @@ void ExpectRect(const Rect& r, float x, float y, float w, float h) {
 
 class CanvasLayout : public ::testing::Test {
  protected:
-  void TearDown() override { Canvas::SetScreenSize({1280, 720}); }
+  void TearDown() override {
+    Canvas::SetScreenSize({1280, 720});
+    Canvas::SetUserScale(1.0f);
+  }
   testing_support::SceneHarness h;
 };
 
@@ -69,6 +72,34 @@ TEST_F(CanvasLayout, AnchorsFollowTheScreenAtEverySize) {
     ExpectRect(half->screenRect(), c.bottomHalf.x, c.bottomHalf.y, c.bottomHalf.width,
                c.bottomHalf.height);
   }
+}
+
+// The player's UI scale: smaller always applies; larger only as far as the canvas still offers
+// the room its layout needs.
+TEST_F(CanvasLayout, TheUserScaleGrowsACanvasOnlyWhileItsLayoutFits) {
+  struct Case {
+    Vec2 screen;
+    float user;
+    Vec2 minimum;
+    float scale;
+  } cases[] = {
+      {{1280, 720}, 0.8f, {1280, 720}, 0.8f},
+      {{1280, 720}, 1.5f, {0, 0}, 1.5f},         // no stated need: grows all the way
+      {{1280, 720}, 1.5f, {1280, 720}, 1.0f},    // no room to spare
+      {{1280, 720}, 1.5f, {1000, 600}, 1.2f},    // as far as the height allows
+      {{2400, 1080}, 1.5f, {1000, 400}, 2.25f},  // room enough for the whole step
+      {{2400, 1080}, 0.8f, {1280, 720}, 1.2f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << " at " << c.user);
+    Canvas::SetScreenSize(c.screen);
+    Canvas::SetUserScale(c.user);
+    Canvas* canvas = nullptr;
+    h.Load([&](engine::Scene& s) { canvas = ui_test::MakeCanvas(s).GetComponent<Canvas>(); });
+    canvas->minimumSize = c.minimum;
+    EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+  }
+  Canvas::SetUserScale(1.0f);
 }
 
 TEST_F(CanvasLayout, ChildrenFollowParentPivotScaleAndRotation) {

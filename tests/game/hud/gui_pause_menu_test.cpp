@@ -116,6 +116,30 @@ TEST_F(PauseMenuTest, AFocusChangeGivesBackTheStateTheRunWasIn) {
   EXPECT_GT(car->distance, distance);
 }
 
+// A phone app sent to the background mid-run comes back to the pause menu; before the start
+// and after the end there is nothing to pause.
+TEST_F(PauseMenuTest, GoingToTheBackgroundMidRunOpensThePauseMenu) {
+  ProfileStore::WriteInt("GameplayTutorial", 1);
+  StartRun();
+  h.engine().SendApplicationPause(true);
+  EXPECT_FALSE(TheRun().pause.gamePaused) << "the start sequence is still running";
+  h.engine().SendApplicationPause(false);
+  h.StepSeconds(5.0);
+  ASSERT_TRUE(TheRun().gameplay.gameStarted);
+  h.engine().SendApplicationPause(true);
+  EXPECT_TRUE(TheRun().pause.gamePaused);
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+  h.engine().SendApplicationPause(false);
+  h.StepSeconds(1.0);
+  EXPECT_TRUE(TheRun().pause.gamePaused) << "coming back finds the pause menu, not the road";
+  EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+  ASSERT_TRUE(ui::EventSystem::Tap("ResumeButton"));
+  h.StepSeconds(1.5);
+  TheRun().gameplay.gameOver = true;
+  h.engine().SendApplicationPause(true);
+  EXPECT_FALSE(TheRun().pause.gamePaused) << "the results are not paused over";
+}
+
 TEST_F(PauseMenuTest, ChoicesReachTheInputAndTheProfile) {
   StartRun();
   menu->PauseGameButton();

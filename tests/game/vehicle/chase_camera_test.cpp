@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/graphics/camera.h"
 #include "game/core/gameplay_handler.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
@@ -134,3 +135,34 @@ TEST_F(ChaseCameraTest, ACrashJoltsTheLensAndTheGlideKeepsTheWreckInSight) {
 }
 
 }  // namespace
+
+// Reduce motion keeps the picture still: no roll with the steering, no jolt at a crash.
+TEST_F(ChaseCameraTest, ReduceMotionKeepsTheHorizonLevelAndThePictureStill) {
+  TheRun().gameplay.cameraStart = TheRun().gameplay.gameStarted = true;
+  game::ProfileStore::WriteInt("HorizonTilt", 1);
+  game::ProfileStore::WriteInt("ReduceMotion", 1);
+  TheRun().controls.steerInput = 1.0f;
+  h.StepSeconds(2.0);
+  EXPECT_FLOAT_EQ(cam->rotationZ, 0.0f);
+  EXPECT_NEAR(cam->childObject->localEulerAngles().z, 0.0f, 1e-4f);
+  game::TheRun().player.collisionOccured = true;
+  TheRun().gameplay.gameOver = true;
+  for (int i = 0; i < 10; ++i) {
+    h.Step();
+    EXPECT_EQ(cam->childObject->localPosition(), Vec3(0.0f)) << "frame " << i;
+  }
+  game::TheRun().player.collisionOccured = false;
+}
+
+TEST_F(ChaseCameraTest, TheLensTakesThePlayersFieldOfViewInEveryView) {
+  auto& lens = cam->childObject->gameObject().AddComponent<Camera>();
+  TheRun().gameplay.cameraStart = TheRun().gameplay.gameStarted = true;
+  h.Step();
+  EXPECT_FLOAT_EQ(lens.fieldOfView, 60.0f) << "the default";
+  game::ProfileStore::WriteInt("FieldOfView", 80);
+  for (int view : {0, 1, 2}) {
+    TheRun().camera.cameraCounter = view;
+    h.Step(2);
+    EXPECT_FLOAT_EQ(lens.fieldOfView, 80.0f) << "view " << view;
+  }
+}

@@ -221,4 +221,24 @@ TEST_F(PoliceLightsTest, RedTwiceThenBlueTwiceAndAgainWhenShownAgain) {
   check("shown again");
 }
 
+// The colour-blind-safe bar tells its sides apart by rhythm: one long red, three quick blue.
+TEST_F(PoliceLightsTest, TheSafeLookFlashesOneLongRedThenThreeQuickBlue) {
+  game::ProfileStore::WriteInt("ColourBlindMode", 1);
+  Build(kPoliceChase);
+  struct Phase {
+    int frame;  // at 40 fps, the middle of each phase
+    bool red, blue;
+  } phases[] = {{12, true, false},  {30, false, false}, {38, false, true},
+                {41, false, false}, {44, false, true},  {47, false, false},
+                {50, false, true},  {53, false, false}, {66, true, false}};
+  int at = 0;
+  for (const Phase& p : phases) {
+    h.StepFrames(p.frame - at, 0.025f);
+    at = p.frame;
+    SCOPED_TRACE("frame " + std::to_string(p.frame));
+    EXPECT_EQ(Shown("RedLight"), p.red);
+    EXPECT_EQ(Shown("BlueHalo"), p.blue);
+  }
+}
+
 }  // namespace
