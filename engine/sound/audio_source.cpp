@@ -8,9 +8,22 @@ AudioSource::PlayListener& Listener() {
   static AudioSource::PlayListener listener;
   return listener;
 }
+const void*& ListenerOwner() {
+  static const void* owner = nullptr;
+  return owner;
+}
 }  // namespace
 
-void AudioSource::SetPlayListener(PlayListener listener) { Listener() = std::move(listener); }
+void AudioSource::SetPlayListener(const void* owner, PlayListener listener) {
+  ListenerOwner() = owner;
+  Listener() = std::move(listener);
+}
+
+void AudioSource::ClearPlayListener(const void* owner) {
+  if (owner != ListenerOwner()) return;
+  ListenerOwner() = nullptr;
+  Listener() = {};
+}
 
 audio::AudioSource& AudioSource::Voice() {
   if (!voice_) voice_.emplace(SoundSystem::Get().device().CreateSource());

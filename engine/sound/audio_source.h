@@ -35,9 +35,11 @@ class AudioSource : public Component {
   bool isPlaying() const;
 
   // Told of every sound started (the clip's name and the source), for captions of what is
-  // heard; one listener at a time, none to stop.
+  // heard. One listener at a time, the latest set; clearing by its owner only, so a scene
+  // that goes after the next one was built does not silence the new listener.
   using PlayListener = std::function<void(const std::string& clip, const AudioSource& source)>;
-  static void SetPlayListener(PlayListener listener);
+  static void SetPlayListener(const void* owner, PlayListener listener);
+  static void ClearPlayListener(const void* owner);
 
   void Awake() override;
   void OnEnable() override;

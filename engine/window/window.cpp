@@ -236,6 +236,7 @@ void Window::SetScreenSaverEnabled(bool enabled) {
 bool Window::ScreenSaverEnabled() const { return SDL_IsScreenSaverEnabled() == SDL_TRUE; }
 
 void Window::SetVsync(bool vsync) {
+  vsync_ = vsync;
   // Adaptive vsync first where the driver has it, plain vsync otherwise.
   if (vsync) {
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);

@@ -46,6 +46,8 @@ class Window {
   void SetScreenSaverEnabled(bool enabled);
   bool ScreenSaverEnabled() const;
   void SetVsync(bool vsync);
+  // What was last asked for; a driver may still not wait (a virtual display never does).
+  bool vsync() const { return vsync_; }
   // The display's refresh rate in Hz, or 0 when it does not say (a virtual display).
   int RefreshRate() const;
   void SetTitle(const std::string& title);
@@ -64,6 +66,7 @@ class Window {
   DisplayMode mode_ = DisplayMode::Windowed;
   bool controllers_ = false;
   bool gles_ = false;
+  bool vsync_ = false;
 };
 
 }  // namespace engine::window

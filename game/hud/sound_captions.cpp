@@ -16,16 +16,12 @@
 namespace game {
 
 void SoundCaptions::OnEnable() {
-  listening_ = true;
   engine::AudioSource::SetPlayListener(
+      this,
       [this](const std::string& clip, const engine::AudioSource& source) { Heard(clip, source); });
 }
 
-void SoundCaptions::OnDisable() {
-  if (!listening_) return;
-  listening_ = false;
-  engine::AudioSource::SetPlayListener({});
-}
+void SoundCaptions::OnDisable() { engine::AudioSource::ClearPlayListener(this); }
 
 void SoundCaptions::OnDestroy() { OnDisable(); }
 

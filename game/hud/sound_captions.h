@@ -60,7 +60,6 @@ class SoundCaptions : public engine::Component {
   std::string Side(const engine::AudioSource& source) const;
   bool SirenNear() const;
   std::vector<Line> heard_;
-  bool listening_ = false;
 };
 
 }  // namespace game

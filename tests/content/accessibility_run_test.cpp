@@ -146,6 +146,18 @@ TEST_F(AccessibilityRunTest, CaptionsSayTheSirenAHornAndItsSideAndACheckpoint) {
   h.Step();
   EXPECT_TRUE(captions->Shown().empty());
   EXPECT_EQ(h.FindComponent<engine::ui::Widget>("SoundCaptions")->alpha, 0.0f);
+
+  // A restart builds the run again: its captions hear what plays in it.
+  game::ProfileStore::WriteInt("Captions", 1);
+  h.engine().LoadSceneNow(3);
+  h.Step();
+  engine::GameObject& again = h.engine().scenes().active()->CreateObject("GantryAgain");
+  again.AddComponent<game::CheckPointScript>();
+  again.AddComponent<engine::AudioSource>("checkpoint").Play();
+  h.Step();
+  auto* fresh = h.FindComponent<game::SoundCaptions>("SoundCaptions");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->Shown(), std::vector<std::string>{"CHECKPOINT"});
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ class GameSceneTest : public ::testing::Test {
     engine::Screen::vsync = true;
     engine::Screen::frameRateCap = 0;
     engine::Screen::renderScale = 1.0f;
-    engine::AudioSource::SetPlayListener({});
+    engine::AudioSource::SetPlayListener(nullptr, {});
     game::ProfileStore::Close();
     engine::AudioListener::SetPause(false);
     engine::Time::timeScale = 1.0f;

@@ -58,4 +58,35 @@ TEST(WindowBackendTest, TheBackgroundPausesFirstAndTheLoopWaitsUntilTheAppIsBack
   engine.RemoveSystem(&log);
 }
 
+// The display options reach the window on the next frame: vsync, the frame-rate cap (0 the
+// display's own rate) and full screen.
+TEST(WindowBackendTest, TheScreensRequestsReachTheWindowOnTheNextFrame) {
+  std::string why;
+  auto window = engine::window::Window::Create(
+      {.width = 160, .height = 90, .title = "options test", .vsync = true, .hidden = true}, &why);
+  if (!window) GTEST_SKIP() << "no display (" << why << ")";
+  engine::Engine engine;
+  engine::WindowBackend backend(*window);
+  const double displayRate = backend.pacer().rate();
+  struct Case {
+    bool vsync;
+    int cap;
+    bool fullScreen;
+    double rate;
+  } cases[] = {{false, 30, true, 30.0}, {true, 120, false, 120.0}, {false, 0, false, displayRate}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cap);
+    engine::Screen::vsync = c.vsync;
+    engine::Screen::frameRateCap = c.cap;
+    engine::Screen::SetFullScreen(c.fullScreen);
+    backend.PumpEvents(engine);
+    EXPECT_DOUBLE_EQ(backend.pacer().rate(), c.rate);
+    EXPECT_EQ(window->vsync(), c.vsync);
+    EXPECT_EQ(window->GetDisplayMode() != engine::window::DisplayMode::Windowed, c.fullScreen);
+  }
+  engine::Screen::vsync = true;
+  engine::Screen::frameRateCap = 0;
+  engine::Screen::SetFullScreen(false);
+}
+
 }  // namespace
