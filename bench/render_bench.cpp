@@ -146,14 +146,18 @@ MeshData BuildTree() {
   return tree;
 }
 
+// Window panes as the game's buildings have them: one flat face each, just off the wall.
 MeshData BuildBuilding() {
   MeshData b = MeshKit::Box({12.0f, 18.0f, 12.0f}, 0.0f, Paint());
   for (int row = 0; row < 5; ++row) {
     for (int col = 0; col < 3; ++col) {
       for (float side : {-1.0f, 1.0f}) {
-        b.Append(
-            MeshKit::Box({0.1f, 1.6f, 2.2f}, 0.0f, Solid(0.25f, 0.35f, 0.5f)),
-            glm::translate(glm::mat4(1.0f), {side * 6.0f, -6.0f + 3.2f * row, -3.6f + 3.6f * col}));
+        const float x = side * 6.02f, y = -6.0f + 3.2f * row, z = -3.6f + 3.6f * col;
+        b.AddConvexFace({{x, y - 0.8f, z - 1.1f},
+                         {x, y + 0.8f, z - 1.1f},
+                         {x, y + 0.8f, z + 1.1f},
+                         {x, y - 0.8f, z + 1.1f}},
+                        {0, y, z}, {0.25f, 0.35f, 0.5f, 1.0f});
       }
     }
   }

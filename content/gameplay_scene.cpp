@@ -75,18 +75,19 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
       settings.dayOrNight == game::DayOrNight::Snowy) {
     bool rain = settings.dayOrNight == game::DayOrNight::Rainy;
     engine::render::ParticleSettings weather;
-    weather.rate = rain ? 900.0f : 250.0f;
-    weather.lifetime = rain ? 0.9f : 4.0f;
-    weather.direction = {0.0f, -1.0f, 0.0f};
-    weather.spread = rain ? 3.0f : 25.0f;
-    weather.speed = rain ? 22.0f : 2.0f;
-    weather.spawnBox = {40.0f, 0.5f, 60.0f};
-    weather.startSize = weather.endSize = rain ? 0.04f : 0.12f;
+    // Rain falls in long, slightly slanted streaks, densest near the eye where they read.
+    weather.rate = rain ? 2600.0f : 250.0f;
+    weather.lifetime = rain ? 0.75f : 4.0f;
+    weather.direction = rain ? glm::vec3(0.12f, -1.0f, -0.25f) : glm::vec3(0.0f, -1.0f, 0.0f);
+    weather.spread = rain ? 2.0f : 25.0f;
+    weather.speed = rain ? 24.0f : 2.0f;
+    weather.spawnBox = rain ? glm::vec3(30.0f, 0.5f, 40.0f) : glm::vec3(40.0f, 0.5f, 60.0f);
+    weather.startSize = weather.endSize = rain ? 0.045f : 0.12f;
     weather.startColour =
-        rain ? glm::vec4(0.75f, 0.8f, 0.9f, 0.55f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.95f);
+        rain ? glm::vec4(0.82f, 0.86f, 0.95f, 0.75f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.95f);
     weather.endColour = weather.startColour;
-    weather.stretch = rain ? 0.05f : 0.0f;
-    weather.maxParticles = rain ? 1200 : 1200;
+    weather.stretch = rain ? 0.045f : 0.0f;
+    weather.maxParticles = rain ? 2400 : 1200;
     GameObject& sky = scene.CreateObject(rain ? "Rain" : "Snow", &rig.transform());
     sky.transform().SetLocalPosition({0.0f, 14.0f, 25.0f});
     sky.AddComponent<engine::ParticleSystem>(weather);
@@ -160,8 +161,9 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
     if (engine::Transform* surface = segment->Find("RoadSurface"))
       pause.roads.push_back(surface->gameObject().GetComponent<engine::MeshRenderer>());
   }
-  pause.mobileDiffuseShader = RoadMaterial();
-  pause.standardShader = WetLookRoadMaterial();
+  const bool rainy = settings.dayOrNight == game::DayOrNight::Rainy;
+  pause.mobileDiffuseShader = rainy ? RainRoadMaterial() : RoadMaterial();
+  pause.standardShader = rainy ? RainRoadMaterial() : WetLookRoadMaterial();
   auto& results = BuildResultsPanel(
       scene, {canvas, g, controls.fade, &music, lens, freeSpawn.transform().position()});
   // A good run's results ask for a rating on the game's own panel.

@@ -61,16 +61,31 @@ void AddScenery(engine::Scene& s, engine::Transform& segment, int index, const H
     for (int k = 0; k < 2; ++k) {
       GameObject& b = s.CreateObject("Building", &segment);
       b.transform().SetLocalPosition({side * (half + 48.0f + 10.0f * k), 0, 110.0f + 220.0f * k});
-      auto& br = b.AddComponent<engine::MeshRenderer>(BuildingMesh(index + k), SceneryMaterial());
+      auto& br =
+          b.AddComponent<engine::MeshRenderer>(BuildingMesh(index + k, !night), SceneryMaterial());
       br.paint = k % 2 ? glm::vec4(0.78f, 0.83f, 0.9f, 1) : glm::vec4(0.92f, 0.86f, 0.76f, 1);
+      if (night) {
+        // Lit windows: unlit panes, so they shine through the dark and fade into the fog.
+        GameObject& w = s.CreateObject("BuildingWindows", &b.transform());
+        w.AddComponent<engine::MeshRenderer>(NightWindowsMesh(index + k), GlowMaterial())
+            .castShadows = false;
+      }
     }
   }
   // Street lights along the right barrier; at night they light the road.
   for (int k = 0; k < 6; ++k) {
     GameObject& lamp = s.CreateObject("StreetLamp", &segment);
     lamp.transform().SetLocalPosition({half + 0.9f, 0, 75.0f * k});
-    lamp.AddComponent<engine::MeshRenderer>(LampPostMesh(), SceneryMaterial());
+    lamp.AddComponent<engine::MeshRenderer>(LampPostMesh(!night), SceneryMaterial());
     if (night) {
+      GameObject& head = s.CreateObject("LampHead", &lamp.transform());
+      head.AddComponent<engine::MeshRenderer>(LampHeadMesh(), GlowMaterial()).castShadows = false;
+      // The pool it throws on the road: per-vertex lighting alone would smear it over the
+      // road's long cells at the lowest quality.
+      GameObject& pool = s.CreateObject("LampPool", &lamp.transform());
+      pool.transform().SetLocalPosition({-3.2f, 0.04f, 0});
+      pool.AddComponent<engine::MeshRenderer>(LampPoolMesh(8.0f), LightPoolMaterial()).castShadows =
+          false;
       GameObject& bulb = s.CreateObject("LampLight", &lamp.transform());
       bulb.transform().SetLocalPosition({-1.4f, 6.8f, 0});
       auto& l = bulb.AddComponent<engine::Light>();
@@ -99,6 +114,8 @@ void BuildLook(engine::Scene& scene, game::DayOrNight time) {
       look.sun = {{-0.3f, -0.8f, 0.5f}, {0.7f, 0.72f, 0.78f}, 0.6f};
       look.sky = {{0.35f, 0.38f, 0.45f}, {0.6f, 0.63f, 0.68f}, {0.4f, 0.42f, 0.45f}, 0.05f};
       look.fog = {true, {0.6f, 0.63f, 0.68f}, 80.0f, 420.0f};
+      // Soaked: every lamp, headlight and tail light shines back off the road.
+      look.wetRoad = {1.0f, 0.0f, 5.0f};
       break;
     case game::DayOrNight::Snowy:
       look.sky = {{0.55f, 0.65f, 0.8f}, {0.9f, 0.92f, 0.95f}, {0.85f, 0.87f, 0.9f}, 0.2f};
@@ -159,7 +176,9 @@ Highway BuildHighway(engine::Scene& scene, const HighwayLook& look) {
     segment.transform().SetLocalPosition({0, 0, kSegment * static_cast<float>(i)});
     highway.segments[static_cast<size_t>(i)] = &segment.transform();
     GameObject& surface = scene.CreateObject("RoadSurface", &segment.transform());
-    auto& r = surface.AddComponent<engine::MeshRenderer>(RoadSegmentMesh(kSegment), RoadMaterial());
+    auto& r = surface.AddComponent<engine::MeshRenderer>(
+        RoadSegmentMesh(kSegment),
+        look.time == game::DayOrNight::Rainy ? RainRoadMaterial() : RoadMaterial());
     r.castShadows = false;
     // The ground the wheels run on, and the barriers either side (x at ±9 is inside the outer
     // lanes, where a recovered car is put back).

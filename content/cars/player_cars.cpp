@@ -8,8 +8,10 @@
 
 #include "content/cars/headlight_switch.h"
 #include "content/game_layers.h"
+#include "content/models/scenery_models.h"
 #include "content/models/vehicle_models.h"
 #include "content/world_props/police_group.h"
+#include "content/world_props/rain_spray.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/light.h"
@@ -168,6 +170,12 @@ void AddLamps(Scene& scene, GameObject& root, const VehicleMeshes& meshes,
     h.transform().SetLocalEulerAngles({1.5f, 0.0f, 0.0f});
     Lamp(h, engine::LightType::Spot, {0.92f, 0.95f, 1.0f}, 2.2f, 95.0f, 28.0f, false);
   }
+  // The low beams' light on the road ahead, switched with them.
+  GameObject& beam =
+      Child(scene, "LowBeamLight", low, {0.0f, 0.05f, meshes.headlights[0].z + 0.3f});
+  beam.AddComponent<engine::MeshRenderer>(HeadlightBeamMesh(30.0f, 1.8f, 10.0f),
+                                          LightPoolMaterial())
+      .castShadows = false;
   low.SetActive(false);
   high.SetActive(false);
   lights.vehicle = &vc;
@@ -226,6 +234,8 @@ DrivingEffects AddDrivingEffects(Scene& scene, GameObject& root, const VehicleSh
   streaks.SetActive(false);
   fx.flame = &flame;
   fx.streaks = &streaks;
+  // Off until the run is in the rain.
+  AddRainSpray(scene, root, {0.0f, 0.0f, rearZ}, shape.width, 1.0f, 17u).SetActive(false);
   return fx;
 }
 

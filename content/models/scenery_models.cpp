@@ -1,7 +1,9 @@
 #include "content/models/scenery_models.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <tuple>
 
 #include "content/models/model_parts.h"
 #include "engine/render/mesh_kit.h"
@@ -96,42 +98,108 @@ engine::MeshAsset TreeMesh(int variant) {
   });
 }
 
-engine::MeshAsset BuildingMesh(int variant) {
-  static std::map<int, engine::MeshAsset> cache;
-  return Cached(cache, variant % 3, [&] {
-    int floors = 4 + 2 * (variant % 3);
-    float h = 3.2f * static_cast<float>(floors) + 2.0f;
-    MeshData b;
-    b.Append(MeshKit::Box({12.0f, h, 12.0f}, 0.0f, Paint()), At(0, h * 0.5f, 0));
-    for (int row = 0; row < floors; ++row) {
-      for (int col = 0; col < 3; ++col) {
-        for (float side : {-1.0f, 1.0f}) {
-          b.Append(MeshKit::Box({0.1f, 1.6f, 2.2f}, 0.0f, Solid(0.25f, 0.35f, 0.5f)),
-                   At(side * 6.0f, 2.0f + 3.2f * static_cast<float>(row),
-                      -3.6f + 3.6f * static_cast<float>(col)));
+namespace {
+
+int Floors(int variant) { return 4 + 2 * (variant % 3); }
+float BuildingHeight(int variant) { return 3.2f * static_cast<float>(Floors(variant)) + 2.0f; }
+
+// The windows on the two long sides facing the road, each one flat pane just off the wall: the
+// wall hides any depth a pane could have, so a box per window only cost vertices.
+MeshData Windows(int variant, bool night) {
+  MeshData w;
+  const float h = BuildingHeight(variant);
+  unsigned r = 2654435761u * static_cast<unsigned>(variant + 1);
+  for (int row = 0; row < Floors(variant); ++row) {
+    for (int col = 0; col < 3; ++col) {
+      for (float side : {-1.0f, 1.0f}) {
+        r = r * 1103515245u + 12345u;
+        glm::vec4 colour(0.25f, 0.35f, 0.5f, 1.0f);
+        if (night) {
+          // Two windows in three lit, in a few warm shades; the rest dark.
+          const unsigned pick = (r >> 16) % 9;
+          static const glm::vec4 kLit[] = {{1.0f, 0.82f, 0.45f, 1.0f},
+                                           {1.0f, 0.9f, 0.62f, 1.0f},
+                                           {0.95f, 0.72f, 0.38f, 1.0f},
+                                           {0.75f, 0.85f, 1.0f, 1.0f}};
+          colour = pick < 6 ? kLit[pick % 4] : glm::vec4(0.05f, 0.07f, 0.12f, 1.0f);
         }
+        const float x = side * 6.02f;
+        const float y = 2.0f + 3.2f * static_cast<float>(row) - h * 0.5f;
+        const float z = -3.6f + 3.6f * static_cast<float>(col);
+        w.AddConvexFace({{x, y - 0.8f, z - 1.1f},
+                         {x, y + 0.8f, z - 1.1f},
+                         {x, y + 0.8f, z + 1.1f},
+                         {x, y - 0.8f, z + 1.1f}},
+                        {0, y, z}, colour);
       }
     }
+  }
+  return w;
+}
+
+}  // namespace
+
+engine::MeshAsset BuildingMesh(int variant, bool withWindows) {
+  static std::map<std::pair<int, bool>, engine::MeshAsset> cache;
+  return Cached(cache, std::make_pair(variant % 3, withWindows), [&] {
+    const float h = BuildingHeight(variant);
+    MeshData b;
+    b.Append(MeshKit::Box({12.0f, h, 12.0f}, 0.0f, Paint()), At(0, h * 0.5f, 0));
+    if (withWindows) b.Append(Windows(variant, false), At(0, h * 0.5f, 0));
     return b;
   });
 }
 
-engine::MeshAsset LampPostMesh() {
-  static engine::MeshAsset m = std::make_shared<MeshData>([] {
+engine::MeshAsset NightWindowsMesh(int variant) {
+  static std::map<int, engine::MeshAsset> cache;
+  return Cached(cache, variant % 3, [&] {
+    MeshData b;
+    b.Append(Windows(variant, true), At(0, BuildingHeight(variant) * 0.5f, 0));
+    return b;
+  });
+}
+
+namespace {
+
+MeshData LampHead() {
+  MeshData head;
+  head.Append(MeshKit::Box({0.5f, 0.12f, 0.3f}, 0.02f, Solid(1.0f, 0.95f, 0.75f)),
+              At(-1.4f, 6.92f, 0));
+  return head;
+}
+
+}  // namespace
+
+engine::MeshAsset LampPostMesh(bool withHead) {
+  static std::map<bool, engine::MeshAsset> cache;
+  return Cached(cache, withHead, [&] {
     MeshData lamp;
     lamp.Append(MeshKit::Box({0.15f, 7.0f, 0.15f}, 0.0f, Solid(0.45f, 0.47f, 0.5f)),
                 At(0, 3.5f, 0));
     lamp.Append(MeshKit::Box({1.6f, 0.12f, 0.15f}, 0.0f, Solid(0.45f, 0.47f, 0.5f)),
                 At(-0.75f, 7.0f, 0));
-    lamp.Append(MeshKit::Box({0.5f, 0.12f, 0.3f}, 0.02f, Solid(1.0f, 0.95f, 0.75f)),
-                At(-1.4f, 6.92f, 0));
+    if (withHead) lamp.Append(LampHead());
     return lamp;
-  }());
+  });
+}
+
+engine::MeshAsset LampHeadMesh() {
+  static engine::MeshAsset m = std::make_shared<MeshData>(LampHead());
   return m;
 }
 
 engine::MaterialAsset SceneryMaterial() {
   static engine::MaterialAsset m = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
+  return m;
+}
+
+engine::MaterialAsset GlowMaterial() {
+  static engine::MaterialAsset m = [] {
+    auto mat = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
+    mat->unlit = true;
+    mat->castsShadows = false;
+    return mat;
+  }();
   return m;
 }
 
@@ -153,6 +221,92 @@ engine::MaterialAsset WetLookRoadMaterial() {
     return mat;
   }();
   return m;
+}
+
+}  // namespace content
+
+namespace content {
+
+engine::MaterialAsset RainRoadMaterial() {
+  static engine::MaterialAsset m = [] {
+    // Soaked asphalt: darker, with a broad bright sheen.
+    auto mat = engine::MeshRenderer::MakeMaterial({0.78f, 0.8f, 0.84f, 1});
+    mat->specularColour = {0.45f, 0.46f, 0.5f};
+    mat->shininess = 30.0f;
+    return mat;
+  }();
+  return m;
+}
+
+engine::MaterialAsset LightPoolMaterial() {
+  static engine::MaterialAsset m = [] {
+    auto mat = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
+    mat->unlit = true;
+    mat->transparent = true;
+    mat->castsShadows = false;
+    return mat;
+  }();
+  return m;
+}
+
+engine::MeshAsset HeadlightBeamMesh(float length, float nearWidth, float farWidth) {
+  static std::map<std::tuple<float, float, float>, engine::MeshAsset> cache;
+  return Cached(cache, std::make_tuple(length, nearWidth, farWidth), [&] {
+    // Rows along +z from the lamps, three columns across: bright in the middle of the near
+    // end, fading out towards the far end and the sides.
+    constexpr int kRows = 7;
+    const glm::vec3 warm(1.0f, 0.95f, 0.82f);
+    MeshData beam;
+    auto point = [&](int row, int col) {
+      const float t = static_cast<float>(row) / (kRows - 1);
+      const float width = nearWidth + (farWidth - nearWidth) * std::sqrt(t);
+      const float x = width * 0.5f * static_cast<float>(col - 2) / 2.0f;
+      const float along = t < 0.15f ? t / 0.15f : 1.0f - (t - 0.15f) / 0.85f;
+      const float across = col == 0 || col == 4 ? 0.0f : (col == 2 ? 1.0f : 0.7f);
+      engine::render::Vertex v;
+      v.position = {x, 0.0f, length * t};
+      v.colour = glm::vec4(warm, 0.55f * along * along * across);
+      return v;
+    };
+    for (int row = 0; row < kRows; ++row)
+      for (int col = 0; col < 5; ++col) beam.vertices.push_back(point(row, col));
+    for (uint32_t row = 0; row + 1 < kRows; ++row) {
+      for (uint32_t col = 0; col < 4; ++col) {
+        const uint32_t a = row * 5 + col, b = a + 5;
+        // Wound to face up from above (clockwise seen from +y in x-right, z-forward axes).
+        beam.indices.insert(beam.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
+      }
+    }
+    return beam;
+  });
+}
+
+engine::MeshAsset LampPoolMesh(float radius) {
+  static std::map<float, engine::MeshAsset> cache;
+  return Cached(cache, radius, [&] {
+    constexpr int kAround = 16;
+    const glm::vec3 warm(1.0f, 0.83f, 0.55f);
+    MeshData pool;
+    engine::render::Vertex centre;
+    centre.colour = glm::vec4(warm, 0.32f);
+    pool.vertices.push_back(centre);
+    for (int ring = 1; ring <= 2; ++ring) {
+      for (int a = 0; a < kAround; ++a) {
+        const float t = 6.2831853f * static_cast<float>(a) / kAround;
+        const float r = radius * (ring == 1 ? 0.55f : 1.0f);
+        engine::render::Vertex v;
+        v.position = {r * std::sin(t), 0.0f, r * std::cos(t)};
+        v.colour = glm::vec4(warm, ring == 1 ? 0.18f : 0.0f);
+        pool.vertices.push_back(v);
+      }
+    }
+    for (uint32_t a = 0; a < kAround; ++a) {
+      const uint32_t i = 1 + a, j = 1 + (a + 1) % kAround;
+      pool.indices.insert(pool.indices.end(),
+                          {0, i, j, i, i + kAround, j, j, i + kAround, j + kAround});
+    }
+    return pool;
+  });
 }
 
 }  // namespace content

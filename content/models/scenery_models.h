@@ -19,11 +19,26 @@ engine::MeshAsset RoadSegmentMesh(float length);
 engine::MeshAsset BarrierMesh(float length);
 engine::MeshAsset GrassMesh(float width, float length);
 engine::MeshAsset TreeMesh(int variant);
-engine::MeshAsset BuildingMesh(int variant);
-engine::MeshAsset LampPostMesh();
+// Without windows for the night, which lights them with NightWindowsMesh.
+engine::MeshAsset BuildingMesh(int variant, bool withWindows = true);
+// The same windows, two in three lit in warm colours; drawn with GlowMaterial.
+engine::MeshAsset NightWindowsMesh(int variant);
+// Without its head for the night, which draws the head lit with LampHeadMesh.
+engine::MeshAsset LampPostMesh(bool withHead = true);
+engine::MeshAsset LampHeadMesh();
 engine::MaterialAsset SceneryMaterial();
+// Unlit: lit windows, lamp heads and other things that shine at night.
+engine::MaterialAsset GlowMaterial();
 engine::MaterialAsset RoadMaterial();
 // The road at high quality: a brighter highlight, as a freshly swept surface shines.
 engine::MaterialAsset WetLookRoadMaterial();
+// The road in the rain at every quality: darker and shinier.
+engine::MaterialAsset RainRoadMaterial();
+// Light thrown on the road at night (headlight beams, lamp pools): unlit, blended over it.
+engine::MaterialAsset LightPoolMaterial();
+// A headlight pair's beam lying on the road, from the lamps along +z, `length` long.
+engine::MeshAsset HeadlightBeamMesh(float length, float nearWidth, float farWidth);
+// The pool of light under a street lamp, centred on its origin.
+engine::MeshAsset LampPoolMesh(float radius);
 
 }  // namespace content

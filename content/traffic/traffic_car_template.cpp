@@ -5,9 +5,13 @@
 #include <string>
 
 #include "content/game_layers.h"
+#include "content/models/scenery_models.h"
 #include "content/models/vehicle_models.h"
+#include "content/world_props/rain_spray.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/light.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "game/world/traffic_car.h"
@@ -105,6 +109,16 @@ GameObject& BuildTrafficCar(engine::Scene& scene, const TrafficKind& kind,
   if (time == game::DayOrNight::Night || time == game::DayOrNight::Rainy) {
     for (const Vec3& at : meshes.headlights)
       Lamp(scene, "HeadLamp", car.transform(), at, kLampWhite, 0.7f, 0.45f);
+    GameObject& beam = scene.CreateObject("HeadLampLight", &car.transform());
+    beam.transform().SetLocalPosition({0.0f, 0.05f, meshes.headlights[0].z + 0.3f});
+    beam.AddComponent<engine::MeshRenderer>(HeadlightBeamMesh(20.0f, 1.8f, 7.0f),
+                                            LightPoolMaterial())
+        .castShadows = false;
+  }
+  if (time == game::DayOrNight::Rainy) {
+    const float rear = 0.5f * (meshes.wheelOffsets[2].z + meshes.wheelOffsets[3].z);
+    AddRainSpray(scene, car, {0.0f, 0.0f, rear}, shape.width, 0.45f,
+                 97u + static_cast<unsigned>(copy));
   }
   // Kept for the racing traffic, which re-places its cars ahead of the player.
   car.AddComponent<game::TrafficCarInner>();

@@ -131,6 +131,7 @@ void FrameBuilder::Build(Scene* const* scenes, int sceneCount, float interpolati
           frame.ambient = rs->ambient;
           frame.sky = rs->sky;
           frame.fog = rs->fog;
+          frame.wetRoad = rs->wetRoad;
           settingsFound = true;
         }
       }
@@ -141,6 +142,7 @@ void FrameBuilder::Build(Scene* const* scenes, int sceneCount, float interpolati
     frame.ambient = {};
     frame.sky = {};
     frame.fog = {};
+    frame.wetRoad = {};
   }
 }
 

@@ -15,6 +15,7 @@ class RenderSettings : public Component {
   render::AmbientLight ambient;
   render::SkyGradient sky;
   render::Fog fog;
+  render::WetRoad wetRoad;
 };
 
 // A full-screen colour grade on the camera's object, such as the black-and-white look of a

@@ -108,6 +108,14 @@ struct ParticleBatch {
   const ParticleEmitter* emitter = nullptr;  // drawn as it is; the caller simulates it
 };
 
+// A wet road: every halo light also shows as a streak of reflected light on the road surface,
+// running from where its mirror image meets the road towards the eye.
+struct WetRoad {
+  float amount = 0.0f;  // 0 dry .. 1 soaked: the streaks' strength
+  float height = 0.0f;  // world height of the road surface
+  float length = 5.0f;  // streak length scale: a lamp 2 m above the road throws about one of it
+};
+
 struct PostEffect {
   LookupHandle lookup{};  // colour lookup table; null draws the picture unchanged
   float strength = 0.0f;  // 0 = off, 1 = full lookup
@@ -123,6 +131,7 @@ struct FrameDesc {
   std::vector<Light> lights;  // at most 16 lighting lights are used, nearest to the camera first
   std::vector<Trail> trails;
   std::vector<ParticleBatch> particles;
+  WetRoad wetRoad;
   PostEffect post;
 };
 

@@ -418,10 +418,22 @@ struct Renderer::Impl {
     trailIndices.clear();
     for (const Trail& t : frame.trails)
       EffectGeometry::AppendTrail(t, origin, trailVertices, trailIndices);
+    DrawRibbons(frame, viewProj, false);
+    // A wet road's reflections of the lights: light added to the road, so drawn additively.
+    trailVertices.clear();
+    trailIndices.clear();
+    EffectGeometry::AppendReflections(frame.lights, origin, frame.fog, frame.wetRoad, trailVertices,
+                                      trailIndices);
+    DrawRibbons(frame, viewProj, true);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  void DrawRibbons(const FrameDesc& frame, const glm::mat4& viewProj, bool additive) {
     if (trailIndices.empty()) return;
     trail.Use();
     trail.Set("u_viewProjection", viewProj);
     SetFog(trail, frame.fog);
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glBindVertexArray(trailVao);
     Upload(trailVbo, GL_ARRAY_BUFFER, trailVertices.data(),
            trailVertices.size() * sizeof(TrailVertex));

@@ -113,6 +113,11 @@ void GameplayHandler::SpawnCar() {
     if (auto* vc = player->GetComponentInChildren<engine::VehicleController>(true))
       vc->lowBeamHeadlightsOn = true;
   }
+  // The rain's spray from the rear wheels.
+  if (dayOrNight == DayOrNight::Rainy) {
+    if (engine::Transform* spray = player->transform().Find("RainSpray"))
+      spray->gameObject().SetActive(true);
+  }
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "content/game_layers.h"
 #include "engine/core/time.h"
+#include "engine/graphics/render_settings.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
@@ -58,6 +59,40 @@ TEST(HighwayBuilderTest, SegmentsRecycleAheadAndWrapAfterFour) {
   bool covered = false;
   for (int i = 0; i < 4; ++i) covered |= z(i) <= carZ && carZ < z(i) + 450.0f;
   EXPECT_TRUE(covered);
+}
+
+// Night and rain light the windows and the street lamps, and lay their light on the road; only
+// the rain wets it. The day has none of it.
+TEST(HighwayBuilderTest, NightAndRainLightWindowsAndLampsAndTheRainWetsTheRoad) {
+  struct Case {
+    game::DayOrNight time;
+    bool lit;
+    bool wet;
+  };
+  for (const Case& c :
+       {Case{game::DayOrNight::Day, false, false}, Case{game::DayOrNight::Night, true, false},
+        Case{game::DayOrNight::Rainy, true, true}}) {
+    testing_support::SceneHarness h(0.02f);
+    h.Load([&](Scene& s) {
+      content::BuildLook(s, c.time);
+      content::BuildHighway(s, {c.time, 1});
+    });
+    Scene& s = *h.engine().scenes().active();
+    auto count = [&](const char* name) {
+      size_t n = 0;
+      for (const auto& o : s.objects()) n += o->name() == name;
+      return n;
+    };
+    ASSERT_GT(count("Building"), 0u);
+    ASSERT_GT(count("StreetLamp"), 0u);
+    const size_t expected = c.lit ? count("Building") : 0;
+    EXPECT_EQ(count("BuildingWindows"), expected) << static_cast<int>(c.time);
+    EXPECT_EQ(count("LampPool"), c.lit ? count("StreetLamp") : 0) << static_cast<int>(c.time);
+    EXPECT_EQ(count("LampHead"), c.lit ? count("StreetLamp") : 0) << static_cast<int>(c.time);
+    auto* look = h.FindComponent<RenderSettings>("Look");
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(look->wetRoad.amount > 0.0f, c.wet) << static_cast<int>(c.time);
+  }
 }
 
 }  // namespace

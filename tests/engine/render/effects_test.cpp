@@ -1,6 +1,7 @@
 // Particles, trails, halos, colour lookups and materials: the CPU side of the frame's effects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/color_lookup.h"
@@ -131,6 +132,63 @@ TEST(EffectGeometry, GlowOnlyLightsShowAsHalosAndFogHidesThem) {
   EXPECT_FLOAT_EQ(sprites[0].colour.a, 1.0f);
   EXPECT_FLOAT_EQ(sprites[1].colour.a, 0.5f);
   EXPECT_FLOAT_EQ(sprites[0].centre.w, brake.haloSize);
+}
+
+// A headlight seen from behind its car shows no glare; from in front, in its beam, it does.
+TEST(EffectGeometry, SpotLightHalosShowOnlyInsideTheirBeam) {
+  Light head;
+  head.type = LightType::Spot;
+  head.halo = true;
+  head.spotAngle = 60.0f;
+  head.position = {0, 0.5f, 10};
+  head.direction = {0, 0, 1};
+  const Fog clear{false};
+  struct Case {
+    glm::vec3 eye;
+    bool seen;
+  };
+  for (const Case& c : {Case{{0, 2, 0}, false}, Case{{0, 2, 30}, true}, Case{{40, 2, 12}, false}}) {
+    std::vector<Sprite> sprites;
+    EffectGeometry::AppendHalos({head}, c.eye, clear, sprites);
+    EXPECT_EQ(sprites.size(), c.seen ? 1u : 0u) << c.eye.x << " " << c.eye.z;
+  }
+}
+
+// A wet road mirrors a lamp as a streak starting where the eye's ray to the lamp's mirror image
+// meets the road and running towards the eye; a dry road, or a lamp under the road, shows none.
+TEST(EffectGeometry, WetRoadReflectsLampsAsStreaksTowardsTheEye) {
+  Light lamp;
+  lamp.glowOnly = true;
+  lamp.colour = {1, 0.8f, 0.5f};
+  lamp.position = {0, 1.0f, 20};  // a metre up, 20 m ahead of an eye 3 m up
+  const glm::vec3 eye(0, 3, 0);
+  const Fog clear{false};
+  std::vector<TrailVertex> v;
+  std::vector<uint32_t> idx;
+  EffectGeometry::AppendReflections({lamp}, eye, clear, WetRoad{}, v, idx);
+  EXPECT_TRUE(v.empty()) << "dry road";
+  WetRoad wet{1.0f, 0.0f, 5.0f};
+  Light buried = lamp;
+  buried.position.y = -1.0f;
+  EffectGeometry::AppendReflections({lamp, buried}, eye, clear, wet, v, idx);
+  ASSERT_EQ(v.size(), 8u) << "one ribbon of four points";
+  float nearest = 1e9f, farthest = -1e9f, brightest = 0.0f, brightestZ = 0.0f;
+  for (const TrailVertex& p : v) {
+    EXPECT_NEAR(p.position.y, -3.0f + 0.03f, 1e-4f) << "on the road, camera-relative";
+    nearest = std::min(nearest, p.position.z);
+    farthest = std::max(farthest, p.position.z);
+    if (p.colour.a > brightest) {
+      brightest = p.colour.a;
+      brightestZ = p.position.z;
+    }
+  }
+  // The mirror image is 4 m under the eye's 3 m: the ray meets the road at 3/4 of 20 m, the
+  // brightest point; the streak smears out from there, not past the lamp's foot.
+  EXPECT_NEAR(brightestZ, 15.0f, 0.05f);
+  EXPECT_GT(farthest, 15.5f);
+  EXPECT_LE(farthest, 20.0f);
+  EXPECT_LT(nearest, 15.0f - 2.0f) << "runs towards the eye";
+  EXPECT_GT(nearest, 0.0f) << "but never past it";
 }
 
 TEST(ColorLookup, IdentityKeepsAndGrayscaleRemovesColour) {

@@ -40,6 +40,7 @@ Prefab CarTemplate(const std::string& name) {
     auto& vc = car.AddComponent<VehicleController>();
     vc.controllable = false;
     vc.engineRunning = false;
+    s.CreateObject("RainSpray", &car.transform()).SetActive(false);
     return car;
   };
 }
@@ -84,7 +85,9 @@ class GameplayHandlerTest : public ::testing::Test {
       g.controldPanel = &panelWidget;
       g.playerCars = {CarTemplate("Martin"), CarTemplate("Sports")};
       g.policeChaseSpeedSetting = 110.0f;
-      g.dayOrNight = nightScene ? game::DayOrNight::Night : game::DayOrNight::Day;
+      g.dayOrNight = rainScene    ? game::DayOrNight::Rainy
+                     : nightScene ? game::DayOrNight::Night
+                                  : game::DayOrNight::Day;
       auto& fuel = s.CreateObject("FuelPanel").AddComponent<game::GUI_Fuel>();
       fuel.thisPanel = &fuel.gameObject().AddComponent<ui::Widget>();
       fuel.thisPanel->alpha = 0.0f;
@@ -102,6 +105,7 @@ class GameplayHandlerTest : public ::testing::Test {
   testing_support::SceneHarness h{0.02f};
   PhysicsWorld physics;
   bool nightScene = false;
+  bool rainScene = false;
 };
 
 TEST_F(GameplayHandlerTest, ControlIsHandedOverAfterTheStartSequence) {
@@ -201,6 +205,20 @@ TEST_F(GameplayHandlerTest, SceneEightDrivesTheFirstCarAndNightSwitchesTheHeadli
   ProfileStore::WriteInt("SELECTEDCAR", 9);  // no such car
   StartRun(1, 3);
   EXPECT_EQ(Handler()->player->name(), "Martin");
+}
+
+// The spray from the rear wheels is for the rain only.
+TEST_F(GameplayHandlerTest, RainSwitchesTheRearWheelsSprayOn) {
+  auto spray = [&]() -> GameObject& {
+    return Handler()->player->transform().Find("RainSpray")->gameObject();
+  };
+  nightScene = true;
+  StartRun(1, 3);
+  EXPECT_FALSE(spray().activeSelf());
+  rainScene = true;
+  StartRun(1, 3);
+  EXPECT_TRUE(spray().activeSelf());
+  EXPECT_TRUE(Car()->lowBeamHeadlightsOn);
 }
 
 }  // namespace
