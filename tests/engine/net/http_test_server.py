@@ -38,7 +38,12 @@ def main():
         def log_message(self, *_):
             pass
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Answer)
+    class Server(http.server.ThreadingHTTPServer):
+        # With SO_REUSEADDR the kernel may give port 0 a port another test's server has bound
+        # and not yet listens on, and listen() then fails; a fresh port needs no reuse.
+        allow_reuse_address = False
+
+    server = Server(("127.0.0.1", 0), Answer)
     ca = ""
     if tls:
         # The mail server's tests make their certificates the same way.
