@@ -1,11 +1,18 @@
 #include "engine/audio/audio_clip.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/core/log.h"
 
 namespace engine::audio {
 
 AudioClip::AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
-    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {}
+    : name_(std::move(name)), sampleRate_(sampleRate), samples_(std::move(samples)) {
+  int loudest = 0;
+  for (int16_t s : samples_) loudest = std::max(loudest, std::abs(static_cast<int>(s)));
+  peak_ = static_cast<float>(loudest) / 32768.0f;
+}
 
 std::shared_ptr<const AudioClip> AudioClip::Create(std::string name, int sampleRate,
                                                    std::vector<int16_t> samples) {

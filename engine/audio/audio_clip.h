@@ -23,6 +23,8 @@ class AudioClip {
   int64_t sampleCount() const { return static_cast<int64_t>(samples_.size()); }
   // Length in seconds.
   double length() const { return static_cast<double>(samples_.size()) / sampleRate_; }
+  // The loudest sample, 0..1 of full scale.
+  float peak() const { return peak_; }
 
  private:
   AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples);
@@ -30,6 +32,7 @@ class AudioClip {
   std::string name_;
   int sampleRate_;
   std::vector<int16_t> samples_;
+  float peak_ = 0.0f;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

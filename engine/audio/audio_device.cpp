@@ -50,6 +50,11 @@ void AudioDevice::ClearRecordedAudio() {
   if (auto* silent = dynamic_cast<NullAudioBackend*>(&mixer_->backend())) silent->ClearRecorded();
 }
 
+std::vector<float> AudioDevice::MixedOutput(double seconds) const {
+  const auto* silent = dynamic_cast<const NullAudioBackend*>(&mixer_->backend());
+  return silent ? silent->Mix(seconds) : std::vector<float>();
+}
+
 std::vector<VoiceState> AudioDevice::Voices() const { return mixer_->Voices(); }
 
 }  // namespace engine::audio

@@ -37,6 +37,9 @@ class AudioDevice {
   // What was started while silent, in order; always empty with a sound card.
   const std::vector<PlayedSound>& recordedAudio() const;
   void ClearRecordedAudio();
+  // While silent, the next `seconds` of the mixed output as a sound card would play it (mono,
+  // full scale 1); empty with a sound card.
+  std::vector<float> MixedOutput(double seconds) const;
   // The sounds that hold a voice right now and what each voice was told.
   std::vector<VoiceState> Voices() const;
 

@@ -102,7 +102,7 @@ float AudioMixer::Gain(const Playback& p) const {
 VoiceParams AudioMixer::Params(const Playback& p) const {
   const SourceSettings& s = p.owner->settings;
   VoiceParams params;
-  params.gain = Gain(p);
+  params.gain = Gain(p) * busGain_;
   params.pitch = s.pitch;
   params.loop = p.loop;
   if (s.spatialBlend > 0.0f) params.position = ToListenerSpace(pose_, s.position);
@@ -130,6 +130,8 @@ bool AudioMixer::Acquire(Playback& p, float margin) {
     if (!(gain > quietest * margin) || gain <= 0.0f) return false;
     Release(*voiceOwner_[chosen]);
   }
+  // Room for the new voice first, so it never starts over the ceiling.
+  Rebus(0.0, gain * p.clip->peak());
   if (!backend_->Start(chosen, p.clip, static_cast<int64_t>(p.offset), Params(p))) return false;
   p.voice = chosen;
   voiceOwner_[chosen] = &p;
@@ -168,9 +170,34 @@ void AudioMixer::Reconcile(Source& source) {
 }
 
 void AudioMixer::Refresh(Source& source) {
+  Rebus(0.0);
   ForEachPlayback(source, [&](Playback& p) {
     if (p.voice >= 0) backend_->Apply(p.voice, Params(p));
   });
+}
+
+float AudioMixer::Demand(float extra) const {
+  float demand = extra;
+  for (const Playback* p : voiceOwner_) {
+    if (p) demand += Gain(*p) * p->clip->peak();
+  }
+  return demand;
+}
+
+void AudioMixer::Rebus(double seconds, float extra) {
+  const float demand = Demand(extra);
+  const float room = demand > kHeadroom ? kHeadroom / demand : 1.0f;
+  float next = busGain_;
+  if (room < busGain_) {
+    next = room;
+  } else if (seconds > 0.0) {
+    next = std::min(room, busGain_ + static_cast<float>(seconds) * kRecovery);
+  }
+  if (next == busGain_) return;
+  busGain_ = next;
+  for (Playback* p : voiceOwner_) {
+    if (p) backend_->Apply(p->voice, Params(*p));
+  }
 }
 
 void AudioMixer::Record(const Playback& p) {
@@ -303,6 +330,7 @@ void AudioMixer::Update(double seconds) {
     if (!source.main && source.oneShots.empty()) source.paused = false;
   }
   Rebalance();
+  Rebus(seconds);
   backend_->Collect();
 }
 

@@ -17,6 +17,13 @@ namespace engine::audio {
 class AudioMixer {
  public:
   using SourceId = uint32_t;
+  // The mix keeps this much headroom: the voices' peaks, each at the gain it plays at, never add
+  // up to more than -1 dBFS, so however many loud sounds meet (the engine at full throttle, the
+  // wind, a passing car, a horn) no sample reaches full scale. When they would, every voice is
+  // turned down together at once, and comes back up smoothly once there is room again.
+  static constexpr float kHeadroom = 0.89f;
+  // How fast the mix comes back up after a loud moment, in gain per second.
+  static constexpr float kRecovery = 0.5f;
 
   explicit AudioMixer(std::unique_ptr<AudioBackend> backend);
   ~AudioMixer();
@@ -55,6 +62,8 @@ class AudioMixer {
   AudioBackend& backend() { return *backend_; }
   const AudioBackend& backend() const { return *backend_; }
   std::vector<VoiceState> Voices() const;
+  // What every voice is scaled by to keep the headroom, 0..1.
+  float busGain() const { return busGain_; }
   size_t sourceCount() const { return sources_.size(); }
 
  private:
@@ -92,12 +101,17 @@ class AudioMixer {
   void Record(const Playback& playback);
   void AdvanceSilent(Playback& playback, double seconds);
   void Rebalance();
+  // The sum of the peaks the voices play at (with `extra` more about to start), before the bus.
+  float Demand(float extra = 0.0f) const;
+  // Turns the bus down at once if the voices need it, or `seconds` of recovery towards 1.
+  void Rebus(double seconds, float extra = 0.0f);
 
   std::unique_ptr<AudioBackend> backend_;
   std::unordered_map<SourceId, Source> sources_;
   std::vector<Playback*> voiceOwner_;
   SourceId nextId_ = 1;
   float listenerVolume_ = 1.0f;
+  float busGain_ = 1.0f;
   bool listenerPaused_ = false;
   ListenerPose pose_;
 };

@@ -50,4 +50,24 @@ void NullAudioBackend::Advance(double seconds) {
   }
 }
 
+std::vector<float> NullAudioBackend::Mix(double seconds, int rate) const {
+  std::vector<float> out(static_cast<size_t>(std::max(seconds, 0.0) * rate));
+  for (const Voice& v : voices_) {
+    if (!v.clip || v.finished) continue;
+    const std::vector<int16_t>& samples = v.clip->samples();
+    const double count = static_cast<double>(samples.size());
+    const double step = v.params.pitch * v.clip->sampleRate() / rate;
+    double at = v.offset;
+    for (float& o : out) {
+      if (at >= count) {
+        if (!v.params.loop) break;
+        at = std::fmod(at, count);
+      }
+      o += v.params.gain * static_cast<float>(samples[static_cast<size_t>(at)]) / 32768.0f;
+      at += step;
+    }
+  }
+  return out;
+}
+
 }  // namespace engine::audio

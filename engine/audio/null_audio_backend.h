@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.h"
+#include "engine/audio/audio_clip.h"
 
 namespace engine::audio {
 
@@ -22,6 +23,10 @@ class NullAudioBackend final : public AudioBackend {
   bool IsSilent() const override { return true; }
 
   const std::vector<PlayedSound>& recorded() const { return recorded_; }
+  // The next `seconds` of what a sound card would put out, summed to mono at `rate`: every
+  // voice's clip from where it stands, at its pitch and gain. Full scale is 1; nothing is
+  // clipped, so a sum over 1 shows as such.
+  std::vector<float> Mix(double seconds, int rate = AudioClip::kRate44k) const;
   void ClearRecorded() { recorded_.clear(); }
 
  private:

@@ -48,12 +48,14 @@ void AudioSource::Apply() {
   s.spatialBlend = spatialBlend;
   s.minDistance = minDistance;
   s.maxDistance = maxDistance;
+  s.rolloff = rolloff;
   s.position = transform().position();
   bool same = s.clip == current.clip && s.loop == current.loop && s.volume == current.volume &&
               s.pitch == current.pitch && s.ignoreListenerPause == current.ignoreListenerPause &&
               s.ignoreListenerVolume == current.ignoreListenerVolume &&
               s.spatialBlend == current.spatialBlend && s.minDistance == current.minDistance &&
-              s.maxDistance == current.maxDistance && s.position == current.position;
+              s.maxDistance == current.maxDistance && s.rolloff == current.rolloff &&
+              s.position == current.position;
   if (!same) v.SetSettings(s);
 }
 

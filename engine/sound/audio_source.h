@@ -26,6 +26,9 @@ class AudioSource : public Component {
   float spatialBlend = 0.0f;  // 0 = 2D, 1 = 3D
   float minDistance = 1.0f;
   float maxDistance = 500.0f;
+  // Inverse: minDistance / distance, held at the maximum distance's level beyond it; Linear:
+  // full up to the minimum, silent from the maximum on.
+  audio::Rolloff rolloff = audio::Rolloff::Inverse;
 
   void Play();
   void Stop();

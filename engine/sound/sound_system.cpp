@@ -39,6 +39,12 @@ SoundSystem& SoundSystem::Get() {
   return *g_current;
 }
 
+void SoundSystem::SetSynthesiseWhenSilent(bool real) {
+  if (real == synthesiseWhenSilent_) return;
+  synthesiseWhenSilent_ = real;
+  if (device_.isSilent()) clips_.clear();
+}
+
 audio::ClipPtr SoundSystem::Clip(const std::string& name) {
   auto it = clips_.find(name);
   if (it != clips_.end()) return it->second;
@@ -50,7 +56,8 @@ audio::ClipPtr SoundSystem::Clip(const std::string& name) {
   } else {
     // Nobody hears a silent device (headless runs, no sound card): a silent clip of the same
     // length plays and ends the same, and the frame that first asks pays no synthesis.
-    clip = device_.isSilent() ? audio::Synth::MakeSilent(name) : audio::Synth::Make(name);
+    clip = device_.isSilent() && !synthesiseWhenSilent_ ? audio::Synth::MakeSilent(name)
+                                                        : audio::Synth::Make(name);
   }
   clips_[name] = clip;
   return clip;

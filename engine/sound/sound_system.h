@@ -23,6 +23,9 @@ class SoundSystem : public EngineSystem {
   static SoundSystem& Get();
 
   audio::AudioDevice& device() { return device_; }
+  // A silent device plays silent clips of the same lengths; a test that listens to the mixed
+  // output asks for the real ones (the clips made so far are made again when next asked for).
+  void SetSynthesiseWhenSilent(bool real);
   // A synthesised clip by name, made once; null for an unknown name.
   audio::ClipPtr Clip(const std::string& name);
 
@@ -31,6 +34,7 @@ class SoundSystem : public EngineSystem {
  private:
   audio::AudioDevice device_;
   std::map<std::string, audio::ClipPtr> clips_;
+  bool synthesiseWhenSilent_ = false;
   struct Making {
     WorkerPool::Job job;
     std::shared_ptr<audio::ClipPtr> clip;

@@ -72,11 +72,14 @@ void TrafficCar::Awake() {
       volume.SetLayer(layer);
     volume.SetActive(true);
   }
-  // The engine hums close by; the horn carries.
+  // The engine hums close by, heard from 5 units in and full from 2, and not at all farther
+  // off: a pool of forty cars each held at the 5-unit level would drone over the whole road. The
+  // horn carries.
   engineSoundSource = &gameObject().AddComponent<engine::AudioSource>(engineSound, true, 1.0f);
   engineSoundSource->spatialBlend = 1.0f;
   engineSoundSource->minDistance = 2.0f;
   engineSoundSource->maxDistance = 5.0f;
+  engineSoundSource->rolloff = engine::audio::Rolloff::Linear;
   engineSoundSource->pitch = 1.5f;
   engineSoundSource->playOnAwake = true;  // again every time the car is placed
   engineSoundSource->Play();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
 #include "log_capture.h"
 
 namespace engine::audio {
@@ -164,6 +166,37 @@ TEST_F(SilentDeviceTest, ListenerVolumeScalesAllButSourcesThatIgnoreIt) {
   EXPECT_FLOAT_EQ(device.listener().volume(), 1.0f);
   engine.SetVolume(-1.0f);
   EXPECT_FLOAT_EQ(engine.volume(), 0.0f);
+}
+
+// Loud sounds that meet (the engine at full throttle, the wind, a passing car and a horn) never
+// add up to full scale: the mix turns every voice down together at once, leaves a lone sound as
+// it is, and comes back up smoothly once the others are gone.
+TEST_F(SilentDeviceTest, LoudSoundsTogetherKeepHeadroomAndALoneOneIsLeftAsItIs) {
+  // As loud as the game's clips are mastered, and in phase, the worst case for a sum.
+  std::vector<int16_t> wave(22050);
+  for (size_t i = 0; i < wave.size(); ++i)
+    wave[i] = static_cast<int16_t>(27570.0 * std::sin(static_cast<double>(i) * 0.0627));
+  ClipPtr loud = AudioClip::Create("loud", AudioClip::kRate22k, wave);
+  auto peak = [this] {
+    float p = 0.0f;
+    for (float s : device.MixedOutput(0.1)) p = std::max(p, std::abs(s));
+    return p;
+  };
+  std::vector<AudioSource> bed;
+  for (int i = 0; i < 4; ++i) bed.push_back(SourceWith(loud, true));
+  bed[0].Play();
+  EXPECT_FLOAT_EQ(device.Voices()[0].params.gain, 1.0f) << "a lone sound plays as set";
+  bed[0].Stop();
+  for (AudioSource& s : bed) s.Play();  // together, in phase
+  EXPECT_LT(peak(), AudioMixer::kHeadroom + 1e-3f);
+  EXPECT_GT(peak(), 0.85f) << "turned down to the headroom, not to silence";
+  Run(0.5);
+  EXPECT_LT(peak(), AudioMixer::kHeadroom + 1e-3f);
+  for (int i = 1; i < 4; ++i) bed[i].Stop();
+  Run(2.0);
+  ASSERT_EQ(device.Voices().size(), 1u);
+  EXPECT_FLOAT_EQ(device.Voices()[0].params.gain, 1.0f) << "a lone sound plays as set";
+  EXPECT_NEAR(peak(), 0.84f, 0.01f);
 }
 
 TEST_F(SilentDeviceTest, BusySoundsShareTheVoicesLoudestFirst) {
