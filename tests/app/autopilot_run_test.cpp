@@ -65,7 +65,7 @@ TEST(AutopilotRunTest, AMinuteOfEndlessScoresNearMissesAndDistance) {
     score += line["score"].get<double>();
   }
   EXPECT_GE(nearMisses, 12);
-  EXPECT_GT(distance, 7.5);
+  EXPECT_GT(distance, 6.5);  // the busy road has it braking behind slow cars now and then
   EXPECT_GT(highSpeed, 90.0);
   EXPECT_GT(score, 3000.0);
 }

@@ -64,9 +64,9 @@ TEST(TrafficKindsTest, ABadFieldNamesTheFileAndTheField) {
   const Case cases[] = {
       {"\"shape\": \"estate\"", "\"shape\": \"tractor\"", "kinds[2].shape"},
       {"\"maximumSpeed\": 11,", "\"maximumSpeed\": 90,", "kinds[0].maximumSpeed"},
-      {"\"maximumSpeed02\": 49,", "\"maximumSpeed02\": \"fast\",", "kinds[1].maximumSpeed02"},
+      {"\"maximumSpeed02\": 59,", "\"maximumSpeed02\": \"fast\",", "kinds[1].maximumSpeed02"},
       {"\"#3A3F4A\"", "\"grey\"", "kinds[1].paints"},
-      {"\"frequence\": 6, \"maximumSpeed\": 11", "\"frequence\": -1, \"maximumSpeed\": 11",
+      {"\"frequence\": 8, \"maximumSpeed\": 11", "\"frequence\": -1, \"maximumSpeed\": 11",
        "kinds[0].frequence"},
       {"\"rimStyle\": 5", "\"rimStyle\": 16", "kinds[1].rimStyle"},
       {"\"hornSound\": \"horn\"", "\"hornSound\": \"\"", "hornSound"},
