@@ -31,12 +31,15 @@
 #include "engine/sound/audio_listener.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/tween_alpha.h"
+#include "engine/ui/widget.h"
 #include "game/hud/countdown_look.h"
+#include "game/hud/hud_step_back.h"
 #include "game/meta/gui_rate_us.h"
 #include "game/results/gui_game_over.h"
 #include "game/results/gui_pause_menu.h"
 #include "game/vehicle/chase_camera.h"
 #include "game/world/general.h"
+#include "game/world/gui_fuel.h"
 #include "game/world/police_sound.h"
 
 namespace content {
@@ -107,8 +110,10 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   black.color = {0.0f, 0.0f, 0.0f, 1.0f};
   auto& fade = ui.Fade(cover.gameObject(), 0.6f, false);
   fade.Sample(1.0f);  // the run opens on black
+  // The count stands large over the road ahead, between the progress bar's row and the car's
+  // roof, where the eye waits for the start.
   auto& countdown =
-      ui.Text("CountdownLabel", canvas, {0.5f, 0.5f}, {0, 60}, {400, 200}, "", 160.0f, "display");
+      ui.Text("CountdownLabel", canvas, {0.5f, 0.5f}, {0, 85}, {520, 240}, "", 200.0f, "display");
   countdown.color = style::kAccent;
   // The digits stand over bright sky and the grey road at once: a dark outline keeps them whole.
   countdown.effect = engine::ui::TextEffect::Outline;
@@ -128,10 +133,15 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   }
   BuildSoundCaptions(scene, canvas, police.GetComponent<game::PoliceSound>());
 
-  GameObject& drivingControls = BuildDrivingControlsLayer(ui, canvas);
+  // The run's read-outs and driving controls, on one layer that steps back while the pause
+  // menu or the results are over the run.
+  auto& hudLayer = ui.Fill("RunHud", canvas);
+  GameObject& hud = hudLayer.gameObject();
+  auto& stepBack = hud.AddComponent<game::HudStepBack>();
+  GameObject& drivingControls = BuildDrivingControlsLayer(ui, hud);
   ControlsPanel controls = BuildControlsPanel(scene, drivingControls, GameContent::controls());
-  BuildDashboard(scene, canvas);
-  BuildChallenges(scene, canvas);
+  BuildDashboard(scene, hud);
+  BuildChallenges(scene, hud);
 
   // Our half starts at lane kLanesPerDirection; the run starts in its second lane.
   float right = HighwayLayout::LaneCentre(HighwayLayout::kLanesPerDirection + 1);
@@ -152,10 +162,10 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   g.dayOrNight = settings.dayOrNight;
   g.playerCars = PlayerCarPrefabs(GameContent::playerCars());
   g.fuelScript = &BuildFuelPanel(scene, canvas);
-  BuildTimeTrial(scene, canvas);
-  BuildRacing(scene, canvas, g);
+  BuildTimeTrial(scene, hud);
+  BuildRacing(scene, hud, g);
 
-  auto& pause = BuildPauseMenu(scene, canvas, g, controls.input, controls.fade);
+  auto& pause = BuildPauseMenu(scene, canvas, g, controls.input, controls.fade, &hud);
   pause.gamePlayMusic = &music;
   for (engine::Transform* segment : highway.segments) {
     if (engine::Transform* surface = segment->Find("RoadSurface"))
@@ -172,7 +182,16 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   BuildPurchaseHints(scene, canvas, results);
   auto& tutorial = BuildGameplayTutorial(scene, canvas, pause);
   BuildRunKeys(scene, drivingControls, pause, tutorial);
-  BuildFreeMode(scene, canvas, FreeModeSettings::Current());
+  BuildFreeMode(scene, hud, FreeModeSettings::Current());
+  for (const char* panel : {"PausePanel", "ResultsPanel"}) {
+    if (engine::Transform* t = canvas.transform().Find(panel))
+      stepBack.panels.push_back(t->gameObject().GetComponent<engine::ui::Widget>());
+  }
+  // The pause menu's buttons step back under the fuel panel that its restart opens.
+  if (engine::Transform* buttons = canvas.transform().Find("PausePanel/PauseButtons")) {
+    auto& under = buttons->gameObject().AddComponent<game::HudStepBack>();
+    under.panels.push_back(g.fuelScript->gameObject().GetComponent<engine::ui::Widget>());
+  }
 }
 
 }  // namespace content

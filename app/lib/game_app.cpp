@@ -25,6 +25,7 @@
 #include "app/lib/window_session.h"
 #include "content/ads/ads_platform_resource.h"
 #include "content/ads/development_ads.h"
+#include "content/frontend/first_start_builder.h"
 #include "content/frontend/splash_scene.h"
 #include "content/game_content.h"
 #include "content/results/reward_table.h"
@@ -60,6 +61,7 @@
 #include "game/core/profile_autosave.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/frontend/first_start_scene.h"
 #include "game/meta/accessibility_options.h"
 #include "game/meta/display_options.h"
 #include "game/meta/feedback_mail.h"
@@ -219,6 +221,12 @@ int SetUpProcess(const CommandLine& options, std::ostream& err) {
   return 0;
 }
 
+// Whether a session opened at `scene` skips the start-up screens that set up a first launch.
+bool SkipsFirstStart(const std::string& scene) {
+  return !scene.empty() && scene != ::content::kSplashSceneName &&
+         scene != ::content::kFirstStartSceneName;
+}
+
 void WriteProfileStart(const CommandLine& options, const Recording* replay) {
   for (const std::string& text : options.presets) {
     std::string error;
@@ -230,6 +238,12 @@ void WriteProfileStart(const CommandLine& options, const Recording* replay) {
       if (auto preset = ParseProfilePreset(text, error)) ApplyProfilePreset(*preset);
     }
   }
+  // A fresh profile opened straight into a scene has no first-start screen to fill its tank:
+  // it gets the first launch's fuel all the same, unless a preset set the tank or made the
+  // player a returning one.
+  if (SkipsFirstStart(options.scene) && !game::ProfileStore::Contains("FirstTime") &&
+      !game::ProfileStore::Contains("FUEL"))
+    game::FirstStartScene::GiveFirstLaunchFuel();
   if (options.mode) game::ProfileStore::WriteInt("GameMode", *options.mode);
   // A race run needs a race: a profile that never picked one starts at the first, as the race
   // list would.

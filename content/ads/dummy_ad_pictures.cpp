@@ -6,6 +6,7 @@
 #include "content/widgets/ui_style.h"
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
+#include "game/ads/ads_sampler_controller.h"
 #include "game/ads/banner_sizer.h"
 
 namespace content::ads {
@@ -138,7 +139,8 @@ engine::Prefab Interstitial(bool landscape) {
 engine::Prefab Rewarded(bool landscape) {
   return [landscape](engine::Scene& scene) -> GameObject& {
     return FullScreenCard(scene, landscape, "Rewarded Test Ad",
-                          "Watch to the end to earn the reward", "5 second(s) remaining");
+                          "Watch to the end to earn the reward",
+                          game::AdsSamplerController::RemainingText(5));
   };
 }
 

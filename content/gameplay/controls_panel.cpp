@@ -8,6 +8,7 @@
 #include "content/widgets/ui_style.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/scroll_bar.h"
+#include "game/vehicle/button_layout.h"
 #include "game/vehicle/my_input_manager.h"
 
 namespace content {
@@ -43,7 +44,7 @@ class PanelBuilder {
   engine::ui::Button& Control(const std::string& name, Vec3 at, Vec2 size, Icon icon,
                               float iconAngle, const std::string& caption) {
     engine::ui::Button& b = ui_.Button(name, panel_, kCentre, {0.0f, 0.0f}, size, "");
-    b.transform().SetLocalPosition(at);
+    game::PlaceButton(b.gameObject(), at);
     GameObject& face = b.gameObject();
     if (icon != Icon::None) {
       float side = std::min(size.x, size.y) * 0.6f;
@@ -84,7 +85,7 @@ class PanelBuilder {
   // The steering wheel: a scroll bar whose handle carries the wheel graphic that turns.
   engine::ui::ScrollBar& Wheel(Vec3 at, engine::Transform*& graphic) {
     auto& track = ui_.Node("steeringWheel", panel_, kCentre, {0.0f, 0.0f}, kWheelTrack);
-    track.transform().SetLocalPosition(at);
+    game::PlaceButton(track.gameObject(), at);
     track.raycastTarget = true;
     auto& handle =
         ui_.Node("steeringWheelHandle", track.gameObject(), kCentre, {0.0f, 0.0f}, {0.0f, 0.0f});

@@ -22,6 +22,12 @@ engine::ui::TweenPosition& Slide(engine::GameObject& o, Vec3 from, Vec3 to, floa
   return t;
 }
 
+// The right-hand column under the near misses: the badges, right-aligned with the camera button.
+constexpr Vec2 kBadge{200, 44};
+constexpr Vec2 kHighSpeedAt{-118, -144};
+constexpr Vec2 kWrongWayAt{-118, -194};
+constexpr Vec2 kBadgeHidden{130, -144};
+
 }  // namespace
 
 game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObject& canvas) {
@@ -48,8 +54,10 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
                      style::kHeading, "display");
   ui.Text("SpeedUnit", dial.gameObject(), {0.5f, 0.0f}, {0, 14}, {190, 22}, "KM/H", style::kSmall)
       .color = style::kTextDim;
-  auto& high =
-      ui.Plate("HighSpeedBadge", root, {0.5f, 1.0f}, {-110, 60}, {200, 44}, style::kAccent);
+  // The two badges stand in the right-hand column under the near misses, one above the other:
+  // the centre under the dial is the progress bar's, the left column the mode's plates, and the
+  // badges never pass under the pause button or over a mode's plate.
+  auto& high = ui.Plate("HighSpeedBadge", root, {1.0f, 1.0f}, kBadgeHidden, kBadge, style::kAccent);
   // Dark ink on amber reads by itself; a drop shadow would only smear it.
   auto& highCaption = ui.Text("HighSpeedCaption", high.gameObject(), {0.0f, 0.5f}, {62, 0},
                               {110, 36}, "HIGH SPEED", style::kSmall, "display");
@@ -59,10 +67,10 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
                          style::kSmall, "bold");
   d.highSpeed->color = {0.1f, 0.08f, 0.05f, 1.0f};
   d.highSpeed->effect = engine::ui::TextEffect::None;
-  // Slides down from above the top edge while at high speed.
-  d.highspeedTween = &Slide(high.gameObject(), {-110, 60, 0}, {-110, -128, 0}, 0.25f);
-  auto& wrong =
-      ui.Plate("WrongWayBadge", root, {0.5f, 1.0f}, {110, -128}, {200, 44}, style::kDanger);
+  // Slides in from beyond the right edge while at high speed.
+  d.highspeedTween =
+      &Slide(high.gameObject(), Vec3(kBadgeHidden, 0.0f), Vec3(kHighSpeedAt, 0.0f), 0.25f);
+  auto& wrong = ui.Plate("WrongWayBadge", root, {1.0f, 1.0f}, kWrongWayAt, kBadge, style::kDanger);
   ui.Text("WrongWayCaption", wrong.gameObject(), {0.0f, 0.5f}, {62, 0}, {110, 36}, "WRONG WAY",
           style::kSmall, "display");
   d.wrongWay = &ui.Text("WrongWay", wrong.gameObject(), {1.0f, 0.5f}, {-36, 0}, {60, 36}, "0.0",
@@ -95,14 +103,15 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
   gear.shadow.enabled = false;
   camera.onClick.Add([&d] { d.CameraButton(); });
 
-  // The pop-ups rise and fade out a second after they appear.
-  auto& popup = ui.Node("OvertakePopup", root, {0.5f, 0.5f}, {0, 120}, {400, 80});
+  // The pop-ups rise and fade out a second after they appear, in a place of their own: over
+  // the road between the car's roof and the horizon, below every bar and plate of the top rows.
+  auto& popup = ui.Node("OvertakePopup", root, {0.5f, 0.5f}, {0, 80}, {400, 80});
   popup.alpha = 0.0f;
   d.overtake = &popup;
   d.overtakeScore = &ui.Text("OvertakeScore", popup.gameObject(), {0.5f, 0.5f}, {0, 0}, {400, 80},
                              "", style::kHeading, "display");
   d.overtakeScore->color = style::kAccent;
-  d.overtakeTweenP = &Slide(popup.gameObject(), {0, 120, 0}, {0, 190, 0}, 0.6f);
+  d.overtakeTweenP = &Slide(popup.gameObject(), {0, 80, 0}, {0, 125, 0}, 0.6f);
   auto& popFade = popup.gameObject().AddComponent<engine::ui::TweenAlpha>();
   popFade.from = 1.0f;
   popFade.to = 0.0f;
@@ -124,9 +133,13 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
   coinFade.SetEnabled(false);
   d.bonusCoinTweenA = &coinFade;
 
-  // The police meter slides in along the top: red from the left, blue from the right.
-  auto& bar = ui.Node("PoliceBar", root, {0.5f, 1.0f}, {0, 40}, {600, 24});
-  d.policeBar = &Slide(bar.gameObject(), {0, 40, 0}, {0, -190, 0}, 0.3f);
+  // The police meter drops into the row under the dial (a chase has no progress bar there) from
+  // behind the row's top edge, so it never crosses the read-outs above: red from the left, blue
+  // from the right.
+  auto& policeRow = ui.Node("PoliceRow", root, {0.5f, 1.0f}, {0, -146}, {620, 40});
+  policeRow.clipChildren = true;
+  auto& bar = ui.Node("PoliceBar", policeRow.gameObject(), {0.5f, 0.5f}, {0, 40}, {600, 24});
+  d.policeBar = &Slide(bar.gameObject(), {0, 40, 0}, {0, 0, 0}, 0.3f);
   auto& red = ui.Plate("PoliceRed", bar.gameObject(), {0.0f, 0.5f}, {150, 0}, {300, 20},
                        {0.95f, 0.15f, 0.15f, 1.0f});
   red.fillMethod = engine::ui::FillMethod::Horizontal;

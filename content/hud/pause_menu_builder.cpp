@@ -15,17 +15,30 @@ using engine::GameObject;
 using engine::Vec2;
 using game::GUI_PauseMenu;
 
+// The options page is a grid of rows: a caption column on the left, and the value column
+// (a slider across it, or up to three choices in equal cells) filling the rest of the page.
+constexpr float kCaptionX = 210.0f;  // centre of the caption column, 80..340
+constexpr float kCaptionWidth = 260.0f;
+constexpr float kValueLeft = 350.0f;  // the value column: 350..1030 of the 1100-wide page
+constexpr float kValueWidth = 680.0f;
+constexpr float kCellWidth = kValueWidth / 3.0f;
+
+void RowCaption(ui::UiBuilder& ui, GameObject& parent, const std::string& name, float y,
+                const char* caption) {
+  ui.Text(name + "Caption", parent, {0.0f, 1.0f}, {kCaptionX, y}, {kCaptionWidth, 40}, caption,
+          style::kBody)
+      .horizontalAlign = engine::ui::HorizontalAlign::Left;
+}
+
 // A row of toggles in one group; `handlers` run when their toggle is turned on.
 std::vector<engine::ui::Toggle*> ChoiceRow(
     ui::UiBuilder& ui, engine::Scene& scene, GameObject& parent, const char* name, float y,
     const char* caption, std::vector<std::pair<const char*, std::function<void()>>> choices) {
-  ui.Text(std::string(name) + "Caption", parent, {0.0f, 1.0f}, {120, y}, {200, 40}, caption,
-          style::kBody)
-      .horizontalAlign = engine::ui::HorizontalAlign::Left;
+  RowCaption(ui, parent, name, y, caption);
   GameObject& groupObject = scene.CreateObject(std::string(name) + "Group", &parent.transform());
   auto& group = groupObject.AddComponent<engine::ui::ToggleGroup>();
   std::vector<engine::ui::Toggle*> toggles;
-  float x = 330.0f;
+  float x = kValueLeft + kCellWidth * 0.5f;
   for (auto& [label, handler] : choices) {
     auto& t = ui.Toggle(std::string(name) + label, parent, {0.0f, 1.0f}, {x, y}, label);
     t.SetGroup(&group);
@@ -33,7 +46,7 @@ std::vector<engine::ui::Toggle*> ChoiceRow(
       if (on) handler();
     });
     toggles.push_back(&t);
-    x += 190.0f;
+    x += kCellWidth;
   }
   return toggles;
 }
@@ -42,7 +55,7 @@ std::vector<engine::ui::Toggle*> ChoiceRow(
 
 GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
                               game::GameplayHandler& gameplay, game::MyInputManager* inputs,
-                              engine::ui::TweenAlpha* controlsFade) {
+                              engine::ui::TweenAlpha* controlsFade, GameObject* hud) {
   ui::UiBuilder ui(scene);
   GameObject& holder = scene.CreateObject("PauseMenu", &canvas.transform());
   auto& menu = holder.AddComponent<GUI_PauseMenu>();
@@ -50,7 +63,8 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
   menu.inputs = inputs;
   menu.mainControls = controlsFade;
 
-  auto& pause = ui.Button("pauseButton", canvas, {0.5f, 1.0f}, {-160, -56}, {64, 64}, "II");
+  auto& pause =
+      ui.Button("pauseButton", hud ? *hud : canvas, {0.5f, 1.0f}, {-160, -56}, {64, 64}, "II");
   // Escape and the pad's start press it too: a second press goes back or resumes.
   pause.onClick.Add([&menu] { menu.BackKey(); });
 
@@ -93,11 +107,11 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
   menu.optionsPanel = &page;
   ui.Text("OptionsTitle", page, {0.5f, 1.0f}, {0, -40}, {600, 60}, "OPTIONS", style::kTitle,
           "display");
+  // The slider's knob overhangs its track by half its width at either end.
   auto slider = [&](const char* name, const char* caption, float yy) {
-    ui.Text(std::string(name) + "Caption", page, {0.0f, 1.0f}, {120, yy}, {200, 40}, caption,
-            style::kBody)
-        .horizontalAlign = engine::ui::HorizontalAlign::Left;
-    return &ui.Slider(name, page, {0.0f, 1.0f}, {520, yy}, 360);
+    RowCaption(ui, page, name, yy, caption);
+    return &ui.Slider(name, page, {0.0f, 1.0f}, {kValueLeft + kValueWidth * 0.5f, yy},
+                      kValueWidth - 60.0f);
   };
   menu.volumeSlider = slider("VolumeSlider", "VOLUME", -110);
   menu.musicSlider = slider("MusicSlider", "MUSIC", -165);

@@ -16,8 +16,11 @@ class MyInputManager;
 
 namespace content {
 
+// The pause button goes under `hud` (the run's read-outs, which step back while the menu is
+// open) when given, else on the canvas with the menu.
 game::GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, engine::GameObject& canvas,
                                     game::GameplayHandler& gameplay, game::MyInputManager* inputs,
-                                    engine::ui::TweenAlpha* controlsFade);
+                                    engine::ui::TweenAlpha* controlsFade,
+                                    engine::GameObject* hud = nullptr);
 
 }  // namespace content

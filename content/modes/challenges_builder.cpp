@@ -92,8 +92,9 @@ game::Mode_Challenges& BuildChallenges(engine::Scene& scene, GameObject& canvas)
   mode.soundWin = &owner.AddComponent<engine::AudioSource>("level_up", false, 1.0f);
 
   ui::UiBuilder ui(scene);
-  // The task, under the score: what to do and how far it has come.
-  auto& box = ui.Plate("ChallengeDescription", canvas, {0.0f, 1.0f}, {230, -190}, {420, 136});
+  // The task, under the score: what to do and how far it has come. The left column ends short
+  // of the badges' column and the bar under the dial.
+  auto& box = ui.Plate("ChallengeDescription", canvas, {0.0f, 1.0f}, {220, -190}, {400, 136});
   GameObject& boxObject = box.gameObject();
   auto& caption = ui.Text("ChallengeCaption", boxObject, {0.0f, 1.0f}, {103, -20}, {170, 24},
                           "CHALLENGE", style::kSmall, "display");
@@ -101,7 +102,7 @@ game::Mode_Challenges& BuildChallenges(engine::Scene& scene, GameObject& canvas)
   caption.horizontalAlign = engine::ui::HorizontalAlign::Left;
   // Two lines hold the longest task.
   auto& text =
-      ui.Text("ChallengeDesText", boxObject, {0.5f, 0.5f}, {0, 4}, {396, 62}, "", 22.0f, "bold");
+      ui.Text("ChallengeDesText", boxObject, {0.5f, 0.5f}, {0, 4}, {380, 62}, "", 22.0f, "bold");
   text.wrap = true;
   text.lineSpacing = 0.95f;
   auto& track = ui.Plate("ChallengeProgressTrack", boxObject, {0.0f, 0.0f}, {123, 20}, {210, 12},

@@ -26,16 +26,15 @@ engine::Transform* Marker(ui::UiBuilder& ui, engine::GameObject& track, const st
 ProgressBar BuildProgressBar(ui::UiBuilder& ui, engine::GameObject& canvas, const std::string& name,
                              const std::string& goalCaption) {
   ProgressBar out;
-  auto& plate = ui.Plate(name, canvas, {0.5f, 1.0f}, {0, -192}, {640, 76});
-  // It lies across the horizon, where the traffic far ahead appears: a light veil, not a panel.
-  plate.color.w = 0.35f;
-  plate.shadow.enabled = false;
-  // Tall enough for the markers' captions above and below the track to stay on the veil.
+  // Its own row under the speed dial, in the sky above the horizon (where the traffic far ahead
+  // appears): clear of the mode plates on the left, the badges on the right and the near-miss
+  // pop-ups below. Tall enough for the markers' captions above and below the track.
+  auto& plate = ui.Plate(name, canvas, {0.5f, 1.0f}, {0, -146}, {600, 64});
   out.bar = &plate.gameObject();
   engine::GameObject& root = plate.gameObject();
-  ui.Text(name + "Start", root, {0.0f, 0.5f}, {34, 0}, {56, 26}, "START", style::kSmall, "display")
+  ui.Text(name + "Start", root, {0.0f, 0.5f}, {24, 0}, {44, 26}, "START", style::kSmall, "display")
       .color = style::kTextDim;
-  auto& goal = ui.Text(name + "Goal", root, {1.0f, 0.5f}, {-30, 0}, {60, 26}, goalCaption,
+  auto& goal = ui.Text(name + "Goal", root, {1.0f, 0.5f}, {-25, 0}, {50, 26}, goalCaption,
                        style::kSmall, "display");
   goal.color = style::kText;
   auto& track = ui.Plate(name + "Track", root, {0.5f, 0.5f}, {0, 0}, {kTrack, 10},
@@ -53,8 +52,8 @@ ProgressBar BuildProgressBar(ui::UiBuilder& ui, engine::GameObject& canvas, cons
       cell.shadow.enabled = false;
     }
   }
-  out.enemy = Marker(ui, track.gameObject(), name + "Enemy", kEnemyRed, "RIVAL", 24.0f);
-  out.player = Marker(ui, track.gameObject(), name + "Player", style::kAccent, "YOU", -24.0f);
+  out.enemy = Marker(ui, track.gameObject(), name + "Enemy", kEnemyRed, "RIVAL", 19.0f);
+  out.player = Marker(ui, track.gameObject(), name + "Player", style::kAccent, "YOU", -19.0f);
   return out;
 }
 

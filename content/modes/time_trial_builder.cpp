@@ -35,18 +35,18 @@ game::Mode_TimeTrail& BuildTimeTrial(engine::Scene& scene, engine::GameObject& c
                         game::Mode_TimeTrail::ClockText(settings.timeTrialStartTime),
                         style::kHeading, "display");
 
-  // "+30" rises beside the clock, then fades.
+  // "+30" rises under the clock, then fades: beside it lies the progress bar's row.
   std::string caption = std::to_string(static_cast<int>(game::CheckPointScript::kTimeBonus));
   caption.insert(caption.begin(), '+');
-  auto& bonus = ui.Node("TimeBonus", canvas, {0.0f, 1.0f}, {330, -166}, {140, 70});
+  auto& bonus = ui.Node("TimeBonus", canvas, {0.0f, 1.0f}, {150, -260}, {140, 70});
   auto& bonusText = ui.Text("TimeBonusText", bonus.gameObject(), {0.5f, 0.5f}, {0, 0}, {140, 70},
                             caption, style::kHeading, "display");
   bonusText.color = kBonusGreen;
   bonusText.effect = engine::ui::TextEffect::Shadow;
   bonus.alpha = 0.0f;
   auto& rise = bonus.gameObject().AddComponent<engine::ui::TweenPosition>();
-  rise.from = {330.0f, -176.0f, 0.0f};
-  rise.to = {330.0f, -136.0f, 0.0f};
+  rise.from = {150.0f, -285.0f, 0.0f};
+  rise.to = {150.0f, -260.0f, 0.0f};
   rise.duration = 0.6f;
   rise.ease = engine::ui::Ease::EaseOut;
   rise.SetEnabled(false);

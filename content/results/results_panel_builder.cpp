@@ -259,14 +259,19 @@ void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& 
   auto& button = ui.Button("DoubleScoreButton", panel, {0.5f, 0.5f}, {400, -60}, {320, 110}, "");
   GameObject& b = button.gameObject();
   // Dark ink on the amber face: a drop shadow under it would only smear the letters.
-  auto& offerCaption = ui.Text("DoubleScoreCaption", b, {0.5f, 0.5f}, {0, 22}, {300, 40},
-                               "WATCH A VIDEO TO DOUBLE", style::kSmall, "bold");
+  // It says what is doubled: the run's score, to the figure under the caption.
+  auto& offerCaption = ui.Text("DoubleScoreCaption", b, {0.5f, 0.5f}, {0, 32}, {300, 30},
+                               "DOUBLE YOUR SCORE TO", style::kSmall, "bold");
   offerCaption.color = {0.1f, 0.08f, 0.05f, 1.0f};
   offerCaption.effect = engine::ui::TextEffect::None;
-  results.doubledScore02 = &ui.Text("DoubledScore02", b, {0.5f, 0.5f}, {0, -18}, {300, 50}, "0",
-                                    style::kHeading * 0.75f, "display");
+  results.doubledScore02 = &ui.Text("DoubledScore02", b, {0.5f, 0.5f}, {0, -2}, {300, 44}, "0",
+                                    style::kHeading * 0.7f, "display");
   results.doubledScore02->color = {0.1f, 0.08f, 0.05f, 1.0f};
   results.doubledScore02->effect = engine::ui::TextEffect::None;
+  auto& how = ui.Text("DoubleScoreHow", b, {0.5f, 0.5f}, {0, -36}, {300, 26}, "WATCH A VIDEO",
+                      style::kSmall, "display");
+  how.color = {0.1f, 0.08f, 0.05f, 0.8f};
+  how.effect = engine::ui::TextEffect::None;
   button.onClick.Add([&offer] { offer.WatchVideoAD(); });
   results.doubleScoreButton = &b;
   b.SetActive(false);

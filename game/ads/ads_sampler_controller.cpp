@@ -134,6 +134,10 @@ void AdsSamplerController::ShowReward(std::function<void(bool)> onRewardClosed) 
   rewardRoutine_ = StartCoroutine(RewardCountdown());
 }
 
+std::string AdsSamplerController::RemainingText(int seconds) {
+  return std::to_string(seconds) + (seconds == 1 ? " second remaining" : " seconds remaining");
+}
+
 engine::Routine AdsSamplerController::RewardCountdown() {
   // No picture, no countdown.
   if (!objReward) co_return;
@@ -147,7 +151,7 @@ engine::Routine AdsSamplerController::RewardCountdown() {
       SetCanvasOrder(*objReward, kFullScreenOrder);
       if (engine::Transform* text = objReward->transform().Find("Ad/Text")) {
         if (auto* label = text->gameObject().GetComponent<engine::ui::Label>())
-          label->text = std::to_string(CountReward) + " second(s) remaining";
+          label->text = RemainingText(CountReward);
       }
     }
     // At zero the picture goes and the reward is granted.

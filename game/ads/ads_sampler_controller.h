@@ -36,6 +36,8 @@ class AdsSamplerController : public engine::Component, public AdSimulator {
   static std::string RewardResource(bool landscape);
   // Landscape whenever the screen is wider than it is tall.
   static bool Landscape();
+  // What the rewarded picture says is left: "1 second remaining", "3 seconds remaining".
+  static std::string RemainingText(int seconds);
 
   void Awake() override;
   void OnDestroy() override;

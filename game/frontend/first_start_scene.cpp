@@ -104,6 +104,8 @@ void FirstStartScene::SetRims() {
   }
 }
 
+void FirstStartScene::GiveFirstLaunchFuel() { ProfileStore::WriteInt("FUEL", kFirstLaunchFuel); }
+
 void FirstStartScene::WriteFirstProfile() {
   ProfileStore::WriteInt("Controls", 2);    // tilt
   ProfileStore::WriteInt("Difficulty", 0);  // low
@@ -115,7 +117,7 @@ void FirstStartScene::WriteFirstProfile() {
   // The gift is the balance, not an addition to it.
   ProfileStore::WriteInt("Currency", freeGoldAmount);
   ProfileStore::WriteInt("AWARDPOINTS", freeSilverAmount);
-  ProfileStore::WriteInt("FUEL", 10);
+  ProfileStore::WriteInt("FUEL", kFirstLaunchFuel);
   ProfileStore::WriteInt("FreeModeUnlock", 1);
   ProfileStore::WriteInt("AWARDSCOMPLETED", 0);
   ProfileStore::WriteInt("ChallengeModeUnlock", 1);

@@ -56,6 +56,12 @@ class FirstStartScene : public engine::Component {
 
   bool firstLaunch() const { return firstLaunch_; }
 
+  // The tank a first launch fills. A session opened straight into a scene on a fresh profile
+  // never passes this screen, and gets it too (a full tank needs no refill clock yet: it starts
+  // once the tank is below full).
+  static constexpr int kFirstLaunchFuel = 10;
+  static void GiveFirstLaunchFuel();
+
  private:
   engine::Routine LoadMainMenu();
   void ShowStatistics();

@@ -192,8 +192,12 @@ void GUI_Settings::SetTiltControls() { ProfileStore::WriteInt("Controls", 2); }
 
 // Both waits run on real time, so a change answers the same whatever the game's time scale.
 void GUI_Settings::ChooseQuality(int level) {
-  if (qualityChange) qualityChange->SetActive(true);
-  StartCoroutine(HideQualityNotice());
+  // Only a change the player will see is announced; reopening the settings applies the
+  // stored level again and says nothing.
+  if (level != engine::QualitySettings::GetQualityLevel()) {
+    if (qualityChange) qualityChange->SetActive(true);
+    StartCoroutine(HideQualityNotice());
+  }
   StartCoroutine(ApplyQuality(level));
 }
 

@@ -232,8 +232,12 @@ void GUI_PauseMenu::GraphicsBetter() { Graphics(1); }
 void GUI_PauseMenu::GraphicsGreat() { Graphics(2); }
 
 void GUI_PauseMenu::Graphics(int level) {
-  if (qualityChnage) qualityChnage->SetActive(true);
-  StartCoroutine(QualityChanges());
+  // The notice tells of a change the player will see; the start of every run applies the stored
+  // level again, which changes nothing and says nothing.
+  if (level != engine::QualitySettings::GetQualityLevel()) {
+    if (qualityChnage) qualityChnage->SetActive(true);
+    StartCoroutine(QualityChanges());
+  }
   StartCoroutine(QualityLevel(level));
 }
 

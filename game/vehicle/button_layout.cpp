@@ -88,7 +88,7 @@ const Row kRows[] = {
 void Put(engine::GameObject* button, const ButtonPositions& at, ButtonLayout::Place place) {
   if (!button) return;
   button->SetActive(place != nullptr);
-  if (place) button->transform().SetLocalPosition(at.*place);
+  if (place) PlaceButton(*button, at.*place);
 }
 
 // An arrow a row leaves out is neither drawn nor touched, but stays switched on: its keys and
@@ -97,7 +97,7 @@ void PutArrow(engine::GameObject* button, const ButtonPositions& at, ButtonLayou
   if (!button) return;
   button->SetActive(true);
   if (auto* w = button->GetComponent<engine::ui::Widget>()) w->alpha = place ? 1.0f : 0.0f;
-  if (place) button->transform().SetLocalPosition(at.*place);
+  if (place) PlaceButton(*button, at.*place);
 }
 
 }  // namespace
@@ -106,6 +106,15 @@ bool ShownForTouch(const engine::GameObject& button) {
   if (!button.activeSelf()) return false;
   const auto* w = button.GetComponent<engine::ui::Widget>();
   return !w || w->alpha > 0.0f;
+}
+
+void PlaceButton(engine::GameObject& button, engine::Vec3 place) {
+  const float side = place.x < 0.0f ? 0.0f : (place.x > 0.0f ? 1.0f : 0.5f);
+  if (auto* w = button.GetComponent<engine::ui::Widget>()) {
+    w->anchorMin.x = w->anchorMax.x = side;
+    place.x -= (side - 0.5f) * kButtonLayoutWidth;
+  }
+  button.transform().SetLocalPosition(place);
 }
 
 const ButtonLayout& LayoutFor(ControllerType scheme, AccelrationType acceleration,
@@ -120,13 +129,12 @@ const ButtonLayout& LayoutFor(ControllerType scheme, AccelrationType acceleratio
 void LayOutButtons(const DrivingButtons& buttons, const ButtonPositions& at, ControllerType scheme,
                    AccelrationType acceleration, DrivingMode side) {
   const bool right = side == DrivingMode::Right;
-  if (buttons.nos) buttons.nos->transform().SetLocalPosition(right ? at.nos_Right : at.nos_Left);
-  if (buttons.horn)
-    buttons.horn->transform().SetLocalPosition(right ? at.horn_Right : at.horn_Left);
+  if (buttons.nos) PlaceButton(*buttons.nos, right ? at.nos_Right : at.nos_Left);
+  if (buttons.horn) PlaceButton(*buttons.horn, right ? at.horn_Right : at.horn_Left);
   const ButtonLayout& row = LayoutFor(scheme, acceleration, side);
   Put(buttons.gas, at, row.gas);
   // The brake is never hidden by a layout, only moved.
-  if (buttons.brake) buttons.brake->transform().SetLocalPosition(at.*row.brake);
+  if (buttons.brake) PlaceButton(*buttons.brake, at.*row.brake);
   Put(buttons.brake2, at, row.brake2);
   PutArrow(buttons.right, at, row.right);
   PutArrow(buttons.left, at, row.left);

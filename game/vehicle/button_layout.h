@@ -14,7 +14,8 @@ enum class ControllerType { Buttons = 0, Accelerometer = 1, Steering = 2 };
 enum class AccelrationType { Auto = 0, Manual = 1 };
 enum class DrivingMode { Right = 0, Left = 1 };
 
-// The places a button can take, in the controls panel's local space.
+// The places a button can take: offsets from the controls panel's centre in its 1280-wide
+// reference layout.
 struct ButtonPositions {
   engine::Vec3 rightButton_Auto{}, leftButton_Auto{}, gasButton_Auto{}, brakeButton_Auto{};
   engine::Vec3 rightButton_Manual{}, leftButton_Manual{}, gasButton_Manual{}, brakeButton_Manual{};
@@ -47,6 +48,12 @@ struct ButtonLayout {
   Place left = nullptr;
   Place wheel = nullptr;
 };
+
+// Puts a button at its place, held to the nearer side edge of the panel: on a wider screen
+// (a phone's 2400x1080) it keeps the distance from that edge the reference layout gives it, so
+// the thumbs' controls sit out at the screen edges; a place on the centre line stays centred.
+void PlaceButton(engine::GameObject& button, engine::Vec3 place);
+constexpr float kButtonLayoutWidth = 1280.0f;
 
 // The row for this scheme, acceleration and side.
 const ButtonLayout& LayoutFor(ControllerType scheme, AccelrationType acceleration,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -369,11 +370,16 @@ TEST_F(ControlsPanelTest, EveryLayoutRowShowsAndPlacesItsButtons) {
     EXPECT_EQ(object("steeringWheel").activeSelf(), has('w'));
     for (const char* always : {"brakeButton", "nosButton", "hornButton", "slowmoButton"})
       EXPECT_TRUE(object(always).activeSelf()) << always;
-    for (const auto& [name, at] : r.places)
-      EXPECT_EQ(object(name).transform().localPosition(), at) << name;
+    // A place is an offset from the middle of the 1280x720 reference screen, y up.
+    auto expectAt = [&](const std::string& name, Vec3 at) {
+      engine::Vec2 c = centre(name);
+      EXPECT_NEAR(c.x, 640.0f + at.x, 0.01f) << name;
+      EXPECT_NEAR(c.y, 360.0f - at.y, 0.01f) << name;
+    };
+    for (const auto& [name, at] : r.places) expectAt(name, at);
     bool right = r.side == Side::Right;
-    EXPECT_EQ(object("nosButton").transform().localPosition(), right ? l.nos_Right : l.nos_Left);
-    EXPECT_EQ(object("hornButton").transform().localPosition(), right ? l.horn_Right : l.horn_Left);
+    expectAt("nosButton", right ? l.nos_Right : l.nos_Left);
+    expectAt("hornButton", right ? l.horn_Right : l.horn_Left);
     EXPECT_EQ(TheRun().controls.buttonControls, r.scheme == Controller::Buttons);
     EXPECT_EQ(TheRun().controls.accelerometerControls, r.scheme == Controller::Accelerometer);
     EXPECT_EQ(TheRun().controls.steeringControls, r.scheme == Controller::Steering);
@@ -394,6 +400,49 @@ TEST_F(ControlsPanelTest, EveryLayoutRowShowsAndPlacesItsButtons) {
       }
     }
   }
+}
+
+// On a phone's wider screen (2400x1080: 1600 reference units across) the thumbs' controls go
+// out to the screen edges: each keeps the distance from its nearer side edge that it has at
+// 1280x720, and the controls still stay on the screen and clear of each other.
+TEST_F(ControlsPanelTest, OnAWideScreenTheControlsSitAtTheScreenEdges) {
+  for (Controller c : {Controller::Buttons, Controller::Accelerometer, Controller::Steering})
+    for (Side side : {Side::Right, Side::Left}) {
+      SCOPED_TRACE(testing::Message()
+                   << "scheme " << static_cast<int>(c) << " side " << static_cast<int>(side));
+      Scheme(c, Accel::Manual, side);
+      std::map<std::string, engine::ui::Rect> narrow;
+      for (const char* name : kLaidOut)
+        narrow[name] = object(name).GetComponent<engine::ui::Widget>()->screenRect();
+      engine::ui::Canvas::SetScreenSize({2400, 1080});
+      std::vector<std::pair<std::string, engine::ui::Rect>> wide;
+      for (const char* name : kLaidOut) {
+        if (!object(name).activeInHierarchy() || !game::ShownForTouch(object(name))) continue;
+        engine::ui::Rect px = object(name).GetComponent<engine::ui::Widget>()->screenRect();
+        // In reference units, 1.5 pixels each.
+        engine::ui::Rect w{px.x / 1.5f, px.y / 1.5f, px.width / 1.5f, px.height / 1.5f};
+        const engine::ui::Rect& n = narrow[name];
+        if (n.center().x < 639.0f) {
+          EXPECT_NEAR(w.x, n.x, 0.01f) << name << " from the left edge";
+        } else if (n.center().x > 641.0f) {
+          EXPECT_NEAR(1600.0f - w.xMax(), 1280.0f - n.xMax(), 0.01f) << name << " from the right";
+        } else {
+          EXPECT_NEAR(w.center().x, 800.0f, 0.01f) << name << " in the middle";
+        }
+        EXPECT_NEAR(w.y, n.y, 0.01f) << name;
+        wide.emplace_back(name, w);
+      }
+      for (size_t i = 0; i < wide.size(); ++i) {
+        const engine::ui::Rect& a = wide[i].second;
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.xMax() <= 1600 && a.yMax() <= 720) << wide[i].first;
+        for (size_t j = i + 1; j < wide.size(); ++j) {
+          engine::ui::Rect overlap = engine::ui::Rect::Intersect(a, wide[j].second);
+          EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
+              << wide[i].first << " overlaps " << wide[j].first;
+        }
+      }
+      engine::ui::Canvas::SetScreenSize({1280, 720});
+    }
 }
 
 TEST_F(ControlsPanelTest, DraggingTheWheelSteersAndLettingGoCentresIt) {

@@ -270,19 +270,19 @@ TEST_F(AdsSamplerTest, RewardCountsDownAndPaysOnce) {
       EXPECT_TRUE(answers.empty()) << "not paid before the last step";
     }
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"5 second(s) remaining", "4 second(s) remaining",
-                                             "3 second(s) remaining", "2 second(s) remaining",
-                                             "1 second(s) remaining"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"5 seconds remaining", "4 seconds remaining",
+                                             "3 seconds remaining", "2 seconds remaining",
+                                             "1 second remaining"}));
   EXPECT_EQ(answers, std::vector<bool>{true});
   EXPECT_EQ(sampler->CountReward, 0);
   EXPECT_EQ(Picture("RewardSample"), nullptr);
 }
 
-// The last step writes "0 second(s) remaining" and closes the picture in the same step.
+// The last step writes "0 seconds remaining" and closes the picture in the same step.
 TEST_F(AdsSamplerTest, LastStepWritesZeroBeforeClosing) {
   engine::ui::Label* label = nullptr;
   bool labelShowedZero = false;
-  sampler->ShowReward([&](bool) { labelShowedZero = label->text == "0 second(s) remaining"; });
+  sampler->ShowReward([&](bool) { labelShowedZero = label->text == "0 seconds remaining"; });
   label = sampler->objReward->transform()
               .Find("Ad/Text")
               ->gameObject()
@@ -301,7 +301,7 @@ TEST_F(AdsSamplerTest, ASecondRewardReplacesTheFirst) {
   EXPECT_NE(Picture("RewardSample"), old);
   h.StepSeconds(0.9);
   EXPECT_EQ(second, 0) << "the new ad runs its whole second, not the rest of the old one";
-  EXPECT_EQ(RewardText(), "1 second(s) remaining");
+  EXPECT_EQ(RewardText(), "1 second remaining");
   h.StepSeconds(0.2);
   EXPECT_EQ(second, 1);
   EXPECT_EQ(first, 0);

@@ -172,4 +172,23 @@ TEST_F(PauseMenuTest, AStoredQualityIsAppliedInRealTimeEvenWhilePaused) {
   QualitySettings::SetQualityLevel(0);
 }
 
+// Every run applies the stored level when it starts; the notice is for a change the player will
+// see, not for a restart at the level already in effect.
+TEST_F(PauseMenuTest, TheQualityNoticeShowsOnlyWhenTheLevelChanges) {
+  ProfileStore::WriteInt("QUALITY", 1);
+  QualitySettings::SetQualityLevel(1);  // as the run before left it
+  StartRun();
+  EXPECT_FALSE(menu->qualityChnage->activeSelf()) << "the same level again: nothing to say";
+  h.StepSeconds(0.3);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1);
+  menu->GraphicsBetter();
+  EXPECT_FALSE(menu->qualityChnage->activeSelf());
+  menu->GraphicsGreat();
+  EXPECT_TRUE(menu->qualityChnage->activeSelf()) << "a new level is announced";
+  h.StepSeconds(2.5);
+  EXPECT_FALSE(menu->qualityChnage->activeSelf());
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+  QualitySettings::SetQualityLevel(0);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/sound/audio_source.h"
 #include "engine/vehicle/vehicle_controller.h"
 #include "game/core/game_tuning.h"
 #include "game/core/gameplay_handler.h"
@@ -310,8 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CrashCase{"barrier_never_ends_the_run", kBarrierLayer, 60.0f, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The crash is seen where it happens: sparks and debris burst from the point where the cars
-// met, once; a touch that does not end the run throws nothing.
+// The crash is seen and heard where it happens: sparks and debris burst from the point where
+// the cars met, once, with the crunch; a touch that does not end the run throws nothing.
 TEST_F(PlayerHandlerTest, ACrashThrowsSparksAndDebrisFromThePointOfImpactOnce) {
   for (float closing : {40.0f, 20.0f}) {
     Build();
@@ -327,6 +328,8 @@ TEST_F(PlayerHandlerTest, ACrashThrowsSparksAndDebrisFromThePointOfImpactOnce) {
     }
     effect.sparks = bursts[0];
     effect.debris = bursts[1];
+    auto& crunch = h.Find("Player")->AddComponent<AudioSource>("crash", false, 1.0f);
+    handler->crashSound = &crunch;
     TheRun().player.collisionOccured = false;
     TheRun().gameplay.gameStarted = true;
     h.Step();
@@ -342,6 +345,7 @@ TEST_F(PlayerHandlerTest, ACrashThrowsSparksAndDebrisFromThePointOfImpactOnce) {
     const bool crashed = closing > 30.0f;
     ASSERT_EQ(TheRun().player.collisionOccured, crashed);
     EXPECT_EQ(effect.fired(), crashed) << closing;
+    EXPECT_EQ(crunch.isPlaying(), crashed) << "the crunch of the crash, " << closing;
     for (ParticleSystem* p : bursts) {
       EXPECT_EQ(p->emitter().Particles().empty(), !crashed) << closing;
       if (!crashed) continue;
