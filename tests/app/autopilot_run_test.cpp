@@ -35,12 +35,20 @@ std::vector<std::string> Drive(int mode, const std::string& seconds, const std::
 
 TEST(AutopilotRunTest, TheSameSeedDrivesTheSameRunAndLeavesTheSameProfile) {
   auto args = Drive(1, "40", "21");
-  // A full tank: below full the refill clock would stamp the wall clock's time in the profile.
+  // A full tank: below full the refill clock stamps the wall clock's time in the profile. A run
+  // that crashes and plays again spends a unit all the same, and that stamp is the one thing two
+  // runs of the same seed cannot share.
   args.insert(args.begin(), {"--set", "FUEL=int:10"});
   args.insert(args.end(), {"--dump-profile", "-"});
   Output first = Play(args), second = Play(args);
   ASSERT_EQ(first.code, 0) << first.err;
-  EXPECT_EQ(first.out, second.out);
+  auto withoutClock = [](const std::string& out) {
+    const size_t lineEnd = out.find('\n');
+    nlohmann::json profile = nlohmann::json::parse(out.substr(lineEnd + 1));
+    profile.erase("FuelTime");
+    return out.substr(0, lineEnd) + "\n" + profile.dump(2);
+  };
+  EXPECT_EQ(withoutClock(first.out), withoutClock(second.out));
   // The profile follows the line: the arrow scheme the autopilot chose is in it.
   nlohmann::json profile = nlohmann::json::parse(first.out.substr(first.out.find('\n') + 1));
   EXPECT_EQ(profile["Controls"]["value"], 0);
