@@ -123,9 +123,11 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   countdown.gameObject().GetComponent<engine::ui::Widget>()->alpha = 0.0f;
   auto& look = countdown.gameObject().AddComponent<game::CountdownLook>();
   look.label = &countdown;
+  // The lamps stand in a column beside the number, top first, like a start tree: under it they
+  // lay on the car's rear window.
   for (int i = 0; i < 3; ++i) {
     auto& lamp = ui.Plate("CountdownLamp" + std::to_string(i), countdown.gameObject(), {0.5f, 0.5f},
-                          {-75.0f + 75.0f * static_cast<float>(i), -125.0f},
+                          {-125.0f, 50.0f - 60.0f * static_cast<float>(i)},
                           {look.lampSize, look.lampSize}, {0.12f, 0.12f, 0.14f, 0.85f});
     lamp.cornerRadius = look.lampSize * 0.5f;
     lamp.shadow.enabled = false;

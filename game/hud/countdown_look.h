@@ -17,7 +17,7 @@ namespace game {
 class CountdownLook : public engine::Component {
  public:
   engine::ui::Label* label = nullptr;      // the number the start sequence writes
-  std::vector<engine::ui::Sprite*> lamps;  // left to right
+  std::vector<engine::ui::Sprite*> lamps;  // in the order they light
   float lampSize = 50.0f;                  // canvas units: round lamps are this across
 
   void LateUpdate() override;
