@@ -90,6 +90,12 @@ GUI_DisplaySettings& BuildDisplaySettingsPages(ui::UiBuilder& ui, SettingsPages&
   }
   settings.uiScales =
       ui::SegmentedChoice(ui, "UiScale", access, kMid, aRight.Control(0), 330, std::move(sizes));
+  // Every screen is laid out for the whole screen: a larger size cannot always be had.
+  auto& note = ui.Text("UiScaleNote", access, kMid,
+                       {SettingsColumn::kCaptionX + aRight.offset + 300.0f, SettingsColumn::Row(1)},
+                       {600, 40}, "Screens grow only as far as they still fit.", style::kSmall);
+  note.horizontalAlign = engine::ui::HorizontalAlign::Left;
+  note.color = style::kTextDim;
   return settings;
 }
 
