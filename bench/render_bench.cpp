@@ -410,12 +410,12 @@ Shared* Get() {
   return shared;
 }
 
-void Frame(Shared& s, int quality, float dt) {
+void Frame(Shared& s, int quality, float dt, float renderScale = 1.0f) {
   s.renderer->SetQuality(quality);
   const float scale = s.renderer->QualityInfo().particleScale;
   s.scene.flame->Simulate(dt, scale);
   s.scene.rain->Simulate(dt, scale);
-  s.renderer->Render(s.scene.frame, s.window->Width(), s.window->Height());
+  s.renderer->Render(s.scene.frame, s.window->Width(), s.window->Height(), renderScale);
 }
 
 void BM_TimeToFirstFrame(benchmark::State& state) {
@@ -501,6 +501,39 @@ BENCHMARK(BM_HighwayFrame)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0)
     ->UseManualTime();
+
+// The render scale: the same highway frame with the world drawn at 100, 75 and 50 % of the
+// window and stretched to it. Wall time per frame and the process's CPU time per frame
+// (Mesa's rasteriser threads included).
+void BM_HighwayFrameScaled(benchmark::State& state) {
+  Shared* s = Get();
+  if (!s->renderer) {
+    state.SkipWithError("no display or no OpenGL 3.3");
+    return;
+  }
+  const int quality = static_cast<int>(state.range(0));
+  const float scale = static_cast<float>(state.range(1)) / 100.0f;
+  for (int i = 0; i < 3; ++i) Frame(*s, quality, 1.0f / 60.0f, scale);
+  glFinish();
+  double cpu = 0.0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const double cpu0 = ProcessCpuSeconds();
+    Frame(*s, quality, 1.0f / 60.0f, scale);
+    s->window->SwapBuffers();
+    glFinish();
+    cpu += ProcessCpuSeconds() - cpu0;
+    ++frames;
+  }
+  state.counters["cpu_ms"] = 1000.0 * cpu / static_cast<double>(frames);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_HighwayFrameScaled)
+    ->ArgsProduct({{0, 1, 2}, {100, 75, 50}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 // The bound scene alone, for a picture of it and its own rate.
 void BM_BoundFrame(benchmark::State& state) {
