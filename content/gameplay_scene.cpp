@@ -136,7 +136,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   BuildSoundCaptions(scene, canvas, police.GetComponent<game::PoliceSound>());
 
   // The run's read-outs and driving controls, on one layer that steps back while the pause
-  // menu or the results are over the run.
+  // menu, the crash picture or the results are over the run.
   auto& hudLayer = ui.Fill("RunHud", canvas);
   GameObject& hud = hudLayer.gameObject();
   auto& stepBack = hud.AddComponent<game::HudStepBack>();
@@ -185,7 +185,8 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   auto& tutorial = BuildGameplayTutorial(scene, canvas, pause);
   BuildRunKeys(scene, drivingControls, pause, tutorial);
   BuildFreeMode(scene, hud, FreeModeSettings::Current());
-  for (const char* panel : {"PausePanel", "ResultsPanel"}) {
+  // The crash picture counts as one: the wreck reads without the read-outs and buttons over it.
+  for (const char* panel : {"PausePanel", "ResultsPanel", "CollisionImage"}) {
     if (engine::Transform* t = canvas.transform().Find(panel))
       stepBack.panels.push_back(t->gameObject().GetComponent<engine::ui::Widget>());
   }

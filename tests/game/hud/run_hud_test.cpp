@@ -34,9 +34,10 @@ class RunHudTest : public testing_support::GameSceneTest {
   Widget* hud = nullptr;
 };
 
-// The pause menu and the results lie over the run alone: the read-outs and the driving controls
-// step back before either panel's text can land on theirs, and the run's come back on resume.
-TEST_F(RunHudTest, TheHudAndControlsStepBackWhilePauseOrResultsAreOpen) {
+// The pause menu, the crash picture and the results lie over the run alone: the read-outs and
+// the driving controls step back before a panel's text can land on theirs, and come back on
+// resume.
+TEST_F(RunHudTest, TheHudAndControlsStepBackWhilePauseCrashOrResultsAreOpen) {
   StartRun();
   h.StepSeconds(5.0);  // handed over: controls and read-outs on screen
   ASSERT_GT(Alpha("ScorePlate"), 0.9f);
@@ -51,6 +52,14 @@ TEST_F(RunHudTest, TheHudAndControlsStepBackWhilePauseOrResultsAreOpen) {
   h.FindComponent<game::GUI_PauseMenu>("PauseMenu")->ResumeGameButton();
   h.StepSeconds(1.5);
   EXPECT_FLOAT_EQ(hud->alpha, 1.0f) << "back with the run";
+
+  // A crash: its picture shows at once, over the wreck, with the HUD gone from around it.
+  h.Find("CollisionImage")->SetActive(true);
+  h.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(hud->alpha, 0.0f) << "the crash picture alone over the wreck";
+  h.Find("CollisionImage")->SetActive(false);
+  h.StepSeconds(0.3);
+  ASSERT_FLOAT_EQ(hud->alpha, 1.0f);
 
   TheRun().gameplay.gameOver = true;
   for (int i = 0; i < 600 && Alpha("ResultsPanel") <= 0.0f; ++i) h.Step();
