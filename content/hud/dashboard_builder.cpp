@@ -138,14 +138,17 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
   // from the right.
   auto& policeRow = ui.Node("PoliceRow", root, {0.5f, 1.0f}, {0, -146}, {620, 40});
   policeRow.clipChildren = true;
-  auto& bar = ui.Node("PoliceBar", policeRow.gameObject(), {0.5f, 0.5f}, {0, 40}, {600, 24});
-  d.policeBar = &Slide(bar.gameObject(), {0, 40, 0}, {0, 0, 0}, 0.3f);
+  auto& bar = ui.Node("PoliceBar", policeRow.gameObject(), {0.5f, 0.5f}, {0, 48}, {600, 24});
+  d.policeBar = &Slide(bar.gameObject(), {0, 48, 0}, {0, 0, 0}, 0.3f);
   auto& red = ui.Plate("PoliceRed", bar.gameObject(), {0.0f, 0.5f}, {150, 0}, {300, 20},
                        {0.95f, 0.15f, 0.15f, 1.0f});
+  // No drop shadows: an empty meter's would lie as a line along the row's edge.
+  red.shadow.enabled = false;
   red.fillMethod = engine::ui::FillMethod::Horizontal;
   red.fillAmount = 0.0f;
   auto& blue = ui.Plate("PoliceBlue", bar.gameObject(), {1.0f, 0.5f}, {-150, 0}, {300, 20},
                         {0.15f, 0.35f, 0.95f, 1.0f});
+  blue.shadow.enabled = false;
   blue.fillMethod = engine::ui::FillMethod::Horizontal;
   blue.fillOrigin = 1;
   blue.fillAmount = 0.0f;
