@@ -60,6 +60,7 @@ const BodyParts& PartsFor(const std::string& shape) {
 }
 
 engine::MeshAsset BrakeLampMesh(const VehicleMeshes& m) {
+  if (m.brakeLamps) return m.brakeLamps;  // shaped like the car's own tail lamps
   MeshData lamps;
   for (const glm::vec3& at : m.tailLights) {
     lamps.Append(engine::render::MeshKit::Box({0.32f, 0.1f, 0.04f}, 0.0f, {{1, 1, 1, 1}, 0.0f}),

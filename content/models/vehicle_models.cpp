@@ -110,66 +110,91 @@ std::vector<VehicleShape> MakeShapes() {
   };
 }
 
-// The garage's cars: a long-bonnet grand tourer, a compact roadster-coupé, a mid-engined wedge,
-// a late-sixties fastback and a winged mid-engined coupé. Profiles are (z, y) from the rear
-// floor corner forwards, then over the top; the cabin from the windscreen's foot.
+// The garage's cars, each its own kind: a rounded fastback grand tourer, a compact targa, a
+// low mid-engined wedge, a late-sixties long-bonnet muscle coupé and a wide-body winged coupé.
+// Profiles are (z, y) from the rear floor corner forwards, then over the top; the cabin from
+// the windscreen's foot. The floor corners, wheelbases and wheel sizes set where the wheels
+// sit and the roof heights the collider's size: they stay as they were, so the cars drive the
+// same.
 std::vector<VehicleShape> MakeSportsShapes() {
   using S = VehicleShape::Spoiler;
+  using H = VehicleShape::Headlamps;
+  using T = VehicleShape::TailLamps;
   std::vector<VehicleShape> cars(5);
+  // Long bonnet, the cabin set back, a roof that falls in one curve to a short ducktail.
   VehicleShape& gt = cars[0];
   gt.name = "grand_tourer";
-  gt.body = {{-2.32f, 0.22f}, {2.36f, 0.22f},  {2.45f, 0.36f}, {2.42f, 0.58f},
-             {2.1f, 0.71f},   {1.5f, 0.82f},   {0.8f, 0.88f},  {-1.7f, 0.93f},
-             {-2.2f, 0.92f},  {-2.38f, 0.74f}, {-2.37f, 0.42f}};
-  gt.cabin = {{0.8f, 0.87f}, {-0.1f, 1.26f}, {-0.95f, 1.25f}, {-1.75f, 0.92f}};
+  gt.body = {{-2.32f, 0.22f}, {2.36f, 0.22f}, {2.47f, 0.32f},  {2.5f, 0.44f},  {2.44f, 0.57f},
+             {2.25f, 0.68f},  {1.9f, 0.78f},  {1.5f, 0.83f},   {0.55f, 0.87f}, {-1.8f, 0.9f},
+             {-2.2f, 0.89f},  {-2.36f, 0.8f}, {-2.42f, 0.62f}, {-2.38f, 0.4f}};
+  gt.cabin = {{0.55f, 0.86f}, {-0.3f, 1.26f}, {-0.8f, 1.25f}, {-2.0f, 0.9f}};
   gt.width = 1.92f, gt.wheelBase = 1.4f, gt.wheelRadius = 0.35f;
   gt.spoiler = S::Ducktail;
+  gt.headlamps = H::Swept, gt.tailLamps = T::Bar;
+  gt.sideGills = true;
   gt.cabinAccent = {0.62f, 0.38f, 0.2f};
-  gt.headlampHeight = 0.38f, gt.taillampHeight = 0.55f;
+  gt.headlampHeight = 0.36f, gt.taillampHeight = 0.52f;
+  gt.roofTaper = 0.72f, gt.noseTaper = 0.84f, gt.tailTaper = 0.86f, gt.sillTuck = 0.04f;
+  // Short and open: a windscreen, a roll hoop, round lamps and a rounded tail.
   VehicleShape& rs = cars[1];
   rs.name = "roadster";
-  rs.body = {{-2.0f, 0.21f}, {2.08f, 0.21f},  {2.15f, 0.35f}, {2.1f, 0.52f},
-             {1.75f, 0.64f}, {1.3f, 0.76f},   {0.6f, 0.8f},   {-1.4f, 0.84f},
-             {-1.9f, 0.83f}, {-2.06f, 0.66f}, {-2.05f, 0.4f}};
-  rs.cabin = {{0.58f, 0.79f}, {0.0f, 1.13f}, {-0.7f, 1.12f}, {-1.35f, 0.83f}};
+  rs.body = {{-2.0f, 0.21f},  {2.08f, 0.21f},  {2.16f, 0.31f}, {2.18f, 0.43f}, {2.1f, 0.56f},
+             {1.85f, 0.68f},  {1.4f, 0.78f},   {0.72f, 0.8f},  {-1.0f, 0.84f}, {-1.75f, 0.85f},
+             {-1.97f, 0.79f}, {-2.08f, 0.62f}, {-2.06f, 0.38f}};
+  rs.cabin = {{0.72f, 0.79f}, {0.22f, 1.13f}, {-0.72f, 1.12f}, {-1.3f, 0.84f}};
   rs.width = 1.82f, rs.wheelBase = 1.28f, rs.wheelRadius = 0.33f;
-  rs.spoiler = S::Ducktail;
+  rs.openTop = true;
+  rs.headlamps = H::Round, rs.tailLamps = T::TwinRound;
   rs.cabinAccent = {0.1f, 0.3f, 0.75f};
-  rs.headlampHeight = 0.33f, rs.taillampHeight = 0.5f;
+  rs.headlampHeight = 0.3f, rs.taillampHeight = 0.46f;
+  rs.roofTaper = 0.8f, rs.noseTaper = 0.78f, rs.tailTaper = 0.82f, rs.sillTuck = 0.05f;
+  // A low wedge: a sharp nose rising in one line to a high, flat engine deck.
   VehicleShape& sc = cars[2];
   sc.name = "supercar";
-  sc.body = {{-2.22f, 0.2f}, {2.28f, 0.2f},  {2.36f, 0.3f},  {2.3f, 0.45f},
-             {1.6f, 0.6f},   {1.05f, 0.72f}, {-0.9f, 0.84f}, {-1.75f, 0.86f},
-             {-2.2f, 0.84f}, {-2.3f, 0.62f}, {-2.28f, 0.36f}};
-  sc.cabin = {{1.05f, 0.71f}, {0.05f, 1.14f}, {-0.7f, 1.12f}, {-1.85f, 0.85f}};
+  sc.body = {{-2.22f, 0.2f}, {2.28f, 0.2f},   {2.4f, 0.27f},  {2.44f, 0.34f}, {2.2f, 0.5f},
+             {1.85f, 0.76f}, {1.5f, 0.82f},   {1.0f, 0.84f},  {-1.5f, 0.88f}, {-2.1f, 0.92f},
+             {-2.3f, 0.9f},  {-2.33f, 0.62f}, {-2.28f, 0.34f}};
+  sc.cabin = {{1.0f, 0.83f}, {0.05f, 1.14f}, {-0.55f, 1.13f}, {-1.5f, 0.87f}};
   sc.width = 1.98f, sc.wheelBase = 1.35f, sc.wheelRadius = 0.35f;
   sc.spoiler = S::Ducktail;
   sc.sideIntakes = true;
+  sc.engineLouvres = true;
+  sc.headlamps = H::Blade, sc.tailLamps = T::Slit;
   sc.cabinAccent = {0.75f, 0.06f, 0.05f};
-  sc.headlampHeight = 0.32f, sc.taillampHeight = 0.48f;
+  sc.headlampHeight = 0.2f, sc.taillampHeight = 0.55f;
+  sc.roofTaper = 0.66f, sc.noseTaper = 0.8f, sc.tailTaper = 0.94f, sc.sillTuck = 0.03f;
+  // A long flat bonnet, an upright grille with four round lamps, a short kicked-up deck.
   VehicleShape& mu = cars[3];
   mu.name = "muscle";
-  mu.body = {{-2.36f, 0.26f}, {2.42f, 0.26f}, {2.47f, 0.45f}, {2.44f, 0.8f},   {1.6f, 0.88f},
-             {0.95f, 0.92f},  {-1.6f, 0.95f}, {-2.3f, 0.94f}, {-2.42f, 0.86f}, {-2.42f, 0.45f}};
-  mu.cabin = {{0.95f, 0.91f}, {0.1f, 1.33f}, {-0.85f, 1.31f}, {-1.85f, 0.94f}};
+  mu.body = {{-2.36f, 0.26f}, {2.42f, 0.26f},  {2.48f, 0.36f}, {2.5f, 0.8f},
+             {2.42f, 0.87f},  {1.6f, 0.9f},    {0.7f, 0.93f},  {-1.55f, 0.97f},
+             {-2.3f, 0.99f},  {-2.44f, 0.95f}, {-2.45f, 0.42f}};
+  mu.cabin = {{0.7f, 0.92f}, {-0.1f, 1.33f}, {-0.85f, 1.32f}, {-1.55f, 0.96f}};
   mu.width = 1.9f, mu.wheelBase = 1.45f, mu.wheelRadius = 0.36f;
   mu.spoiler = S::Ducktail;
   mu.bonnetScoop = true;
-  mu.roundTailLamps = true;
   mu.chromeBumpers = true;
+  mu.headlamps = H::TwinRound, mu.tailLamps = T::Triple;
   mu.cabinAccent = {0.55f, 0.1f, 0.08f};
-  mu.headlampHeight = 0.42f, mu.taillampHeight = 0.5f;
+  mu.headlampHeight = 0.38f, mu.taillampHeight = 0.5f;
+  mu.roofTaper = 0.82f, mu.noseTaper = 0.97f, mu.tailTaper = 0.97f, mu.sillTuck = 0.02f;
+  // Wide arches, a roof scoop, a wing on stalks and four pipes in the middle.
   VehicleShape& me = cars[4];
   me.name = "mid_engine";
-  me.body = {{-2.26f, 0.21f}, {2.3f, 0.21f},  {2.37f, 0.32f}, {2.28f, 0.47f}, {1.5f, 0.64f},
-             {0.95f, 0.72f},  {-0.6f, 0.86f}, {-2.1f, 0.92f}, {-2.3f, 0.86f}, {-2.33f, 0.4f}};
-  me.cabin = {{0.95f, 0.71f}, {0.0f, 1.16f}, {-0.65f, 1.15f}, {-1.55f, 0.88f}};
+  me.body = {{-2.26f, 0.21f}, {2.3f, 0.21f},   {2.4f, 0.28f},  {2.42f, 0.4f},  {2.15f, 0.56f},
+             {1.85f, 0.76f},  {1.5f, 0.83f},   {0.95f, 0.85f}, {-1.45f, 0.9f}, {-2.05f, 0.93f},
+             {-2.32f, 0.91f}, {-2.36f, 0.64f}, {-2.32f, 0.36f}};
+  me.cabin = {{0.95f, 0.84f}, {0.1f, 1.16f}, {-0.5f, 1.16f}, {-1.45f, 0.89f}};
   me.width = 1.96f, me.wheelBase = 1.38f, me.wheelRadius = 0.35f;
   me.spoiler = S::Wing;
   me.sideIntakes = true;
   me.centrePipes = true;
+  me.flaredArches = true;
+  me.roofScoop = true;
+  me.headlamps = H::Quad, me.tailLamps = T::TwinRound;
   me.cabinAccent = {0.95f, 0.75f, 0.1f};
-  me.headlampHeight = 0.3f, me.taillampHeight = 0.55f;
+  me.headlampHeight = 0.25f, me.taillampHeight = 0.55f;
+  me.roofTaper = 0.68f, me.noseTaper = 0.82f, me.tailTaper = 0.95f, me.sillTuck = 0.03f;
   for (VehicleShape& car : cars) car.sports = true;
   return cars;
 }
@@ -262,16 +287,20 @@ const VehicleMeshes& VehicleMeshesFor(const std::string& shapeName) {
     m.glass = std::make_shared<MeshData>(std::move(car.glass));
     m.interior = std::make_shared<MeshData>(std::move(car.interior));
     m.lamps = std::make_shared<MeshData>(std::move(car.lamps));
+    m.brakeLamps = std::make_shared<MeshData>(std::move(car.brakeLamps));
+    // The lights the game switches sit at the car's own lamps.
+    for (int i = 0; i < 2; ++i) {
+      m.headlights[i] = car.headlights[i];
+      m.tailLights[i] = car.tailLights[i];
+    }
   } else {
     m.body = std::make_shared<MeshData>(BuildBody(s));
+    float floorY = s.body[0].y;
+    m.headlights[0] = {-0.31f * s.width, floorY + 0.35f, s.body[1].x + 0.1f};
+    m.headlights[1] = {0.31f * s.width, floorY + 0.35f, s.body[1].x + 0.1f};
+    m.tailLights[0] = {-0.31f * s.width, floorY + 0.35f, s.body[0].x - 0.1f};
+    m.tailLights[1] = {0.31f * s.width, floorY + 0.35f, s.body[0].x - 0.1f};
   }
-  // Sports cars carry their brake lamps just under the tail lamp lenses.
-  float lampY = s.body[0].y + (s.sports ? s.taillampHeight - 0.035f : 0.35f);
-  float headY = s.body[0].y + (s.sports ? s.headlampHeight : 0.35f);
-  m.headlights[0] = {-0.31f * s.width, headY, s.body[1].x + 0.1f};
-  m.headlights[1] = {0.31f * s.width, headY, s.body[1].x + 0.1f};
-  m.tailLights[0] = {-0.31f * s.width, lampY, s.body[0].x - 0.1f};
-  m.tailLights[1] = {0.31f * s.width, lampY, s.body[0].x - 0.1f};
   return cache.emplace(shapeName, std::move(m)).first->second;
 }
 

@@ -19,15 +19,32 @@ struct VehicleShape {
   bool pickupBed = false;
   // The player cars' detail (see sports_car_models.h); traffic stays plain.
   enum class Spoiler { None, Ducktail, Wing };
+  // Headlamps: a slim swept lens, twin round lamps in a grille, one big round lamp a side, a
+  // thin blade over a light strip, four small square lamps a side.
+  enum class Headlamps { Swept, TwinRound, Round, Blade, Quad };
+  // Tail lamps: one bar across the tail, two round lamps a side, three upright bars a side,
+  // thin slits at the corners.
+  enum class TailLamps { Bar, TwinRound, Triple, Slit };
   bool sports = false;
   Spoiler spoiler = Spoiler::None;
+  Headlamps headlamps = Headlamps::Swept;
+  TailLamps tailLamps = TailLamps::Bar;
   bool bonnetScoop = false;
   bool sideIntakes = false;
-  bool roundTailLamps = false;
   bool centrePipes = false;
   bool chromeBumpers = false;
+  bool openTop = false;        // a targa: windscreen and roll hoop, no roof over the seats
+  bool flaredArches = false;   // wide-body arch lips standing out of the sides
+  bool engineLouvres = false;  // slats on the deck behind the cabin
+  bool roofScoop = false;
+  bool sideGills = false;        // a chrome-edged vent behind each front wheel
   float headlampHeight = 0.35f;  // above the floor
   float taillampHeight = 0.42f;
+  // How the slab sides are rounded (see body_sculpt.h).
+  float roofTaper = 1.0f;
+  float noseTaper = 1.0f;
+  float tailTaper = 1.0f;
+  float sillTuck = 0.0f;
   glm::vec3 cabinAccent{0.55f, 0.08f, 0.06f};
   float length() const { return body.empty() ? 0.0f : body[1].x - body[0].x; }
 };
@@ -42,6 +59,7 @@ struct VehicleMeshes {
   engine::MeshAsset body;
   // The player cars only (null for traffic): tinted glass, the cabin behind it, glowing lamps.
   engine::MeshAsset glass, interior, lamps;
+  engine::MeshAsset brakeLamps;  // the player cars' brake lamps, shaped like their tail lamps
   float wheelRadius;
   glm::vec3 wheelOffsets[4];  // FL, FR, RL, RR from the car's origin
   glm::vec3 headlights[2];

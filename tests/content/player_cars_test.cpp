@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -11,6 +12,7 @@
 
 #include "content/cars/player_car_table.h"
 #include "content/game_layers.h"
+#include "content/models/vehicle_models.h"
 #include "engine/content/content_error.h"
 #include "engine/core/game_object.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -60,6 +62,70 @@ TEST(PlayerCarTableTest, TheShippedCarsComeInGarageOrderWithTheirProfileKeys) {
   }
   EXPECT_EQ(cars[0].priceGold + cars[0].priceSilver, 0) << "the first car is the free one";
   EXPECT_GE(best, 330.0f);
+}
+
+// The drawn car against what the run and the garage read of it: wheels that turn free in
+// their arches, and the lights the game switches sitting at the lamps the car shows.
+TEST(PlayerCarModelsTest, EveryCarClearsItsTyresAndCarriesItsLightsAtItsLamps) {
+  for (const PlayerCarRecord& car : PlayerCarTable::Load(kCarsFile)) {
+    SCOPED_TRACE(car.key);
+    const content::VehicleMeshes& m = content::VehicleMeshesFor(car.shape);
+    const float halfWidth = 0.5f * content::Shape(car.shape).width;
+    ASSERT_TRUE(m.body && m.glass && m.interior && m.lamps && m.brakeLamps);
+    const float tyreHalfWidth = 0.5f * 0.7f * 0.36f;  // the wheel mesh's width, scaled
+    int intruding = 0;
+    for (const engine::MeshAsset& part : {m.body, m.glass, m.interior, m.lamps, m.brakeLamps}) {
+      for (const engine::render::Vertex& v : part->vertices) {
+        for (const glm::vec3& wheel : m.wheelOffsets) {
+          float across = std::abs(v.position.x - wheel.x);
+          float round = std::hypot(v.position.y - wheel.y, v.position.z - wheel.z);
+          if (across < tyreHalfWidth && round < m.wheelRadius + 0.03f) ++intruding;
+        }
+      }
+    }
+    EXPECT_EQ(intruding, 0) << "vertices inside a tyre";
+    // Over each wheel the bodywork stands above its arch: an arch cut through the bonnet's top
+    // leaves the tyre showing through it.
+    const std::vector<glm::vec2>& profile = content::Shape(car.shape).body;
+    auto topAt = [&](float z) {
+      float top = -1e9f;
+      for (size_t k = 0; k < profile.size(); ++k) {
+        glm::vec2 a = profile[k], b = profile[(k + 1) % profile.size()];
+        if ((a.x - z) * (b.x - z) > 0.0f || a.x == b.x) continue;
+        top = std::max(top, a.y + (z - a.x) / (b.x - a.x) * (b.y - a.y));
+      }
+      return top;
+    };
+    const float arch = m.wheelRadius + 0.07f;
+    for (int w : {0, 2}) {
+      for (int k = -10; k <= 10; ++k) {
+        float dz = arch * static_cast<float>(k) / 10.0f;
+        float archTop = m.wheelRadius + std::sqrt(arch * arch - dz * dz);
+        EXPECT_GT(topAt(m.wheelOffsets[w].z + dz), archTop + 0.02f)
+            << (w == 0 ? "front" : "rear") << " arch at " << dz;
+      }
+    }
+    // How far a light is from the lamps of its corner of the car.
+    auto offLamp = [](const engine::MeshAsset& mesh, const glm::vec3& at) {
+      glm::vec3 lo(1e9f), hi(-1e9f);
+      for (const engine::render::Vertex& v : mesh->vertices) {
+        if (v.position.x * at.x <= 0.0f || v.position.z * at.z <= 0.0f) continue;
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+      }
+      return glm::distance(at, glm::clamp(at, lo, hi));
+    };
+    for (int i = 0; i < 2; ++i) {
+      const float side = i == 0 ? -1.0f : 1.0f;
+      EXPECT_GT(m.headlights[i].x * side, 0.0f) << "0 is the left lamp";
+      EXPECT_GT(m.tailLights[i].x * side, 0.0f);
+      EXPECT_LT(std::abs(m.headlights[i].x), halfWidth);
+      EXPECT_GT(m.headlights[i].z, m.wheelOffsets[0].z + m.wheelRadius) << "ahead of the wheels";
+      EXPECT_LT(m.tailLights[i].z, m.wheelOffsets[2].z - m.wheelRadius) << "behind them";
+      EXPECT_LT(offLamp(m.lamps, m.headlights[i]), 0.08f) << "a headlight off its lens";
+      EXPECT_LT(offLamp(m.brakeLamps, m.tailLights[i]), 0.08f) << "a tail light off its lamp";
+    }
+  }
 }
 
 struct BadFile {
@@ -176,6 +242,8 @@ TEST_F(PlayerCarsTest, EveryCarBuildsWiredAndSettlesOnItsWheelsWithoutControl) {
     EXPECT_EQ(vc->maxspeed, cars[i].speed[0]) << "no keys: level 1";
     EXPECT_EQ(m->wc.size(), 4u);
     EXPECT_EQ(m->wheelColliders.size(), 4u);
+    ASSERT_NE(m->bodyToColor, nullptr);
+    EXPECT_GT(m->bodyToColor->mesh->TriangleCount(), 200u) << "the paint reaches the whole shell";
     for (auto* rims : {&m->rimsFL, &m->rimsFR, &m->rimsRL, &m->rimsRR}) {
       ASSERT_EQ(rims->size(), 1u + content::kRimStyleCount);
       int shown = 0;
