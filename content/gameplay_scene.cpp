@@ -17,6 +17,7 @@
 #include "content/modes/free_mode_settings.h"
 #include "content/modes/racing_builder.h"
 #include "content/modes/time_trial_builder.h"
+#include "content/results/leaderboard_badge_builder.h"
 #include "content/results/purchase_hints_builder.h"
 #include "content/results/results_panel_builder.h"
 #include "content/traffic/traffic_builder.h"
@@ -182,6 +183,7 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   game::GUI_RateUs* rateUs = BuildRateUsPanel(ui, canvas).rateUs;
   results.rateUsPanel = [rateUs] { rateUs->ShowRateUsPanel(); };
   BuildPurchaseHints(scene, canvas, results);
+  BuildLeaderboardBadge(scene, results);
   auto& tutorial = BuildGameplayTutorial(scene, canvas, pause);
   BuildRunKeys(scene, drivingControls, pause, tutorial);
   BuildFreeMode(scene, hud, FreeModeSettings::Current());

@@ -51,12 +51,11 @@ constexpr const char* kShareText = "Weave through traffic at 300 km/h in Overtak
 // The order in which the back button looks at the panels. Credits opens over the settings
 // screen, so it closes first.
 const char* const kBackOrder[] = {
-    "WelcomePanel",      "TourIntroduction",  "ConfirmPanel",      "ConfirmPanelCar",
-    "ResourcesPanelCar", "ResourcesPanel",    "NotificationPanel", "QuitGamePanel",
-    "PurchasePanel",     "Credits",           "SettingsPanel",     "InformationPanel",
-    "RateUsPanel",       "SelectLeaderBoard", "DailyBonus",        "AwardsPanel",
-    "Challenges",        "RacingMode",        "EnvSelection",      "ModeSelection",
-    "CarSelectionPanel", "MainMenu"};
+    "WelcomePanel",   "TourIntroduction",  "ConfirmPanel",  "ConfirmPanelCar",  "ResourcesPanelCar",
+    "ResourcesPanel", "NotificationPanel", "QuitGamePanel", "PurchasePanel",    "Credits",
+    "SettingsPanel",  "InformationPanel",  "RateUsPanel",   "LeaderboardPanel", "SelectLeaderBoard",
+    "DailyBonus",     "AwardsPanel",       "Challenges",    "RacingMode",       "EnvSelection",
+    "ModeSelection",  "CarSelectionPanel", "MainMenu"};
 
 // Every button of the menu clicks when pressed.
 void AddMenuClicks(engine::Scene& scene, GameObject& sound) {

@@ -40,7 +40,8 @@ constexpr std::array<Column, 3> kColumns = {{
 
 }  // namespace
 
-KeyValueSchema::State KeyValueSchema::Inspect(SqliteConnection& db, std::string* detail) {
+KeyValueSchema::State KeyValueSchema::Inspect(SqliteConnection& db, std::string* detail,
+                                              const std::vector<RowTableSpec>& tables) {
   SqliteStatement check;
   // A torn or overwritten file often reads fine until a damaged page is touched; the quick
   // check touches every page of a small file, so the damage shows now and not mid-game.
@@ -59,14 +60,35 @@ KeyValueSchema::State KeyValueSchema::Inspect(SqliteConnection& db, std::string*
   if (rc != SQLITE_OK) return FailureState(db, rc, detail);
   int count = 0;
   bool has_table = false;
+  std::vector<const RowTableSpec*> present;
   while ((rc = objects.Step()) == SQLITE_ROW) {
+    const bool isTable = objects.ColumnText(0) == "table";
+    const RowTableSpec* own = nullptr;
+    for (const RowTableSpec& t : tables) {
+      if (isTable && objects.ColumnText(1) == t.name) own = &t;
+    }
+    if (own) {
+      present.push_back(own);
+      continue;
+    }
     ++count;
-    if (objects.ColumnText(0) == "table" && objects.ColumnText(1) == kTable) has_table = true;
+    if (isTable && objects.ColumnText(1) == kTable) has_table = true;
   }
   if (rc != SQLITE_DONE) return FailureState(db, rc, detail);
-  if (count == 0) return State::Empty;
+  if (count == 0 && present.empty()) return State::Empty;
   if (!has_table) return State::Foreign;
   if (count != 1) return State::Altered;
+  for (const RowTableSpec* t : present) {
+    switch (row_table::Inspect(db, *t, detail)) {
+      case row_table::Layout::Matches:
+      case row_table::Layout::Missing:
+        break;
+      case row_table::Layout::Differs:
+        return State::Altered;
+      case row_table::Layout::Failed:
+        return FailureState(db, db.ErrorCode(), detail);
+    }
+  }
 
   SqliteStatement columns;
   rc = db.Prepare("PRAGMA table_info(kv)", &columns);

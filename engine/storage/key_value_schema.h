@@ -2,7 +2,9 @@
 // The one table a key-value store file holds, and the check that a file holds that and nothing
 // else, so a store never writes into a database that belongs to something else.
 #include <string>
+#include <vector>
 
+#include "engine/storage/row_table.h"
 #include "engine/storage/sqlite_connection.h"
 #include "engine/storage/sqlite_statement.h"
 #include "engine/storage/stored_value.h"
@@ -22,8 +24,10 @@ class KeyValueSchema {
 
   static constexpr const char* kTable = "kv";
 
-  // For Damaged and Failed, `detail` says what went wrong.
-  static State Inspect(SqliteConnection& db, std::string* detail);
+  // For Damaged and Failed, `detail` says what went wrong. The owner's row tables may stand
+  // beside the store's table (or be missing, to be created); in another layout they alter it.
+  static State Inspect(SqliteConnection& db, std::string* detail,
+                       const std::vector<RowTableSpec>& tables = {});
   // Returns an SQLite result code.
   static int Create(SqliteConnection& db);
   // One row of "SELECT key, type, value": false when its type and value do not match.

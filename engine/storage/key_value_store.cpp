@@ -99,7 +99,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& path, OpenOpt
                                    (ec ? ec.message() : std::string("not a folder")));
   }
 
+  for (const RowTableSpec& t : options.tables) {
+    if (!row_table::IsValid(t))
+      throw StorageError(path, "cannot open the store " + path.string() + ": the row table '" +
+                                   t.name + "' is not a plain name with plain columns");
+  }
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(path));
+  store->tables_ = options.tables;
+  store->rows_.assign(store->tables_.size(), {});
+  store->rowsDirty_.assign(store->tables_.size(), false);
   std::string reason;
   AttachResult result = AttachResult::Damaged;
   bool foreign = false;
@@ -170,8 +178,15 @@ void KeyValueStore::CreateFolder(const fs::path& folder) {
   ::mkdir(folder.c_str(), 0700);
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(std::vector<RowTableSpec> tables) {
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(fs::path()));
+  for (const RowTableSpec& t : tables) {
+    if (!row_table::IsValid(t))
+      throw StorageError(fs::path(), "the row table '" + t.name + "' is not a plain name");
+  }
+  store->tables_ = std::move(tables);
+  store->rows_.assign(store->tables_.size(), {});
+  store->rowsDirty_.assign(store->tables_.size(), false);
   std::string reason;
   if (store->Attach(kInMemory, false, &reason, nullptr) != AttachResult::Ok) {
     throw StorageError(fs::path(), "cannot open an in-memory store: " + reason);
@@ -180,7 +195,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory() {
 }
 
 KeyValueStore::~KeyValueStore() {
-  if (!dirty_.empty() && !Commit()) {
+  if (DirtyCount() > 0 && !Commit()) {
     Log::Error("store ", path_.empty() ? std::string(kInMemory) : path_.string(), ": ",
                dirty_.size(), " changed keys were not saved");
   }
@@ -198,7 +213,7 @@ KeyValueStore::AttachResult KeyValueStore::Attach(const std::string& filename, b
   }
 
   std::string detail;
-  const KeyValueSchema::State state = KeyValueSchema::Inspect(db_, &detail);
+  const KeyValueSchema::State state = KeyValueSchema::Inspect(db_, &detail, tables_);
   switch (state) {
     case KeyValueSchema::State::Damaged:
       *reason = "damaged or not a database: " + detail;
@@ -236,6 +251,13 @@ KeyValueStore::AttachResult KeyValueStore::Attach(const std::string& filename, b
   if (state == KeyValueSchema::State::Empty && KeyValueSchema::Create(db_) != SQLITE_OK) {
     *reason = Describe(db_, "cannot create the table");
     return AttachResult::Failed;
+  }
+  for (const RowTableSpec& t : tables_) {
+    if (row_table::Inspect(db_, t, &detail) == row_table::Layout::Missing &&
+        row_table::Create(db_, t) != SQLITE_OK) {
+      *reason = Describe(db_, "cannot create the table");
+      return AttachResult::Failed;
+    }
   }
 
   const bool prepared =
@@ -292,6 +314,21 @@ KeyValueStore::AttachResult KeyValueStore::Load(std::string* reason) {
     // Such a row is left on disk untouched; writing its key again replaces it.
     Log::Warn("store ", path_.string(), ": ignored ", skipped,
               " rows whose type and value do not match");
+  }
+  rows_.assign(tables_.size(), {});
+  rowsDirty_.assign(tables_.size(), false);
+  for (std::size_t i = 0; i < tables_.size(); ++i) {
+    std::size_t unfit = 0;
+    const int loaded = row_table::Load(db_, tables_[i], &rows_[i], &unfit);
+    if (loaded != SQLITE_OK) {
+      *reason = Describe(db_, "cannot read the table");
+      entries_.clear();
+      return IsDamagedFileCode(loaded) ? AttachResult::Damaged : AttachResult::Failed;
+    }
+    if (unfit > 0) {
+      Log::Warn("store ", path_.string(), ": ignored ", unfit, " rows of ", tables_[i].name,
+                " that do not fit its columns");
+    }
   }
   return AttachResult::Ok;
 }
@@ -385,8 +422,35 @@ void KeyValueStore::MarkDirty(Map::value_type& entry) {
   dirty_.push_back(&entry);
 }
 
+std::size_t KeyValueStore::DirtyCount() const {
+  return dirty_.size() +
+         static_cast<std::size_t>(std::count(rowsDirty_.begin(), rowsDirty_.end(), true));
+}
+
+const std::vector<StoredRow>& KeyValueStore::Rows(std::string_view table) const {
+  static const std::vector<StoredRow> kNone;
+  for (std::size_t i = 0; i < tables_.size(); ++i) {
+    if (tables_[i].name == table) return rows_[i];
+  }
+  return kNone;
+}
+
+bool KeyValueStore::ReplaceRows(std::string_view table, std::vector<StoredRow> rows) {
+  for (std::size_t i = 0; i < tables_.size(); ++i) {
+    if (tables_[i].name != table) continue;
+    for (const StoredRow& row : rows) {
+      if (!row_table::Fits(tables_[i], row)) return false;
+    }
+    if (rows == rows_[i]) return true;
+    rows_[i] = std::move(rows);
+    rowsDirty_[i] = true;
+    return true;
+  }
+  return false;
+}
+
 bool KeyValueStore::Commit() {
-  if (dirty_.empty()) return true;
+  if (DirtyCount() == 0) return true;
   std::string reason;
   if (!RecreateRemovedFile(&reason) || !WriteDirty(&reason)) {
     if (!commit_failing_) {
@@ -400,6 +464,7 @@ bool KeyValueStore::Commit() {
   commit_failing_ = false;
   for (Map::value_type* entry : dirty_) entry->second.dirty = false;
   dirty_.clear();
+  rowsDirty_.assign(tables_.size(), false);
   ++commits_;
   return true;
 }
@@ -415,6 +480,7 @@ bool KeyValueStore::RecreateRemovedFile(std::string* reason) {
               " was removed while open; writing every key to a new file there");
   }
   Map kept = std::move(entries_);
+  std::vector<std::vector<StoredRow>> keptRows = std::move(rows_);
   Detach();
   const fs::path folder = path_.has_parent_path() ? path_.parent_path() : fs::path(".");
   fs::create_directories(folder, ec);
@@ -428,6 +494,9 @@ bool KeyValueStore::RecreateRemovedFile(std::string* reason) {
   }
   // Whatever the new file holds, memory has the newer values; all of them are saved.
   entries_ = std::move(kept);
+  rows_ = std::move(keptRows);
+  rows_.resize(tables_.size());
+  rowsDirty_.assign(tables_.size(), true);
   dirty_.clear();
   for (auto& entry : entries_) {
     entry.second.dirty = false;
@@ -454,6 +523,14 @@ bool KeyValueStore::WriteDirty(std::string* reason) {
     if (rc != SQLITE_DONE) *reason = Describe(db_, "cannot write a key");
     upsert_.Reset();
     if (rc != SQLITE_DONE) {
+      RunOnce(rollback_, db_, "", nullptr);
+      return false;
+    }
+  }
+  for (std::size_t i = 0; i < tables_.size(); ++i) {
+    if (!rowsDirty_[i]) continue;
+    if (row_table::Replace(db_, tables_[i], rows_[i]) != SQLITE_OK) {
+      *reason = Describe(db_, "cannot write a row table");
       RunOnce(rollback_, db_, "", nullptr);
       return false;
     }

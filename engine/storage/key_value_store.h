@@ -8,6 +8,9 @@
 // process being killed at any moment; only a power cut or OS crash can lose the latest commits,
 // and even then the file stays consistent.
 //
+// Row tables declared at open (RowTableSpec) live in the same file, each a table of its own
+// beside the keys; their rows are in memory too and are saved whole in the same transaction.
+//
 // Not thread-safe: one thread (the main loop) owns a store.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/storage/row_table.h"
 #include "engine/storage/sqlite_connection.h"
 #include "engine/storage/sqlite_statement.h"
 #include "engine/storage/stored_value.h"
@@ -37,6 +41,8 @@ class KeyValueStore {
     // table) is refused and left as it is, since it may be anything of the user's; a caller
     // that owns the path (the game's own data folder) may have it moved aside instead.
     bool moveAsideForeignFiles = false;
+    // The owner's row tables; an older file without one gets it.
+    std::vector<RowTableSpec> tables;
   };
   // What came back from a damaged file.
   struct Salvage {
@@ -65,7 +71,7 @@ class KeyValueStore {
   static bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::string* error);
   // The same store with its database in memory: nothing reaches the disk.
-  static std::unique_ptr<KeyValueStore> OpenInMemory();
+  static std::unique_ptr<KeyValueStore> OpenInMemory(std::vector<RowTableSpec> tables = {});
 
   // Commits what is still dirty; a failure is logged with the number of changes lost.
   ~KeyValueStore();
@@ -92,8 +98,17 @@ class KeyValueStore {
   // back, the keys stay dirty for the next attempt, and the first failure in a row is logged.
   bool Commit();
 
+  // The rows of a row table declared at open, in order; empty for any other name.
+  const std::vector<StoredRow>& Rows(std::string_view table) const;
+  // Replaces a declared table's rows, saved by the next Commit. False, changing nothing, for a
+  // table not declared or a row that does not fit its columns.
+  bool ReplaceRows(std::string_view table, std::vector<StoredRow> rows);
+  // The row tables declared at open.
+  const std::vector<RowTableSpec>& tables() const { return tables_; }
+
   std::size_t Size() const { return entries_.size(); }
-  std::size_t DirtyCount() const { return dirty_.size(); }
+  // Changed keys, and row tables with changed rows.
+  std::size_t DirtyCount() const;
   // Whether the latest Commit failed.
   bool CommitFailing() const { return commit_failing_; }
   // Transactions written since the store opened.
@@ -135,6 +150,9 @@ class KeyValueStore {
 
   std::filesystem::path path_;
   Map entries_;
+  std::vector<RowTableSpec> tables_;
+  std::vector<std::vector<StoredRow>> rows_;  // by table, in tables_ order
+  std::vector<bool> rowsDirty_;
   std::vector<Map::value_type*> dirty_;  // map nodes stay put when the map rehashes
   std::uint64_t commits_ = 0;
   bool commit_failing_ = false;

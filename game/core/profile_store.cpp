@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/storage_error.h"
+#include "game/core/leaderboard.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ State& S() {
 KeyValueStore& Store() {
   State& s = S();
   if (!s.store) {
-    s.store = KeyValueStore::OpenInMemory();
+    s.store = KeyValueStore::OpenInMemory(ProfileStore::Tables());
     s.open = false;
     s.warned_not_open = false;
   }
@@ -40,6 +41,9 @@ void Attach(std::unique_ptr<KeyValueStore> store) {
   State& s = S();
   const std::vector<engine::KeyValueEntry> waiting = Store().Entries();
   for (const auto& entry : waiting) store->Write(entry.key, entry.value);
+  for (const engine::RowTableSpec& t : ProfileStore::Tables()) {
+    if (!Store().Rows(t.name).empty()) store->ReplaceRows(t.name, Store().Rows(t.name));
+  }
   if (!waiting.empty()) {
     Log::Warn("profile: ", waiting.size(),
               " keys were written before the profile was opened; keeping their values");
@@ -55,7 +59,8 @@ ProfileStore::OpenResult ProfileStore::Open(const std::filesystem::path& path,
                                             bool ownedByTheGame) {
   Close();
   try {
-    auto store = KeyValueStore::Open(path, {.moveAsideForeignFiles = ownedByTheGame});
+    auto store = KeyValueStore::Open(
+        path, {.moveAsideForeignFiles = ownedByTheGame, .tables = ProfileStore::Tables()});
     if (const auto& salvage = store->salvage()) {
       S().damage_notice = "Your save was damaged; " + std::to_string(salvage->recovered) + " of " +
                           std::to_string(salvage->total) + " entries were recovered";
@@ -73,7 +78,7 @@ ProfileStore::OpenResult ProfileStore::Open(const std::filesystem::path& path,
 
 void ProfileStore::OpenInMemory() {
   Close();
-  Attach(KeyValueStore::OpenInMemory());
+  Attach(KeyValueStore::OpenInMemory(Tables()));
 }
 
 bool ProfileStore::Close() {
@@ -132,6 +137,19 @@ bool ProfileStore::Flush() {
 bool ProfileStore::EndOfFrame() { return Flush(); }
 
 std::vector<ProfileStore::Entry> ProfileStore::Keys() { return Store().Entries(); }
+
+const std::vector<engine::RowTableSpec>& ProfileStore::Tables() {
+  static const std::vector<engine::RowTableSpec> tables = {Leaderboard::Table()};
+  return tables;
+}
+
+const std::vector<ProfileStore::Row>& ProfileStore::ReadRows(std::string_view table) {
+  return Store().Rows(table);
+}
+
+bool ProfileStore::WriteRows(std::string_view table, std::vector<Row> rows) {
+  return Store().ReplaceRows(table, std::move(rows));
+}
 
 std::string ProfileStore::TakeDamageNotice() { return std::exchange(S().damage_notice, {}); }
 

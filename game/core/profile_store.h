@@ -63,6 +63,14 @@ class ProfileStore {
   // Every key with its type and value, sorted by key.
   static std::vector<Entry> Keys();
 
+  // The profile's row tables, each a table of its own in the profile's file beside the keys
+  // (the leaderboard's best runs). Rows are read from memory and saved with the keys' next
+  // flush; a row that does not fit its table's columns is refused (false, nothing changes).
+  using Row = engine::StoredRow;
+  static const std::vector<engine::RowTableSpec>& Tables();
+  static const std::vector<Row>& ReadRows(std::string_view table);
+  static bool WriteRows(std::string_view table, std::vector<Row> rows);
+
   // "Your save was damaged; N of M entries were recovered" once after Open salvaged a damaged
   // file; empty every other time.
   static std::string TakeDamageNotice();

@@ -13,6 +13,7 @@
 #include "game/frontend/menu_state.h"
 #include "game/frontend/share_network.h"
 #include "game/meta/display_options.h"
+#include "game/meta/gui_leaderboard.h"
 
 namespace game {
 namespace {
@@ -81,6 +82,16 @@ void GUI_MainMenu::FreeModeButton() {
 void GUI_MainMenu::ShowAchievements() { OpenSubScreen(awardsPanel); }
 void GUI_MainMenu::ShowDailyBonus() { OpenSubScreen(dailyBonusPanel); }
 void GUI_MainMenu::ShowLearboard() { OpenSubScreen(selectLeaderboardPanel); }
+
+void GUI_MainMenu::ShowLeaderBoardExperiencePoints() {
+  Reverse(selectLeaderboardPanel);
+  if (leaderboardScript) leaderboardScript->Open(ProfileStore::ReadInt("GameMode"));
+}
+
+void GUI_MainMenu::ShowLeaderboardLevel() {
+  Reverse(selectLeaderboardPanel);
+  if (leaderboardScript) leaderboardScript->Open(1);
+}
 
 void GUI_MainMenu::LeaderboardCancelButton() {
   Reverse(selectLeaderboardPanel);

@@ -22,6 +22,7 @@ class Widget;
 
 namespace game {
 
+class GUI_Leaderboard;
 class GUI_TopBar;
 class ShareNetwork;
 
@@ -37,6 +38,7 @@ class GUI_MainMenu : public engine::Component {
   GUI_TopBar* topBarScript = nullptr;
   engine::GameObject *blackCamera = nullptr, *mainCamera = nullptr;
   ShareNetwork* shareScript = nullptr;
+  GUI_Leaderboard* leaderboardScript = nullptr;
   // A phone's menu takes the whole screen; a desktop window stays as the player set it.
   bool fullScreenAtStart = false;
 
@@ -51,8 +53,10 @@ class GUI_MainMenu : public engine::Component {
   void ShowDailyBonus();
   void ShowLearboard();
   void LeaderboardCancelButton();
-  void ShowLeaderBoardExperiencePoints() {}
-  void ShowLeaderboardLevel() {}
+  // The leaderboard choice: the local board of best runs, on the mode played last or on
+  // endless.
+  void ShowLeaderBoardExperiencePoints();
+  void ShowLeaderboardLevel();
   void ShareGameButton();
   void RateUsButton();
   void AdClick();

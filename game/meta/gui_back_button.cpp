@@ -69,6 +69,9 @@ void GUI_BackButton::ClosePanel(std::string_view name) {
     Hide(confirmCarSelection);
   } else if (name == "NotificationPanel") {
     if (closeNotification) closeNotification();
+  } else if (name == "LeaderboardPanel") {
+    if (closeLeaderboard) closeLeaderboard();
+    clearPurchaseButtons = true;
   } else if (name == "WelcomePanel") {
     if (closeWelcomePanel) closeWelcomePanel();
   } else if (name == "TourIntroduction") {

@@ -52,6 +52,8 @@ class GUI_BackButton : public engine::Component {
   std::function<void()> dailyBonusClose;
   // The welcome panel's start button and the tour's cancel, set by the guides' builder.
   std::function<void()> closeWelcomePanel, cancelTour;
+  // The leaderboard screen's close, set by its builder.
+  std::function<void()> closeLeaderboard;
 
   void Update() override;
 

@@ -261,6 +261,10 @@ engine::Routine GUI_GameOver::ShowResults() {
   Show(statsScreen, true);
   if (thisPanelAnimation) thisPanelAnimation->Play("GameoverPanelAnimation");
   if (rewardBoxShown_) Show(rewards, true);
+  if (leaderboardPlace > 0) {
+    Set(leaderboardBadgeText, "NEW BEST RUN #" + std::to_string(leaderboardPlace));
+    Show(leaderboardBadge, true);
+  }
   StartCoroutine(SetPlayerLevel());
   const float score = score_;
   const float distance = thisPlayer ? thisPlayer->distance : 0.0f;
@@ -397,6 +401,7 @@ void GUI_GameOver::CommitPay() {
   shownLevel_ = ProfileStore::ReadInt("PLAYERLEVEL");
   GrantExperience();
   UpdateStats();
+  if (enterLeaderboard) leaderboardPlace = enterLeaderboard(score_, distance, misses);
 }
 
 void GUI_GameOver::CommitDouble() {

@@ -77,6 +77,12 @@ class GUI_GameOver : public engine::Component {
   std::function<bool()> checkForCars, checkForLocations;
   engine::ui::TweenAlpha* notificationPanelTween = nullptr;
   std::vector<engine::ui::Widget*> notificationChildrens;
+  // Offers the run (score, km, near misses) to the local leaderboard when its pay is written:
+  // the place it took on its mode's board, 0 when none. The badge shows it with the statistics.
+  std::function<int(float, float, int)> enterLeaderboard;
+  engine::GameObject* leaderboardBadge = nullptr;
+  engine::ui::Label* leaderboardBadgeText = nullptr;
+  int leaderboardPlace = 0;
 
   // Working state.
   PlayerHandler* thisPlayer = nullptr;

@@ -11,6 +11,7 @@
 
 #include "app/lib/game_app.h"
 #include "engine/storage/key_value_store.h"
+#include "game/core/profile_store.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ TEST_P(ContentWrongTypeTest, StopsWithTheFileAndFieldAndKeepsTheProfile) {
   std::ofstream(file, std::ios::trunc) << json.dump(2);
 
   const fs::path profile = root / "profile.db";
-  engine::KeyValueStore::Open(profile)->WriteInt("Currency", 500);
+  engine::KeyValueStore::Open(profile, {.tables = game::ProfileStore::Tables()})
+      ->WriteInt("Currency", 500);
 
   std::ostringstream out, err;
   const int code =
@@ -59,7 +61,7 @@ TEST_P(ContentWrongTypeTest, StopsWithTheFileAndFieldAndKeepsTheProfile) {
   EXPECT_NE(message.find(c.field), std::string::npos) << message;
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
 
-  auto kept = engine::KeyValueStore::Open(profile);
+  auto kept = engine::KeyValueStore::Open(profile, {.tables = game::ProfileStore::Tables()});
   EXPECT_EQ(kept->ReadInt("Currency"), 500);
   EXPECT_EQ(kept->Size(), 1u) << "the run did not start, so nothing was written";
 }

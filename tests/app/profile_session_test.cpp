@@ -22,6 +22,7 @@
 #include "app/lib/game_app.h"
 #include "engine/storage/file_lock.h"
 #include "engine/storage/key_value_store.h"
+#include "game/core/profile_store.h"
 #include "tests/engine/storage/storage_test_support.h"
 
 namespace {
@@ -91,7 +92,8 @@ TEST(ProfileSessionTest, ANewProfileIsPrivateToItsOwner) {
 TEST(ProfileSessionTest, ASecondCopyOnAHeldProfileRunsOnACopyAndSaysSo) {
   ScratchDir dir;
   const fs::path file = dir / "profile.db";
-  engine::KeyValueStore::Open(file)->WriteInt("Currency", 100);
+  engine::KeyValueStore::Open(file, {.tables = game::ProfileStore::Tables()})
+      ->WriteInt("Currency", 100);
   std::optional<engine::FileLock> held;
   std::string error;
   ASSERT_EQ(engine::FileLock::Acquire(file, &held, &error), engine::FileLock::Outcome::Held);
@@ -108,7 +110,10 @@ TEST(ProfileSessionTest, ASecondCopyOnAHeldProfileRunsOnACopyAndSaysSo) {
   text << dump.rdbuf();
   EXPECT_NE(text.str().find("999"), std::string::npos) << "the run had the copy to work on";
   held.reset();
-  EXPECT_EQ(engine::KeyValueStore::Open(file)->ReadInt("Currency"), 100) << "the held one kept";
+  EXPECT_EQ(engine::KeyValueStore::Open(file, {.tables = game::ProfileStore::Tables()})
+                ->ReadInt("Currency"),
+            100)
+      << "the held one kept";
 }
 
 TEST(ProfileSessionTest, SigtermAndSigintSaveTidyUpAndExitCleanly) {
@@ -131,7 +136,10 @@ TEST(ProfileSessionTest, SigtermAndSigintSaveTidyUpAndExitCleanly) {
 TEST(ProfileSessionTest, ChangesLostAtCloseEndTheSessionWithAFailure) {
   ScratchDir dir;
   const fs::path file = dir / "profile.db";
-  { engine::KeyValueStore::Open(file)->WriteInt("Currency", 5); }
+  {
+    engine::KeyValueStore::Open(file, {.tables = game::ProfileStore::Tables()})
+        ->WriteInt("Currency", 5);
+  }
   const std::string big(48 * 1024, 'x');  // more than the write-ahead log may grow to
   const Ended ended = RunBinary(
       {"--headless", "--frames", "5", "--profile", file.string(), "--set", "Notes=string:" + big},
@@ -139,7 +147,10 @@ TEST(ProfileSessionTest, ChangesLostAtCloseEndTheSessionWithAFailure) {
   EXPECT_EQ(ended.signal, 0);
   EXPECT_NE(ended.code, 0) << ended.err;
   EXPECT_NE(ended.err.find("could not be saved"), std::string::npos) << ended.err;
-  EXPECT_EQ(engine::KeyValueStore::Open(file)->ReadInt("Currency"), 5) << "the last save stays";
+  EXPECT_EQ(engine::KeyValueStore::Open(file, {.tables = game::ProfileStore::Tables()})
+                ->ReadInt("Currency"),
+            5)
+      << "the last save stays";
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST_F(ProfileFolderRemovedTest, TheNextSaveWritesTheWholeProfileAgain) {
 
   ProfileStore::WriteInt("AWARDPOINTS", 40);
   ASSERT_TRUE(ProfileStore::Close());
-  auto reopened = engine::KeyValueStore::Open(file);
+  auto reopened = engine::KeyValueStore::Open(file, {.tables = game::ProfileStore::Tables()});
   EXPECT_EQ(reopened->ReadInt("Currency"), 900);
   EXPECT_EQ(reopened->ReadFloat("Stats_Tdistance"), 12.5f) << "keys saved before the removal too";
   EXPECT_EQ(reopened->ReadInt("AWARDPOINTS"), 40);
@@ -71,7 +71,9 @@ TEST_F(ProfileFolderRemovedTest, AFolderThatCannotBeMadeAgainFailsUntilItCan) {
   autosave.EndOfFrame();
   EXPECT_EQ(autosave.failedSaves(), 30);
   ASSERT_TRUE(ProfileStore::Close());
-  EXPECT_EQ(engine::KeyValueStore::Open(file)->ReadInt("Currency"), 900);
+  EXPECT_EQ(engine::KeyValueStore::Open(file, {.tables = game::ProfileStore::Tables()})
+                ->ReadInt("Currency"),
+            900);
 }
 
 }  // namespace

@@ -197,7 +197,7 @@ TEST_P(ProfileFullDiskTest, AFailedSaveKeepsTheProfileAndSucceedsWhenSpaceReturn
   const std::vector<ProfileStore::Entry> inMemory = ProfileStore::Keys();
   ASSERT_TRUE(ProfileStore::Close());
 
-  auto reopened = engine::KeyValueStore::Open(file);
+  auto reopened = engine::KeyValueStore::Open(file, {.tables = game::ProfileStore::Tables()});
   const std::vector<engine::KeyValueEntry> entries = reopened->Entries();
   ASSERT_EQ(entries.size(), inMemory.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -1,0 +1,71 @@
+// A run that makes its mode's board says so on the results, and the menu's leaderboard shows it.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "game/core/leaderboard.h"
+#include "tests/game/results/results_fixture.h"
+
+namespace {
+
+using engine::ui::EventSystem;
+
+class LeaderboardResultsTest : public results_test::ResultsTest {
+ protected:
+  std::string Text(const char* name) {
+    auto* l = h.FindComponent<engine::ui::Label>(name);
+    EXPECT_NE(l, nullptr) << name;
+    return l ? l->text : "";
+  }
+  bool Active(const char* name) {
+    engine::GameObject* o = h.Find(name);
+    return o && o->activeInHierarchy();
+  }
+  float Alpha(const char* name) {
+    auto* w = h.FindComponent<engine::ui::Widget>(name);
+    return w ? w->alpha : -1.0f;
+  }
+};
+
+TEST_F(LeaderboardResultsTest, ARunThatMakesTheBoardSaysSoAndTheMenuShowsIt) {
+  for (float score : {5000.0f, 3000.0f})
+    game::Leaderboard::Submit({1, score, 1, 1, "2026-12-20", "x"});
+  StartRun(1);
+  EndRun({.score = 4000.4f, .distance = 3.25f, .nearMisses = 17});
+  StepToPaid();
+  EXPECT_TRUE(Active("LeaderboardBadge"));
+  EXPECT_EQ(Text("LeaderboardBadgeText"), "NEW BEST RUN #2");
+
+  StartRun(1);  // while the board holds fewer than ten, any run takes a place
+  EndRun({.score = 0.0f});
+  StepToPaid();
+  EXPECT_TRUE(Active("LeaderboardBadge")) << "the fourth of three";
+  EXPECT_EQ(Text("LeaderboardBadgeText"), "NEW BEST RUN #4");
+
+  h.engine().LoadSceneNow(1);
+  h.StepSeconds(0.5);
+  ASSERT_TRUE(EventSystem::Tap("LeaderboardButton"));
+  h.StepSeconds(0.4);
+  ASSERT_TRUE(EventSystem::Tap("LeaderboardXpButton"));  // the mode played last: endless
+  h.StepSeconds(0.4);
+  EXPECT_FLOAT_EQ(Alpha("LeaderboardPanel"), 1.0f);
+  EXPECT_EQ(Text("LeaderboardRow2Score"), "4,000");
+  EXPECT_EQ(Text("LeaderboardRow2Distance"), "3.25 km");
+  EXPECT_EQ(Text("LeaderboardRow2NearMisses"), "17");
+  EXPECT_EQ(Text("LeaderboardRow2Car"), "Aldermoor Meridian GT");
+  EXPECT_EQ(Text("LeaderboardRow1Date"), "12/20/2026");
+  EXPECT_TRUE(Active("LeaderboardRow4"));
+  EXPECT_FALSE(Active("LeaderboardRow5"));
+  EXPECT_FALSE(Active("LeaderboardEmpty"));
+
+  ASSERT_TRUE(EventSystem::Tap("LeaderboardMode3"));
+  EXPECT_FALSE(Active("LeaderboardRow1"));
+  EXPECT_TRUE(Active("LeaderboardEmpty")) << "no police chase yet";
+  ASSERT_TRUE(EventSystem::Tap("LeaderboardPanelBack"));
+  h.StepSeconds(0.4);
+  EXPECT_FLOAT_EQ(Alpha("LeaderboardPanel"), 0.0f);
+}
+
+}  // namespace
