@@ -43,18 +43,19 @@ Pointer MakePointer(HubContext& hub, const std::string& name, GameObject& target
   auto& root = hub.ui.Node(name, target, anchor, at, {10, 10});
   root.depth = 30;
   p.root = &root.gameObject();
-  auto& arrow = hub.ui.Plate(name + "Arrow", root.gameObject(), {0.5f, 0.5f}, {0, 0}, {72, 72},
+  auto& arrow = hub.ui.Plate(name + "Arrow", root.gameObject(), {0.5f, 0.5f}, {0, 0}, {56, 56},
                              style::kAccent);
   arrow.icon = engine::ui::Icon::Arrow;
+  arrow.shadow.enabled = false;
   arrow.cornerRadius = 0.0f;
   arrow.preserveAspect = true;
   arrow.transform().SetLocalEulerAngles({0.0f, 0.0f, angle});
   p.arrow = &arrow.gameObject();
   auto& plate = hub.ui.Plate(name + "Caption", root.gameObject(), {0.5f, 0.5f}, captionAt,
-                             {300, 52}, style::kPlate);
+                             {200, 44}, style::kPlate);
   hub.ui
-      .Text(name + "CaptionText", plate.gameObject(), {0.5f, 0.5f}, {0, 0}, {284, 44}, caption,
-            style::kBody, "bold")
+      .Text(name + "CaptionText", plate.gameObject(), {0.5f, 0.5f}, {0, 0}, {190, 36}, caption,
+            style::kSmall, "bold")
       .color = style::kAccent;
   root.gameObject().SetActive(false);
   return p;
@@ -133,16 +134,17 @@ void BuildFirstRunGuide(HubContext& hub) {
   GameObject* start = Find(hub, "ContinueButtonEnv");
   if (!play || !freeMode || !env01 || !start) return;
   Pointer s0 =
-      MakePointer(hub, "GuideStep0", *play, {0.0f, 0.5f}, {-60, 0}, 0.0f, "START HERE", {-200, 0});
-  Pointer s1 = MakePointer(hub, "GuideStep1", *freeMode, {0.5f, 1.0f}, {0, 44}, -90.0f,
-                           "A FREE DRIVE", {-210, 10});
-  Pointer s2 = MakePointer(hub, "GuideStep2", *env01, {0.5f, 1.0f}, {0, 44}, -90.0f,
-                           "THE SUNNY HIGHWAY", {210, 10});
+      MakePointer(hub, "GuideStep0", *play, {0.0f, 0.5f}, {-50, 0}, 0.0f, "START HERE", {-140, 0});
+  Pointer s1 = MakePointer(hub, "GuideStep1", *freeMode, {0.0f, 0.0f}, {228, 30}, 0.0f,
+                           "A FREE DRIVE", {-128, 0});
+  Pointer s2 = MakePointer(hub, "GuideStep2", *env01, {0.5f, 0.0f}, {0, -40}, 90.0f,
+                           "THE SUNNY HIGHWAY", {140, 0});
   Pointer s3 =
-      MakePointer(hub, "GuideStep3", *start, {0.0f, 0.5f}, {-60, 0}, 0.0f, "AND GO!", {-200, 0});
+      MakePointer(hub, "GuideStep3", *start, {0.0f, 0.5f}, {-50, 0}, 0.0f, "AND GO!", {-140, 0});
   guide.steps = {s0.root, s1.root, s2.root, s3.root};
-  guide.secondStepRot = &Nod(*s1.arrow, -90.0f);
-  guide.thirdStepRot = &Nod(*s2.arrow, -90.0f);
+  // A pointer on a mode card points at its PLAY from inside the card's bottom row.
+  guide.secondStepRot = &Nod(*s1.arrow, 0.0f);
+  guide.thirdStepRot = &Nod(*s2.arrow, 90.0f);
   auto& bob = s3.arrow->AddComponent<engine::ui::TweenPosition>();
   bob.from = {-16.0f, 0.0f, 0.0f};
   bob.to = {8.0f, 0.0f, 0.0f};
@@ -206,11 +208,11 @@ void BuildTour(HubContext& hub) {
   GameObject* play = Find(hub, "PlayButton");
   GameObject* challenges = Find(hub, "SelectChallenges");
   if (play && challenges) {
-    tour.mainMenuTween = MakePointer(hub, "TourStepHub", *play, {0.0f, 0.5f}, {-60, 0}, 0.0f,
-                                     "THE MODES ARE HERE", {-200, 0})
-                             .root;
-    tour.modeSelectionTween = MakePointer(hub, "TourStepModes", *challenges, {0.5f, 1.0f}, {0, 44},
-                                          -90.0f, "THIRTY CHALLENGES", {210, 10})
+    tour.mainMenuTween =
+        MakePointer(hub, "TourStepHub", *play, {0.0f, 0.5f}, {-50, 0}, 0.0f, "THE MODES", {-140, 0})
+            .root;
+    tour.modeSelectionTween = MakePointer(hub, "TourStepModes", *challenges, {0.0f, 0.0f},
+                                          {228, 30}, 0.0f, "30 CHALLENGES", {-128, 0})
                                   .root;
   }
   engine::ui::Widget* shown = &layer;
