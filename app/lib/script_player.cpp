@@ -1,5 +1,7 @@
 #include "app/lib/script_player.h"
 
+#include <filesystem>
+
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
@@ -118,11 +120,20 @@ void ScriptPlayer::Play(const ScriptLine& line) {
       break;
     case A::Screenshot:
       // Headless there is no picture to take; the line only marks a moment.
-      if (screenshot_) screenshot_();
+      if (screenshot_) screenshot_(line.name);
       break;
     case A::Wait:
       break;
   }
+}
+
+std::string LabelledScreenshotPath(const std::string& path, const std::string& label) {
+  if (label.empty()) return path;
+  std::filesystem::path p(path);
+  std::filesystem::path named = p.stem();
+  named += "-" + label;
+  named += p.extension();
+  return (p.parent_path() / named).string();
 }
 
 bool ScriptPlayer::takesScreenshots() const {

@@ -13,13 +13,20 @@
 
 namespace overtake {
 
+// Where a 'screenshot LABEL' line's picture goes: PATH with "-LABEL" before its extension
+// (PATH itself for a line without a label).
+std::string LabelledScreenshotPath(const std::string& path, const std::string& label);
+
 class ScriptPlayer : public engine::EngineSystem {
  public:
   ScriptPlayer(Script script, engine::input::InputSystem& input);
   // Hands everything the script does to a recording as well.
   void SetRecorder(RecordingBackend* recorder) { recorder_ = recorder; }
-  // What a 'screenshot' line does: the window takes the picture of this frame.
-  void SetScreenshotTaker(std::function<void()> take) { screenshot_ = std::move(take); }
+  // What a 'screenshot' line does: the window takes the picture of this frame (the line's
+  // label, empty when it has none, names the picture).
+  void SetScreenshotTaker(std::function<void(const std::string& label)> take) {
+    screenshot_ = std::move(take);
+  }
   bool takesScreenshots() const;
 
   void BeforeUpdate() override;
@@ -36,7 +43,7 @@ class ScriptPlayer : public engine::EngineSystem {
   size_t next_ = 0;
   RecordingBackend* recorder_ = nullptr;
   std::vector<std::string> errors_;
-  std::function<void()> screenshot_;
+  std::function<void(const std::string&)> screenshot_;
 };
 
 }  // namespace overtake

@@ -1,6 +1,7 @@
 #include "app/lib/session_script.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -159,10 +160,17 @@ std::optional<Script> ParseScript(const std::string& file, const std::string& te
       }
     } else if (verb == "screenshot") {
       line.action = A::Screenshot;
-      if (w.size() > 3) {
-        fail("'screenshot' takes nothing more (the picture goes to --screenshot PATH)");
+      // A label names the picture of that moment: --screenshot shots/a.png with
+      // "screenshot garage" writes shots/a-garage.png, so one session can picture each screen.
+      bool labelOk = w.size() == 3 ||
+                     (w.size() == 4 && std::all_of(w[3].begin(), w[3].end(), [](char c) {
+                        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+                      }));
+      if (!labelOk) {
+        fail("expected 'screenshot [LABEL]' with a label of letters, digits, '-' and '_'");
         continue;
       }
+      if (w.size() == 4) line.name = w[3];
     } else if (verb == "pause" || verb == "resume" || verb == "wait") {
       line.action = verb == "pause" ? A::Pause : verb == "resume" ? A::Resume : A::Wait;
       if (w.size() > 3) {

@@ -121,9 +121,11 @@ WindowSessionResult RunInWindow(engine::Engine& engine, engine::input::InputSyst
   if (!options.screenshotPath.empty()) {
     if (script && script->takesScreenshots()) {
       // The script says when: the picture of the frame its 'screenshot' line comes due.
-      script->SetScreenshotTaker([&windowBackend, path = options.screenshotPath] {
-        windowBackend.RequestScreenshot(path, engine::Time::frameCount);
-      });
+      script->SetScreenshotTaker(
+          [&windowBackend, path = options.screenshotPath](const std::string& label) {
+            windowBackend.RequestScreenshot(LabelledScreenshotPath(path, label),
+                                            engine::Time::frameCount);
+          });
     } else {
       if (!limits.frames) limits.frames = 60;
       windowBackend.RequestScreenshot(options.screenshotPath, *limits.frames);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/lib/game_app.h"
+#include "app/lib/script_player.h"
 
 using overtake::ParseScript;
 using overtake::ScriptCheck;
@@ -63,6 +64,8 @@ TEST(SessionScriptTest, ErrorsNameTheFileAndLineAndNothingRuns) {
       {"at 1 tilt 9", "between -2 and 2"},
       {"at 1 pause now", "takes nothing more"},
       {"at 1 focus maybe", "focus lost"},
+      {"at 1 screenshot ../garage", "screenshot [LABEL]"},
+      {"at 1 screenshot the garage", "screenshot [LABEL]"},
   };
   for (const Case& c : cases) {
     std::vector<std::string> errors;
@@ -75,6 +78,27 @@ TEST(SessionScriptTest, ErrorsNameTheFileAndLineAndNothingRuns) {
   std::vector<std::string> errors;
   EXPECT_FALSE(ParseScript("s.txt", "at 5 wait\nat 4 wait\nframe 100 wait\n", Check(), errors));
   EXPECT_EQ(errors.size(), 2u) << "frame 100 is 2 s, also before the 5 s line";
+}
+
+TEST(SessionScriptTest, ScreenshotLabelsNameOnePictureOfEachMoment) {
+  std::vector<std::string> errors;
+  auto script = ParseScript("shots.txt", "at 1 screenshot\nat 2 screenshot garage-paint_2\n",
+                            Check(), errors);
+  ASSERT_TRUE(script) << (errors.empty() ? "" : errors[0]);
+  EXPECT_EQ(script->lines[0].name, "");
+  EXPECT_EQ(script->lines[1].name, "garage-paint_2");
+  struct Case {
+    const char* path;
+    const char* label;
+    const char* picture;
+  } cases[] = {
+      {"/shots/run.png", "", "/shots/run.png"},
+      {"/shots/run.png", "hub", "/shots/run-hub.png"},
+      {"run.png", "garage", "run-garage.png"},
+      {"/shots/run", "results", "/shots/run-results"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(overtake::LabelledScreenshotPath(c.path, c.label), c.picture) << c.label;
 }
 
 TEST(SessionScriptTest, ABadScriptStopsTheGameBeforeItStarts) {
