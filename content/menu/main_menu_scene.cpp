@@ -50,12 +50,16 @@ constexpr const char* kShareText = "Weave through traffic at 300 km/h in Overtak
 
 // The order in which the back button looks at the panels. Credits opens over the settings
 // screen, so it closes first.
+// A "not enough coins" notice opens over its purchase question, which stays open behind it,
+// and the notice's SHOP opens the shop over both: the shop comes before them, the notices
+// before their questions, so each press closes what the player sees in front.
 const char* const kBackOrder[] = {
-    "WelcomePanel",   "TourIntroduction",  "ConfirmPanel",  "ConfirmPanelCar",  "ResourcesPanelCar",
-    "ResourcesPanel", "NotificationPanel", "QuitGamePanel", "PurchasePanel",    "Credits",
-    "SettingsPanel",  "InformationPanel",  "RateUsPanel",   "LeaderboardPanel", "SelectLeaderBoard",
-    "DailyBonus",     "AwardsPanel",       "Challenges",    "RacingMode",       "EnvSelection",
-    "ModeSelection",  "CarSelectionPanel", "MainMenu"};
+    "WelcomePanel",      "TourIntroduction",  "NotificationPanel", "PurchasePanel",
+    "ResourcesPanelCar", "ResourcesPanel",    "ConfirmPanelCar",   "ConfirmPanel",
+    "QuitGamePanel",     "Credits",           "SettingsPanel",     "InformationPanel",
+    "RateUsPanel",       "LeaderboardPanel",  "SelectLeaderBoard", "DailyBonus",
+    "AwardsPanel",       "Challenges",        "RacingMode",        "EnvSelection",
+    "ModeSelection",     "CarSelectionPanel", "MainMenu"};
 
 // Every button of the menu clicks when pressed.
 void AddMenuClicks(engine::Scene& scene, GameObject& sound) {

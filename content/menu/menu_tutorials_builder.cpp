@@ -126,6 +126,10 @@ void BuildFirstRunGuide(HubContext& hub) {
               "YOUR FIRST RUN: FOLLOW THE ARROWS", style::kBody, "bold");
   auto& guide = layer.gameObject().AddComponent<game::GUI_Tutorial01>();
   guide.thisPanel = &layer;
+  guide.strip = strip.GetComponent<engine::ui::Widget>();
+  guide.router = hub.backButton;
+  for (const char* screen : {"MainMenu", "ModeSelection", "EnvSelection"})
+    if (engine::ui::Widget* w = hub.Panel(screen).panel) guide.guideScreens.push_back(w);
   guide.notifications = hub.notify ? &hub.notify->gameObject() : nullptr;
 
   GameObject* play = Find(hub, "PlayButton");

@@ -5,6 +5,7 @@
 #include "engine/ui/tween_rotation.h"
 #include "engine/ui/widget.h"
 #include "game/frontend/menu_state.h"
+#include "game/meta/gui_back_button.h"
 
 namespace game {
 
@@ -18,6 +19,16 @@ void GUI_Tutorial01::Start() {
   } else if (notifications) {
     notifications->SetActive(true);
   }
+}
+
+void GUI_Tutorial01::Update() {
+  if (!strip || !router || !thisPanel || thisPanel->alpha <= 0.0f) return;
+  // While a screen fades no panel is in front; the strip keeps what it had until one is.
+  const engine::ui::Widget* front = router->FrontPanel();
+  if (!front) return;
+  bool onTheWay = false;
+  for (const engine::ui::Widget* screen : guideScreens) onTheWay |= screen == front;
+  strip->alpha = onTheWay ? 1.0f : 0.0f;
 }
 
 void GUI_Tutorial01::ShowStep(int step, bool shown) {

@@ -18,6 +18,8 @@ class Widget;
 
 namespace game {
 
+class GUI_BackButton;
+
 class GUI_Tutorial01 : public engine::Component {
  public:
   // Scene settings.
@@ -26,10 +28,17 @@ class GUI_Tutorial01 : public engine::Component {
   engine::ui::TweenRotation *secondStepRot = nullptr, *thirdStepRot = nullptr;
   engine::ui::TweenPosition* lastStepPosition = nullptr;
   engine::GameObject* notifications = nullptr;
+  // The line along the top that says what the guide is about. It shows only while one of
+  // `guideScreens` (the screens its pointers hang on) is the one in front by `router`'s
+  // reckoning, so it never lies over the garage, the shop or a notice.
+  engine::ui::Widget* strip = nullptr;
+  const GUI_BackButton* router = nullptr;
+  std::vector<const engine::ui::Widget*> guideScreens;
 
   // Before the notification centre, which it may keep from starting.
   int ExecutionOrder() const override { return -50; }
   void Start() override;
+  void Update() override;
 
   // Button handlers: each click moves the guide on by one step.
   void ClickQuickStart();

@@ -60,6 +60,32 @@ TEST_F(MenuTutorialsTest, TheFirstRunGuideShowsOnceAfterTheFirstLaunchAndFollows
   EXPECT_TRUE(Shown("FirstLaunchNotice")) << "the notices are back";
 }
 
+TEST_F(MenuTutorialsTest, TheGuidesLineShowsOnlyOverTheScreensOfItsWay) {
+  AfterFirstLaunch();
+  Open();
+  h.StepSeconds(0.4);
+  EXPECT_TRUE(Hidden("FirstRunGuideStrip")) << "under the welcome panel";
+  TapAndSettle("WelcomeStartButton");
+  EXPECT_TRUE(Shown("FirstRunGuideStrip"));
+  TapAndSettle("GarageButton");
+  EXPECT_TRUE(Hidden("FirstRunGuideStrip")) << "it would lie over the car's name";
+  PressKey("escape");
+  h.StepSeconds(0.4);
+  EXPECT_TRUE(Shown("FirstRunGuideStrip")) << "back on the hub";
+  TapAndSettle("PlayButton");
+  EXPECT_TRUE(Shown("FirstRunGuideStrip")) << "the mode board is on the way";
+  TapAndSettle("SelectFreeMode");
+  EXPECT_TRUE(Shown("FirstRunGuideStrip")) << "and the highway board";
+  PressKey("escape");
+  h.StepSeconds(0.4);
+  PressKey("escape");
+  h.StepSeconds(0.4);
+  ASSERT_TRUE(Shown("MainMenu"));
+  TapAndSettle("AddFuelButton");
+  ASSERT_TRUE(Shown("PurchasePanel"));
+  EXPECT_TRUE(Hidden("FirstRunGuideStrip")) << "it would lie over the shop's tabs";
+}
+
 TEST_F(MenuTutorialsTest, WithoutTheFirstLaunchNoGuideAndThePressesLeaveItAlone) {
   Open();
   h.StepSeconds(0.4);
