@@ -319,13 +319,13 @@ void AddTailLamps(SportsCarMeshes& m, const VehicleShape& s, const std::vector<v
       case T::Slit:
         // A thin slit at each corner with an upright return, a brake lamp under it.
         x = side * w * 0.33f;
-        m.body.Append(MeshKit::Box({0.4f, 0.06f, 0.05f}, 0.01f, kBlack),
-                      At(x, tailY + 0.02f, z + 0.015f));
-        m.lamps.Append(MeshKit::Box({0.36f, 0.022f, 0.03f}, 0.0f, red),
+        m.body.Append(MeshKit::Box({0.42f, 0.13f, 0.05f}, 0.015f, kBlack),
+                      At(x, tailY - 0.005f, z + 0.015f));
+        m.lamps.Append(MeshKit::Box({0.36f, 0.036f, 0.03f}, 0.0f, red),
                        At(x, tailY + 0.025f, z - 0.01f));
-        m.lamps.Append(MeshKit::Box({0.022f, 0.08f, 0.03f}, 0.0f, red),
-                       At(x + side * 0.19f, tailY - 0.005f, z - 0.01f));
-        m.brakeLamps.Append(MeshKit::Box({0.18f, 0.04f, 0.03f}, 0.0f, white),
+        m.lamps.Append(MeshKit::Box({0.03f, 0.09f, 0.03f}, 0.0f, red),
+                       At(x + side * 0.19f, tailY - 0.01f, z - 0.01f));
+        m.brakeLamps.Append(MeshKit::Box({0.24f, 0.05f, 0.03f}, 0.0f, white),
                             At(x - side * 0.06f, tailY - 0.035f, z - 0.012f));
         m.tailLights[i] = {x - side * 0.06f, tailY - 0.035f, z - 0.05f};
         break;

@@ -64,7 +64,9 @@ class ControlBindingsTest : public ::testing::Test {
   // Which controls a key presses in the table in effect.
   static std::vector<std::string> Presses(const std::string& key) {
     std::vector<std::string> out;
-    for (const auto& b : ControlBindings::Effective().bindings()) {
+    // The table is a copy: it has to outlive the loop over its bindings.
+    const engine::input::BindingTable table = ControlBindings::Effective();
+    for (const auto& b : table.bindings()) {
       if (b.source == engine::input::Binding::Source::Key && b.name == key) out.push_back(b.button);
     }
     std::sort(out.begin(), out.end());
@@ -100,7 +102,8 @@ TEST_F(ControlBindingsTest, ARebindingIsAppliedAndSurvivesARestart) {
   EXPECT_EQ(ControlBindings::Inputs("horn", Device::Pad), std::vector<std::string>{"x"});
   // The pad's triggers are not the player's to rebind: they stay.
   bool trigger = false;
-  for (const auto& b : ControlBindings::Effective().bindings())
+  const engine::input::BindingTable table = ControlBindings::Effective();
+  for (const auto& b : table.bindings())
     trigger |= b.source == engine::input::Binding::Source::PadAxis && b.name == "righttrigger";
   EXPECT_TRUE(trigger);
 }
