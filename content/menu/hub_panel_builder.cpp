@@ -6,6 +6,7 @@
 #include "engine/ui/tween_scale.h"
 #include "game/core/profile_store.h"
 #include "game/frontend/gui_main_menu.h"
+#include "game/frontend/gui_top_bar.h"
 #include "game/meta/fade_image.h"
 #include "game/meta/gui_button_animation.h"
 
@@ -85,8 +86,11 @@ MenuPanel BuildHubPanel(HubContext& hub) {
   engine::ui::Button* creditsButton = &credits;
   hub.AfterBuild([&hub, creditsButton] {
     engine::ui::TweenAlpha* panel = hub.Panel("Credits").fade;
-    creditsButton->onClick.Add([panel] {
+    game::GUI_TopBar* topBar = hub.topBar;
+    creditsButton->onClick.Add([panel, topBar] {
       if (panel) panel->PlayForward();
+      // A screen over the hub: the gear would open settings beneath it.
+      if (topBar) topBar->purchaseButtons = true;
     });
   });
   auto& quit = ui.Button("ExitGameButton", p, {0.0f, 0.0f}, {236, 46}, {140, 50}, "QUIT");

@@ -44,6 +44,14 @@ Widget* GUI_BackButton::FrontPanel() const {
   return nullptr;
 }
 
+bool GUI_BackButton::Showing(std::string_view name) const {
+  for (Widget* panel : panels) {
+    if (panel && panel->gameObject().name() == name)
+      return panel->gameObject().activeInHierarchy() && panel->alpha > 0.0f;
+  }
+  return false;
+}
+
 void GUI_BackButton::BackButton() {
   for (const auto& step : backFirst) {
     if (step && step()) return;
@@ -58,6 +66,8 @@ void GUI_BackButton::ClosePanel(std::string_view name) {
     clearPurchaseButtons = true;
   } else if (name == "Credits") {
     Reverse(creditsPanel);
+    // Back to the hub the gear returns; back to the settings screen its back button stays.
+    clearPurchaseButtons = !Showing("SettingsPanel");
   } else if (name == "ConfirmPanel") {
     Hide(confirmPanel);
   } else if (name == "ResourcesPanelCar") {

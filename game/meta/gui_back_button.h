@@ -61,6 +61,8 @@ class GUI_BackButton : public engine::Component {
   void ClosePanel(std::string_view panelName);
   // The panel BackButton would close now, or null.
   engine::ui::Widget* FrontPanel() const;
+  // Whether the panel of that name is on screen at all (shown or fading).
+  bool Showing(std::string_view panelName) const;
 };
 
 }  // namespace game

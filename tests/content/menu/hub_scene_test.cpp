@@ -118,6 +118,30 @@ TEST_F(HubTest, SettingsGiveWayToBackWhileASubScreenIsOpen) {
   EXPECT_TRUE(h.Find("SettingsButton")->activeSelf());
 }
 
+TEST_F(HubTest, CreditsFromTheHubSwapTheGearForBackAndFromSettingsKeepBack) {
+  Open();
+  Tap("CreditsButton");
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(Shown("Credits"));
+  EXPECT_FALSE(h.Find("SettingsButton")->activeSelf()) << "the gear would open settings under it";
+  EXPECT_TRUE(h.Find("TopBarBackButton")->activeSelf());
+  Tap("TopBarBackButton");
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(Hidden("Credits"));
+  EXPECT_TRUE(h.Find("SettingsButton")->activeSelf());
+
+  Tap("SettingsButton");
+  h.StepSeconds(0.3);
+  Tap("SettingsCredits");
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(Shown("Credits"));
+  Tap("CreditsBack");
+  h.StepSeconds(0.3);
+  EXPECT_TRUE(Hidden("Credits"));
+  EXPECT_TRUE(Shown("SettingsPanel"));
+  EXPECT_TRUE(h.Find("TopBarBackButton")->activeSelf()) << "back on settings still goes back";
+}
+
 TEST_F(HubTest, EscapeLeavesTheGarageForTheHubAndThenAsksToQuit) {
   Open();
   Tap("GarageButton");
