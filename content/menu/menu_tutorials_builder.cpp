@@ -237,25 +237,38 @@ void BuildTour(HubContext& hub) {
   }
 }
 
-// A backlit banner on the showroom's far wall behind the car, kept level with the wall's
-// depth marker so that moving the wall in the scene moves the banner with it.
+// A backlit sign on the showroom's far wall behind the car: a dark fascia under the light band,
+// inside the one wall panel that faces the stage, with five speed lines lit from within. It is
+// kept level with the wall's depth marker (at the panel's face), so moving the wall in the scene
+// moves the sign with it and it never floats in front of it.
 void BuildWallpaper(HubContext& hub) {
+  constexpr float kWallFace = 12.85f;  // the facing panel's front, 13 m out, 0.3 m thick
   GameObject& wall = hub.scene.CreateObject("ShowroomBackWall");
-  wall.transform().SetPosition({0.0f, 0.0f, 12.6f});
-  engine::render::MeshData banner;
+  wall.transform().SetPosition({0.0f, 0.0f, kWallFace});
+  engine::render::MeshData sign;
+  // The fascia: 5.6 m of the panel's 7, just under the band (2.4 m).
+  sign.Append(engine::render::MeshKit::Box({5.6f, 0.8f, 0.06f}, 0.0f,
+                                           model_parts::Solid(0.07f, 0.075f, 0.09f)),
+              model_parts::At(0.0f, 0.0f, -0.03f));
+  for (float edge : {-0.385f, 0.385f}) {
+    sign.Append(engine::render::MeshKit::Box({5.6f, 0.03f, 0.02f}, 0.0f,
+                                             model_parts::Solid(0.55f, 0.34f, 0.07f)),
+                model_parts::At(0.0f, edge, -0.07f));
+  }
+  // Speed lines, longest at the top, flush right as if streaming off to the left.
   for (int i = 0; i < 5; ++i) {
-    const float shade = 0.35f + 0.12f * static_cast<float>(i);
-    banner.Append(
-        engine::render::MeshKit::Box({7.0f - 1.1f * static_cast<float>(i), 0.16f, 0.05f}, 0.0f,
-                                     model_parts::Solid(shade, 0.5f * shade, 0.08f)),
-        model_parts::At(0.0f, 0.36f * static_cast<float>(i), 0.0f));
+    const float length = 3.4f - 0.55f * static_cast<float>(i);
+    const float shade = 0.95f - 0.1f * static_cast<float>(i);
+    sign.Append(engine::render::MeshKit::Box({length, 0.07f, 0.02f}, 0.0f,
+                                             model_parts::Solid(shade, 0.6f * shade, 0.1f)),
+                model_parts::At(2.5f - 0.5f * length, 0.24f - 0.12f * static_cast<float>(i), -0.07f));
   }
   GameObject& paper = hub.scene.CreateObject("ShowroomWallpaper");
   auto material = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
   material->unlit = true;
   paper.AddComponent<engine::MeshRenderer>(
-      std::make_shared<engine::render::MeshData>(std::move(banner)), material);
-  paper.transform().SetPosition({-2.0f, 1.6f, 0.0f});
+      std::make_shared<engine::render::MeshData>(std::move(sign)), material);
+  paper.transform().SetPosition({0.0f, 1.85f, kWallFace});
   paper.AddComponent<game::MoveWallpaper>().reference = &wall;
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/render/mesh_data.h"
 #include "engine/ui/tween_rotation.h"
 #include "game/core/profile_store.h"
 #include "game/frontend/menu_state.h"
@@ -137,6 +139,24 @@ TEST_F(MenuTutorialsTest, TheWallpaperKeepsLevelWithItsReferenceInDepth) {
   EXPECT_FLOAT_EQ(after.x, before.x);
   EXPECT_FLOAT_EQ(after.y, before.y);
   EXPECT_FLOAT_EQ(after.z, 3.5f);
+}
+
+TEST_F(MenuTutorialsTest, TheWallpaperIsASignOnTheWallNotBarsInTheAir) {
+  // The showroom's far wall: 13 m out, a 0.3 m thick panel 2 * 13 * tan(15 deg) = 6.97 m wide,
+  // the light band at 2.4 m.
+  constexpr float kWallFace = 12.85f, kHalfPanel = 3.48f, kBand = 2.4f;
+  Open();
+  auto* paper = h.FindComponent<engine::MeshRenderer>("ShowroomWallpaper");
+  ASSERT_NE(paper, nullptr);
+  ASSERT_NE(paper->mesh, nullptr);
+  const engine::render::Bounds b = paper->mesh->ComputeBounds();
+  const engine::Vec3 at = paper->transform().position();
+  EXPECT_GE(at.x + b.min.x, -kHalfPanel) << "over the seam into the next panel";
+  EXPECT_LE(at.x + b.max.x, kHalfPanel);
+  EXPECT_NEAR(at.z + b.max.z, kWallFace, 0.01f) << "its back on the wall, not in front of it";
+  EXPECT_LT(b.Size().z, 0.15f) << "a flat sign";
+  EXPECT_LT(at.y + b.max.y, kBand) << "across the light band";
+  EXPECT_GT(b.Size().y, 0.5f) << "a sign with a backing, not loose stripes";
 }
 
 }  // namespace
