@@ -53,8 +53,9 @@ TEST(KeyPlayScriptTest, KeysAndAPadSteerInEveryScheme) {
   }
 }
 
-// Escape pauses and a second Escape resumes; the mouse does the same on the buttons.
-TEST(KeyPlayScriptTest, EscapeTogglesPauseAndTheMouseClicksThrough) {
+// Escape pauses and a second Escape resumes; the pad's start does the same and its B goes back
+// from the pause page; the mouse and Enter press the buttons.
+TEST(KeyPlayScriptTest, EscapeTogglesPauseAndThePadAndTheMouseDoAsWell) {
   const double free = Drive("").value("distance", 0.0);
   const double paused =
       Drive("at 8 key down Escape\nat 8.1 key up Escape\n").value("distance", 0.0);
@@ -62,17 +63,29 @@ TEST(KeyPlayScriptTest, EscapeTogglesPauseAndTheMouseClicksThrough) {
                              "at 8 key down Escape\nat 8.1 key up Escape\n"
                              "at 9 key down Escape\nat 9.1 key up Escape\n")
                              .value("distance", 0.0);
-  const double clicked =
-      Drive("at 8 click pauseButton\nat 9 click ResumeButton\n").value("distance", 0.0);
-  const double entered = Drive(
-                             "at 8 key down Escape\nat 8.1 key up Escape\n"
-                             "at 9 key down Return\nat 9.1 key up Return\n")
-                             .value("distance", 0.0);
   EXPECT_LT(paused, free * 0.75) << "a paused run stands still";
   EXPECT_GT(resumed, paused * 1.2) << "a second Escape lets it go on";
   EXPECT_LT(resumed, free);
-  EXPECT_NEAR(clicked, resumed, resumed * 0.05);
-  EXPECT_NEAR(entered, resumed, resumed * 0.05) << "Enter presses RESUME";
+  struct Case {
+    const char* what;
+    const char* script;  // pauses at 8 s, resumes at 9 s
+  };
+  const Case cases[] = {
+      {"pad start twice",
+       "at 8 pad down start\nat 8.1 pad up start\n"
+       "at 9 pad down start\nat 9.1 pad up start\n"},
+      {"pad start, then B",
+       "at 8 pad down start\nat 8.1 pad up start\n"
+       "at 9 pad down b\nat 9.1 pad up b\n"},
+      {"mouse on the buttons", "at 8 click pauseButton\nat 9 click ResumeButton\n"},
+      {"Escape, then Enter on RESUME",
+       "at 8 key down Escape\nat 8.1 key up Escape\n"
+       "at 9 key down Return\nat 9.1 key up Return\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_NEAR(Drive(c.script).value("distance", 0.0), resumed, resumed * 0.05);
+  }
 }
 
 }  // namespace
