@@ -24,11 +24,13 @@ std::string SelectedCar() {
 
 void BuildLeaderboardBadge(engine::Scene& scene, game::GUI_GameOver& results) {
   ui::UiBuilder ui(scene);
-  auto& badge = ui.Plate("LeaderboardBadge", results.gameObject(), {0.5f, 1.0f}, {0, -150},
-                         {420, 56}, style::kAccent);
+  // In the right-hand column under the double offer: over the table it would hide the score.
+  // Dark with amber letters, so it reads as a note and not as one more button.
+  auto& badge = ui.Plate("LeaderboardBadge", results.gameObject(), {0.5f, 0.5f}, {400, -160},
+                         {320, 56}, style::kPlate);
   results.leaderboardBadgeText = &ui.Text("LeaderboardBadgeText", badge.gameObject(), {0.5f, 0.5f},
-                                          {0, 0}, {400, 48}, "", style::kBody, "display");
-  results.leaderboardBadgeText->color = {0.1f, 0.08f, 0.05f, 1.0f};
+                                          {0, 0}, {300, 48}, "", style::kBody, "display");
+  results.leaderboardBadgeText->color = style::kAccent;
   results.leaderboardBadgeText->effect = engine::ui::TextEffect::None;
   results.leaderboardBadge = &badge.gameObject();
   badge.gameObject().SetActive(false);
