@@ -93,26 +93,37 @@ CarShape Shape(int kind) {
   }
 }
 
-MeshData BuildCar(int kind) {
+// `detail` 0 is the car up close; 1 (from 40 m) drops the bevels, which are under a pixel there;
+// 2 (from 110 m) is the painted shell and the cabin alone.
+MeshData BuildCarLevel(int kind, int detail) {
   const CarShape s = Shape(kind);
   MeshData car;
-  car.Append(MeshKit::Extrusion(
-      {.outline = s.body, .width = s.width, .bevel = 0.06f, .sides = Paint(), .edges = {}}));
+  car.Append(MeshKit::Extrusion({.outline = s.body,
+                                 .width = s.width,
+                                 .bevel = detail > 0 ? 0.0f : 0.06f,
+                                 .sides = Paint(),
+                                 .edges = {}}));
   const SurfaceColour glass = Solid(0.12f, 0.16f, 0.22f);
-  ExtrusionDesc cabin{
-      .outline = s.cabin, .width = s.width * 0.9f, .bevel = 0.05f, .sides = glass, .edges = {}};
+  ExtrusionDesc cabin{.outline = s.cabin,
+                      .width = s.width * 0.9f,
+                      .bevel = detail > 0 ? 0.0f : 0.05f,
+                      .sides = glass,
+                      .edges = {}};
   cabin.edges = std::vector<SurfaceColour>(s.cabin.size(), glass);
   if (s.cabin.size() == 4) cabin.edges[1] = Paint();  // the roof
   car.Append(MeshKit::Extrusion(cabin));
+  if (detail > 1) return car;
+  const float bevel = detail > 0 ? 0.0f : 1.0f;
   const float length = s.body[1].x - s.body[0].x;
   const float mid = 0.5f * (s.body[1].x + s.body[0].x);
   // Black sill and bumpers, lamps front and back.
-  car.Append(
-      MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f, Solid(0.05f, 0.05f, 0.06f)),
-      glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.08f, mid}));
+  car.Append(MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f * bevel,
+                          Solid(0.05f, 0.05f, 0.06f)),
+             glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.08f, mid}));
   for (float z : {s.body[0].x, s.body[1].x}) {
-    car.Append(MeshKit::Box({s.width + 0.04f, 0.22f, 0.2f}, 0.05f, Solid(0.1f, 0.1f, 0.11f)),
-               glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.12f, z}));
+    car.Append(
+        MeshKit::Box({s.width + 0.04f, 0.22f, 0.2f}, 0.05f * bevel, Solid(0.1f, 0.1f, 0.11f)),
+        glm::translate(glm::mat4(1.0f), {0.0f, s.body[0].y + 0.12f, z}));
     const bool front = z > 0.0f;
     for (float x : {-0.62f, 0.62f}) {
       car.Append(MeshKit::Box({0.3f, 0.12f, 0.06f}, 0.0f,
@@ -124,6 +135,14 @@ MeshData BuildCar(int kind) {
   return car;
 }
 
+MeshData BuildCar(int kind) {
+  MeshData car = BuildCarLevel(kind, 0);
+  car.levels = {{40.0f, std::make_shared<MeshData>(BuildCarLevel(kind, 1))},
+                {110.0f, std::make_shared<MeshData>(BuildCarLevel(kind, 2))}};
+  return car;
+}
+
+// From 30 m a wheel is a plain eight-sided drum: the rim's spokes are a pixel or two there.
 MeshData BuildWheel(int style) {
   CylinderDesc d;
   d.radius = 1.0f;  // scaled per car
@@ -132,7 +151,13 @@ MeshData BuildWheel(int style) {
   d.rimRadius = 0.62f;
   d.rim.depth = 0.06f;
   d.pattern = RimPatterns::Style(style);
-  return MeshKit::Cylinder(d);
+  MeshData wheel = MeshKit::Cylinder(d);
+  CylinderDesc far;
+  far.radius = d.radius;
+  far.width = d.width;
+  far.segments = 8;
+  wheel.levels = {{30.0f, std::make_shared<MeshData>(MeshKit::Cylinder(far))}};
+  return wheel;
 }
 
 MeshData BuildTree() {
@@ -164,14 +189,24 @@ MeshData BuildBuilding() {
   return b;
 }
 
-MeshData BuildBarrier() {
+// `postEvery` metres between posts (0: none).
+MeshData BuildBarrierLevel(float bevel, float postEvery) {
   MeshData barrier;
-  barrier.Append(MeshKit::Box({0.12f, 0.35f, kSegment}, 0.03f, Solid(0.75f, 0.77f, 0.8f)),
+  barrier.Append(MeshKit::Box({0.12f, 0.35f, kSegment}, bevel, Solid(0.75f, 0.77f, 0.8f)),
                  glm::translate(glm::mat4(1.0f), {0, 0.7f, kSegment * 0.5f}));
-  for (float z = 1.0f; z < kSegment; z += 4.0f) {
+  for (float z = 1.0f; postEvery > 0.0f && z < kSegment; z += postEvery) {
     barrier.Append(MeshKit::Box({0.1f, 0.8f, 0.1f}, 0.0f, Solid(0.5f, 0.52f, 0.55f)),
                    glm::translate(glm::mat4(1.0f), {0.1f, 0.4f, z}));
   }
+  return barrier;
+}
+
+// Levels by the nearest point of the segment: posts every 8 m from 60 m, none from 160 m, where
+// a post is under a pixel wide.
+MeshData BuildBarrier() {
+  MeshData barrier = BuildBarrierLevel(0.03f, 4.0f);
+  barrier.levels = {{60.0f, std::make_shared<MeshData>(BuildBarrierLevel(0.0f, 8.0f))},
+                    {160.0f, std::make_shared<MeshData>(BuildBarrierLevel(0.0f, 0.0f))}};
   return barrier;
 }
 
@@ -200,7 +235,7 @@ void CreateAssets(Renderer& r, Scene& s) {
   HighwayDesc hw;
   hw.length = kSegment;
   hw.lanesPerDirection = 3;
-  s.road = r.CreateMesh(RoadMesh::Highway(hw));
+  s.road = r.CreateMesh(RoadMesh::WithFarLevel(hw));
   s.tree = r.CreateMesh(BuildTree());
   s.building = r.CreateMesh(BuildBuilding());
   s.barrier = r.CreateMesh(BuildBarrier());
@@ -246,10 +281,15 @@ void AddRoadside(Scene& s, FrameDesc& f, float z0) {
   const float roadHalf = 14.5f;
   for (int seg = -1; seg < 7; ++seg) {
     const float z = z0 + kSegment * static_cast<float>(seg);
-    f.items.push_back(DrawItem::At(s.road, s.shiny, {0, 0, z}));
+    // The ground only receives shadows, as in the game: nothing lies under it.
+    DrawItem road = DrawItem::At(s.road, s.shiny, {0, 0, z});
+    road.castsShadows = false;
+    f.items.push_back(road);
     for (float side : {-1.0f, 1.0f}) {
-      f.items.push_back(
-          DrawItem::At(s.grass, s.plain, {side * (roadHalf + 30.0f), -0.02f, z + kSegment * 0.5f}));
+      DrawItem grass =
+          DrawItem::At(s.grass, s.plain, {side * (roadHalf + 30.0f), -0.02f, z + kSegment * 0.5f});
+      grass.castsShadows = false;
+      f.items.push_back(grass);
       f.items.push_back(DrawItem::At(s.barrier, s.plain, {side * (roadHalf - 0.2f), 0, z}));
       for (int i = 0; i < 6; ++i) {
         const float tz = z + 8.0f + 15.0f * static_cast<float>(i);

@@ -77,22 +77,26 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
         if (glm::length(glm::vec3(l) - centre) < l.w + radius) lightMask |= 1u << i;
       }
     }
-    entries_.push_back({&item, model, distance, material->transparent, lightMask});
+    // Levels go by the nearest point of the bounds, so a long road or barrier segment starting
+    // at the eye keeps its detail.
+    const MeshHandle mesh =
+        options.levelOf ? options.levelOf(item.mesh, std::max(distance - radius, 0.0f)) : item.mesh;
+    entries_.push_back({&item, mesh, model, distance, material->transparent, lightMask});
   }
   // Opaque first, grouped by material, mesh and whether any light reaches them, nearest first
   // within a group; transparent after, farthest first so blending composes correctly.
   std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
     if (a.transparent != b.transparent) return !a.transparent;
     if (a.transparent) return a.distance > b.distance;
-    const uint64_t ka = Key(a.item->mesh, a.item->material);
-    const uint64_t kb = Key(b.item->mesh, b.item->material);
+    const uint64_t ka = Key(a.mesh, a.item->material);
+    const uint64_t kb = Key(b.mesh, b.item->material);
     if (ka != kb) return ka < kb;
     if ((a.lightMask != 0) != (b.lightMask != 0)) return a.lightMask == 0;
     return a.distance < b.distance;
   });
   instances_.reserve(entries_.size());
   for (const Entry& e : entries_) {
-    const bool extend = !batches_.empty() && batches_.back().mesh == e.item->mesh &&
+    const bool extend = !batches_.empty() && batches_.back().mesh == e.mesh &&
                         batches_.back().material == e.item->material &&
                         batches_.back().transparent == e.transparent &&
                         (batches_.back().lightMask != 0) == (e.lightMask != 0);
@@ -100,8 +104,8 @@ void DrawBatcher::Build(const std::vector<DrawItem>& items, const Options& optio
       ++batches_.back().instanceCount;
       batches_.back().lightMask |= e.lightMask;
     } else {
-      batches_.push_back({e.item->mesh, e.item->material, static_cast<uint32_t>(instances_.size()),
-                          1, e.transparent, e.lightMask});
+      batches_.push_back({e.mesh, e.item->material, static_cast<uint32_t>(instances_.size()), 1,
+                          e.transparent, e.lightMask});
       nearest_.push_back(e.distance);
     }
     InstanceData inst{e.model, e.item->paint, {}};

@@ -40,6 +40,9 @@ class DrawBatcher {
   // Local bounding sphere (xyz centre, w radius) of a mesh; false if the handle is stale.
   using MeshBounds = std::function<bool(MeshHandle, glm::vec4&)>;
   using MaterialOf = std::function<const Material*(MaterialHandle)>;
+  // The mesh to draw in place of `mesh` for an instance whose bounding sphere comes within
+  // `distance` metres of the eye.
+  using LevelOf = std::function<MeshHandle(MeshHandle mesh, float distance)>;
 
   struct Options {
     glm::vec3 origin{0.0f};  // the eye, subtracted from every position
@@ -49,6 +52,7 @@ class DrawBatcher {
     float cullDistance = 0.0f;       // items wholly beyond this are dropped (0 = none); fog end
     // Camera-relative light spheres (xyz centre, w range), at most 32: sets Batch::lightMask.
     const std::vector<glm::vec4>* lights = nullptr;
+    LevelOf levelOf;  // empty: every item draws its own mesh
   };
 
   void Build(const std::vector<DrawItem>& items, const Options& options, const MeshBounds& bounds,
@@ -64,6 +68,7 @@ class DrawBatcher {
  private:
   struct Entry {
     const DrawItem* item;
+    MeshHandle mesh;  // the item's, or the coarser level drawn at its distance
     glm::mat4 model;
     float distance;
     bool transparent;

@@ -2,6 +2,7 @@
 // CPU-side triangle mesh: what the procedural builders produce and what the renderer uploads.
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <vector>
 
 namespace engine::render {
@@ -25,10 +26,23 @@ struct Bounds {
 
 // Triangles are wound so that cross(b - a, c - a) points along the face's outward normal in the
 // world's own (left-handed) coordinates; the renderer culls accordingly.
+class MeshData;
+
+// A coarser stand-in for a mesh, drawn from `distance` metres (from the eye to the nearest point
+// of the finer mesh's bounding sphere) on, where the finer one's detail would be a pixel or less.
+struct MeshLevel {
+  float distance = 0.0f;
+  std::shared_ptr<const MeshData> mesh;
+};
+
 class MeshData {
  public:
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  // Coarser levels of detail, nearest first; the renderer picks one per instance. The vertex
+  // work of a software renderer is done on one thread, so far cars, wheels and barrier posts
+  // with a few dozen vertices instead of hundreds pay directly.
+  std::vector<MeshLevel> levels;
 
   // Flat-shaded polygon (convex, points in order); the normal comes from the winding.
   void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c,

@@ -24,6 +24,8 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   GLsizei indexCount = 0;
   glm::vec4 sphere{0.0f};  // local bounding sphere
+  // Coarser levels (their own GPU meshes, owned by this one), nearest first.
+  std::vector<std::pair<float, MeshHandle>> levels;
 };
 
 struct GpuTexture {
@@ -86,7 +88,8 @@ struct Renderer::Impl {
   HandlePool<GpuTexture, TextureHandle> textures;
   HandlePool<GpuLookup, LookupHandle> lookups;
   GlProgram litPrograms[2][2][2];  // [per vertex][textured][with lights]
-  GlProgram depth, sky, billboard, trail, post;
+  GlProgram depth, sky, billboard, trail;
+  GlProgram postPrograms[2][2];            // [FXAA][colour grade]
   GlProgram* lit = &litPrograms[0][0][1];  // the lit program in use
   bool perVertexLighting = false;          // the quality being drawn lights per vertex
   LightUniforms lights;                    // the lights of the camera being drawn
@@ -320,7 +323,20 @@ struct Renderer::Impl {
     glBindVertexArray(0);
   }
 
-  void BuildBatches(const FrameDesc& frame, const DrawBatcher::Options& options) {
+  // The mesh drawn for an instance at `distance`: the farthest level it has passed.
+  MeshHandle LevelOf(MeshHandle h, float distance) {
+    const GpuMesh* m = meshes.Get(h);
+    if (!m) return h;
+    MeshHandle chosen = h;
+    for (const auto& [from, level] : m->levels) {
+      if (distance < from) break;
+      chosen = level;
+    }
+    return chosen;
+  }
+
+  void BuildBatches(const FrameDesc& frame, DrawBatcher::Options options) {
+    options.levelOf = [this](MeshHandle h, float distance) { return LevelOf(h, distance); };
     batcher.Build(
         frame.items, options,
         [this](MeshHandle h, glm::vec4& sphere) {
@@ -610,12 +626,13 @@ struct Renderer::Impl {
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     const GpuLookup* lookup = lookups.Get(effect.lookup);
+    const float strength = lookup ? std::clamp(effect.strength, 0.0f, 1.0f) : 0.0f;
+    GlProgram& post = postPrograms[fxaa ? 1 : 0][strength > 0.0f ? 1 : 0];
     post.Use();
     post.Set("u_scene", 0);
     post.Set("u_lookup", 1);
-    post.Set("u_strength", lookup ? std::clamp(effect.strength, 0.0f, 1.0f) : 0.0f);
+    post.Set("u_strength", strength);
     post.Set("u_lookupSize", static_cast<float>(lookup ? lookup->size : 2));
-    post.Set("u_fxaa", fxaa ? 1 : 0);
     post.Set("u_texel", glm::vec2(1.0f / static_cast<float>(scene.width),
                                   1.0f / static_cast<float>(scene.height)));
     glActiveTexture(GL_TEXTURE1);
@@ -659,17 +676,34 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
       }
     }
   }
+  for (int fxaa = 0; fxaa < 2 && built; ++fxaa) {
+    for (int grade = 0; grade < 2 && built; ++grade) {
+      built = impl->postPrograms[fxaa][grade].Build(ShaderLibrary::Post(fxaa != 0, grade != 0),
+                                                    dialect, &why);
+    }
+  }
   if (!built || !impl->depth.Build(ShaderLibrary::Depth(), dialect, &why) ||
       !impl->sky.Build(ShaderLibrary::Sky(), dialect, &why) ||
       !impl->billboard.Build(ShaderLibrary::Billboard(), dialect, &why) ||
-      !impl->trail.Build(ShaderLibrary::Trail(), dialect, &why) ||
-      !impl->post.Build(ShaderLibrary::Post(), dialect, &why)) {
+      !impl->trail.Build(ShaderLibrary::Trail(), dialect, &why)) {
     Log::Error("render: ", why);
     if (error) *error = why;
     return nullptr;
   }
   impl->CreateSharedObjects();
   return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+// Uploads the coarser levels of `mesh` (nearest first; empty ones are left out).
+std::vector<std::pair<float, MeshHandle>> Renderer::CreateLevels(const MeshData& mesh) {
+  std::vector<std::pair<float, MeshHandle>> levels;
+  for (const MeshLevel& level : mesh.levels) {
+    if (!level.mesh || level.mesh->Empty()) continue;
+    levels.emplace_back(level.distance, CreateMesh(*level.mesh));
+  }
+  std::stable_sort(levels.begin(), levels.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  return levels;
 }
 
 MeshHandle Renderer::CreateMesh(const MeshData& mesh) {
@@ -679,6 +713,7 @@ MeshHandle Renderer::CreateMesh(const MeshData& mesh) {
   glGenBuffers(1, &gpu.vbo);
   glGenBuffers(1, &gpu.ebo);
   impl_->FillMesh(gpu, mesh);
+  gpu.levels = CreateLevels(mesh);
   return impl_->meshes.Add(gpu);
 }
 
@@ -686,6 +721,12 @@ bool Renderer::UpdateMesh(MeshHandle handle, const MeshData& mesh) {
   GpuMesh* gpu = impl_->meshes.Get(handle);
   if (!gpu || mesh.Empty()) return false;
   impl_->FillMesh(*gpu, mesh);
+  std::vector<std::pair<float, MeshHandle>> old = std::move(gpu->levels);
+  gpu->levels.clear();
+  for (const auto& level : old) DestroyMesh(level.second);
+  auto levels = CreateLevels(mesh);
+  // Creating meshes may move the pool's storage: look the handle up again.
+  if (GpuMesh* again = impl_->meshes.Get(handle)) again->levels = std::move(levels);
   return true;
 }
 
@@ -694,6 +735,7 @@ void Renderer::DestroyMesh(MeshHandle handle) {
     glDeleteVertexArrays(1, &gpu->vao);
     glDeleteBuffers(1, &gpu->vbo);
     glDeleteBuffers(1, &gpu->ebo);
+    for (const auto& level : gpu->levels) DestroyMesh(level.second);
   }
 }
 

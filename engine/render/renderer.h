@@ -9,6 +9,8 @@
 // world positions.
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/color_lookup.h"
 #include "engine/render/frame_desc.h"
@@ -36,7 +38,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Meshes are uploaded once; empty meshes are refused (null handle).
+  // Meshes are uploaded once, their coarser levels (MeshData::levels) with them; empty meshes are
+  // refused (null handle).
   MeshHandle CreateMesh(const MeshData& mesh);
   bool UpdateMesh(MeshHandle handle, const MeshData& mesh);
   void DestroyMesh(MeshHandle handle);
@@ -66,6 +69,7 @@ class Renderer {
  private:
   struct Impl;
   explicit Renderer(std::unique_ptr<Impl> impl);
+  std::vector<std::pair<float, MeshHandle>> CreateLevels(const MeshData& mesh);
   std::unique_ptr<Impl> impl_;
   QualitySettings quality_;
   RenderStats stats_;

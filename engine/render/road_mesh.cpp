@@ -113,7 +113,15 @@ std::vector<RoadBand> RoadMesh::HighwayBands(const HighwayDesc& d) {
 }
 
 MeshData RoadMesh::Highway(const HighwayDesc& desc) {
-  return Strip({.bands = HighwayBands(desc), .length = desc.length});
+  return Strip({.bands = HighwayBands(desc), .length = desc.length, .cellLength = desc.cellLength});
+}
+
+MeshData RoadMesh::WithFarLevel(const HighwayDesc& desc) {
+  MeshData road = Highway(desc);
+  HighwayDesc far = desc;
+  far.cellLength = desc.length;
+  road.levels = {{150.0f, std::make_shared<MeshData>(Highway(far))}};
+  return road;
 }
 
 }  // namespace engine::render

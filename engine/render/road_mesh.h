@@ -41,6 +41,7 @@ struct HighwayDesc {
   glm::vec4 divider{0.93f, 0.76f, 0.18f, 1.0f};
   glm::vec4 kerb{0.85f, 0.25f, 0.2f, 1.0f};
   float length = 100.0f;
+  float cellLength = 5.0f;  // see RoadStripDesc
 };
 
 class RoadMesh {
@@ -50,6 +51,9 @@ class RoadMesh {
   // divider in the middle, and the same mirrored on the other side.
   static std::vector<RoadBand> HighwayBands(const HighwayDesc& desc);
   static MeshData Highway(const HighwayDesc& desc);
+  // The highway with a coarser level from 150 m on: whole-length cells (cut only at the dashes),
+  // where the 5 m cells' shading and worn patches are under a pixel deep.
+  static MeshData WithFarLevel(const HighwayDesc& desc);
 };
 
 }  // namespace engine::render

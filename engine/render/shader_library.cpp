@@ -5,9 +5,10 @@ namespace {
 
 // Lighting is done in world axes with the camera at the origin ("camera-relative"), so far down
 // the road every value the GPU sees stays small.
-// The lighting both stages of the lit shader share: the per-pixel program runs it in the
-// fragment stage, the per-vertex one (VERTEX_LIT, the lowest quality) in the vertex stage, where
-// a software renderer pays for it per vertex instead of per pixel. NO_LIGHTS leaves the light
+// The lighting both stages of the lit shader share: the per-pixel program works out the sun (with
+// its shadow) in the fragment stage and the lamps in the vertex stage, the per-vertex one
+// (VERTEX_LIT, the lowest quality) all of it in the vertex stage, where a software renderer pays
+// for it per vertex instead of per pixel. NO_LIGHTS leaves the light
 // loop out for surfaces no light reaches: a software renderer runs a loop's body at least once
 // even when its count is zero.
 constexpr std::string_view kLitCommon = R"(
@@ -38,18 +39,27 @@ uniform int u_fogEnabled;
 uniform vec3 u_fogColour;
 uniform vec2 u_fogRange;                    // start, end
 
-// Light falling on a surface at `position` (camera-relative) facing `n`: the factor for its
-// albedo, and the highlights (before the material's specular colour) in `specular`.
-vec3 Lighting(vec3 n, vec3 position, float shadow, out vec3 specular) {
+// The sun and the sky's ambient falling on a surface at `position` (camera-relative) facing `n`:
+// the factor for its albedo, and the highlights (before the material's specular colour) in
+// `specular`.
+vec3 SunLighting(vec3 n, vec3 position, float shadow, out vec3 specular) {
   vec3 toEye = normalize(-position);
   vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
   // A little wrap keeps the shaded side of a low-poly body from going flat black.
   float sunDiffuse = max(dot(n, u_sunDirection) * 0.85 + 0.15, 0.0);
-  vec3 diffuse = u_sunColour * sunDiffuse * shadow;
   vec3 h = normalize(u_sunDirection + toEye);
   specular = u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * shadow *
              step(0.0, dot(n, u_sunDirection));
+  return ambient + u_sunColour * sunDiffuse * shadow;
+}
+
 #ifndef NO_LIGHTS
+// The lamps' and headlights' light, added to `diffuse` and `specular`. Every quality sums it per
+// vertex: the game's surfaces are flat-faced and the road is cut into short cells, so it shows
+// the same as per pixel, and a software renderer would otherwise run the whole loop for every
+// pixel of the road.
+void LocalLighting(vec3 n, vec3 position, inout vec3 diffuse, inout vec3 specular) {
+  vec3 toEye = normalize(-position);
   for (int i = 0; i < MAX_LIGHTS; ++i) {
     if (i >= u_lightCount) break;
     vec3 toLight = u_lightPosition[i].xyz - position;
@@ -69,9 +79,8 @@ vec3 Lighting(vec3 n, vec3 position, float shadow, out vec3 specular) {
     vec3 hl = normalize(l + toEye);
     specular += lc * pow(max(dot(n, hl), 0.0), u_shininess);
   }
-#endif
-  return ambient + diffuse;
 }
+#endif
 
 float FogAmount(vec3 position) {
   if (u_fogEnabled == 0) return 0.0;
@@ -113,6 +122,10 @@ out vec3 v_position;
 out vec3 v_normal;
 out vec4 v_colour;
 out vec4 v_shadow;
+#ifndef NO_LIGHTS
+out vec3 v_localDiffuse;   // the lamps' light, before the albedo
+out vec3 v_localSpecular;  // their highlights, before the material's specular colour
+#endif
 #endif
 out vec2 v_uv;
 
@@ -128,8 +141,12 @@ void main() {
   vec3 light = vec3(1.0);
   vec3 added = u_emission;
   if (u_unlit == 0) {
+    vec3 n = normalize(normal);
     vec3 specular;
-    light = Lighting(normalize(normal), world.xyz, 1.0, specular);
+    light = SunLighting(n, world.xyz, 1.0, specular);
+#ifndef NO_LIGHTS
+    LocalLighting(n, world.xyz, light, specular);
+#endif
     added += u_specular * specular;
   }
   float fog = FogAmount(world.xyz);
@@ -146,6 +163,11 @@ void main() {
   v_normal = normal;
   v_colour = colour;
   v_shadow = u_shadowMatrix * world;
+#ifndef NO_LIGHTS
+  v_localDiffuse = vec3(0.0);
+  v_localSpecular = vec3(0.0);
+  if (u_unlit == 0) LocalLighting(normalize(normal), world.xyz, v_localDiffuse, v_localSpecular);
+#endif
 #endif
 }
 )";
@@ -165,6 +187,10 @@ in vec3 v_position;
 in vec3 v_normal;
 in vec4 v_colour;
 in vec4 v_shadow;
+#ifndef NO_LIGHTS
+in vec3 v_localDiffuse;
+in vec3 v_localSpecular;
+#endif
 #endif
 in vec2 v_uv;
 
@@ -207,7 +233,11 @@ void main() {
     colour = albedo.rgb + u_emission;
   } else {
     vec3 specular;
-    vec3 light = Lighting(normalize(v_normal), v_position, SunShadow(), specular);
+    vec3 light = SunLighting(normalize(v_normal), v_position, SunShadow(), specular);
+#ifndef NO_LIGHTS
+    light += v_localDiffuse;
+    specular += v_localSpecular;
+#endif
     colour = albedo.rgb * light + u_specular * specular + u_emission;
   }
   colour = mix(colour, u_fogColour, FogAmount(v_position));
@@ -355,7 +385,6 @@ uniform sampler2D u_scene;
 uniform sampler3D u_lookup;
 uniform float u_strength;
 uniform float u_lookupSize;
-uniform int u_fxaa;
 uniform vec2 u_texel;  // 1 / picture size
 layout(location = 0) out vec4 o_colour;
 
@@ -384,19 +413,19 @@ vec3 Fxaa() {
 }
 
 void main() {
-  // Real branches on the uniforms: a software renderer runs both sides of a ?: for every pixel.
-  vec3 c;
-  if (u_fxaa != 0) {
-    c = Fxaa();
-  } else {
-    c = texture(u_scene, v_uv).rgb;
-  }
+  // FXAA and GRADE are variants rather than branches on uniforms: a software renderer runs both
+  // sides of a branch for every pixel, the 3D lookup and the FXAA taps too when they are off.
+#ifdef FXAA
+  vec3 c = Fxaa();
+#else
+  vec3 c = texture(u_scene, v_uv).rgb;
+#endif
   c = clamp(c, 0.0, 1.0);
-  if (u_strength > 0.0) {
-    // Sample at texel centres so 0 and 1 hit the table's first and last entries exactly.
-    vec3 coord = c * ((u_lookupSize - 1.0) / u_lookupSize) + 0.5 / u_lookupSize;
-    c = mix(c, texture(u_lookup, coord).rgb, u_strength);
-  }
+#ifdef GRADE
+  // Sample at texel centres so 0 and 1 hit the table's first and last entries exactly.
+  vec3 coord = c * ((u_lookupSize - 1.0) / u_lookupSize) + 0.5 / u_lookupSize;
+  c = mix(c, texture(u_lookup, coord).rgb, u_strength);
+#endif
   o_colour = vec4(c, 1.0);
 }
 )";
@@ -419,7 +448,12 @@ const ShaderSource kDepth{"depth", kDepthVertex, kDepthFragment};
 const ShaderSource kSky{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kBillboard{"billboard", kBillboardVertex, kBillboardFragment};
 const ShaderSource kTrail{"trail", kTrailVertex, kTrailFragment};
-const ShaderSource kPost{"post", kPostVertex, kPostFragment};
+// [FXAA][colour grade]
+const ShaderSource kPostVariants[2][2] = {
+    {{"post_copy", kPostVertex, kPostFragment, ""},
+     {"post_grade", kPostVertex, kPostFragment, "#define GRADE\n"}},
+    {{"post_fxaa", kPostVertex, kPostFragment, "#define FXAA\n"},
+     {"post_fxaa_grade", kPostVertex, kPostFragment, "#define FXAA\n#define GRADE\n"}}};
 
 }  // namespace
 
@@ -430,14 +464,18 @@ const ShaderSource& ShaderLibrary::Depth() { return kDepth; }
 const ShaderSource& ShaderLibrary::Sky() { return kSky; }
 const ShaderSource& ShaderLibrary::Billboard() { return kBillboard; }
 const ShaderSource& ShaderLibrary::Trail() { return kTrail; }
-const ShaderSource& ShaderLibrary::Post() { return kPost; }
+const ShaderSource& ShaderLibrary::Post(bool fxaa, bool grade) {
+  return kPostVariants[fxaa ? 1 : 0][grade ? 1 : 0];
+}
 
 std::vector<ShaderSource> ShaderLibrary::All() {
   std::vector<ShaderSource> all;
   for (const auto& perVertex : kLitVariants)
     for (const auto& textured : perVertex)
       for (const ShaderSource& v : textured) all.push_back(v);
-  all.insert(all.end(), {kDepth, kSky, kBillboard, kTrail, kPost});
+  all.insert(all.end(), {kDepth, kSky, kBillboard, kTrail});
+  for (const auto& fxaa : kPostVariants)
+    for (const ShaderSource& v : fxaa) all.push_back(v);
   return all;
 }
 

@@ -19,17 +19,20 @@ struct ShaderSource {
 
 class ShaderLibrary {
  public:
-  // The lit shader: lit per pixel (up to 16 lights, the sun's shadow map), or per vertex for the
-  // lowest quality (up to 4 lights, no shadows; the fragment stage only passes the colour on,
-  // which a software renderer draws at nearly the cost of an unlit surface). The textured
-  // variants sample the material's texture; the others never pay for a texture lookup. Without
-  // `lights` the variant has no light loop, for surfaces no light reaches.
+  // The lit shader: the sun lit per pixel with its shadow map and up to 16 lights summed per
+  // vertex, or everything per vertex for the lowest quality (up to 4 lights, no shadows; the
+  // fragment stage only passes the colour on, which a software renderer draws at nearly the cost of
+  // an unlit surface). The textured variants sample the material's texture; the others never pay
+  // for a texture lookup. Without `lights` the variant has no light loop, for surfaces no light
+  // reaches.
   static const ShaderSource& Lit(bool perVertex = false, bool textured = false, bool lights = true);
   static const ShaderSource& Depth();
   static const ShaderSource& Sky();
   static const ShaderSource& Billboard();
   static const ShaderSource& Trail();
-  static const ShaderSource& Post();
+  // The full-screen pass: the picture with FXAA or as it is, colour-graded through a lookup or
+  // not.
+  static const ShaderSource& Post(bool fxaa = true, bool grade = true);
   static std::vector<ShaderSource> All();
 
   static std::string Header(ShaderDialect dialect);

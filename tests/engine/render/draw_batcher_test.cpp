@@ -174,6 +174,29 @@ TEST_F(DrawBatcherTest, BatchesKnowWhichLightsReachThem) {
   EXPECT_EQ(litMask, 0b011u);
 }
 
+TEST_F(DrawBatcherTest, CoarserLevelsGoByTheNearestPointOfTheBounds) {
+  DrawBatcher::Options options;
+  std::vector<float> asked;
+  options.levelOf = [&](MeshHandle h, float distance) {
+    asked.push_back(distance);
+    return distance >= 20.0f ? carB_ : h;
+  };
+  // Radius-1 meshes: the one centred 20.5 m away comes within 19.5 m, so it keeps its detail.
+  Build({Item(carA_, paint_, {0, 0, 5}), Item(carA_, paint_, {0, 0, 20.5f}),
+         Item(carA_, paint_, {0, 0, 50}), Item(carA_, paint_, {0, 0, 80})},
+        options);
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_FLOAT_EQ(asked[0], 4.0f);
+  EXPECT_FLOAT_EQ(asked[1], 19.5f);
+  ASSERT_EQ(batcher_.Batches().size(), 2u);
+  for (const Batch& b : batcher_.Batches()) {
+    EXPECT_EQ(b.instanceCount, 2u);
+    // Each batch holds the instances of the mesh it draws.
+    const float z = batcher_.Instances()[b.firstInstance].model[3].z;
+    EXPECT_EQ(b.mesh, z < 20.0f ? carA_ : carB_) << z;
+  }
+}
+
 TEST_F(DrawBatcherTest, StaleHandlesAndNonCastersAreSkipped) {
   const MeshHandle gone = meshes_.Add(3);
   meshes_.Remove(gone);

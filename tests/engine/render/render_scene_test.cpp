@@ -1,6 +1,7 @@
 // Pictures drawn by the real renderer (Mesa llvmpipe under Xvfb in CI), checked pixel by pixel.
 #include <cstdlib>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/render/mesh_kit.h"
 #include "engine/render/road_mesh.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr glm::vec4 kRed{0.9f, 0.08f, 0.06f, 1.0f};
 constexpr glm::vec4 kRoad{0.3f, 0.3f, 0.32f, 1.0f};
+constexpr glm::vec4 kGreen{0.1f, 0.85f, 0.1f, 1.0f};
 
 struct Rgb {
   int r, g, b;
@@ -165,6 +167,48 @@ TEST_F(GpuSceneTest, ItemsSharingMeshAndMaterialAreOneDrawCall) {
   Draw(f);
   EXPECT_EQ(renderer_->Stats().drawCalls, before);
   EXPECT_EQ(renderer_->Stats().instances, 61);
+}
+
+// Pixels clearly of one hue: red (the box) or green (its coarser level).
+int CountPixels(const window::Image& img, bool green) {
+  int n = 0;
+  for (int y = 0; y < img.height; ++y) {
+    for (int x = 0; x < img.width; ++x) {
+      const uint8_t* p = img.At(x, y);
+      const int main = green ? p[1] : p[0], other = green ? p[0] : p[1];
+      if (main > other + 60 && main > p[2] + 60) ++n;
+    }
+  }
+  return n;
+}
+
+TEST_F(GpuSceneTest, CoarserLevelIsDrawnFromItsDistanceOn) {
+  MeshData detailed = MeshKit::Box(glm::vec3(2.0f), 0.1f, {kRed});
+  detailed.levels = {
+      {25.0f, std::make_shared<MeshData>(MeshKit::Box(glm::vec3(2.0f), 0.0f, {kGreen}))}};
+  const MeshHandle box = renderer_->CreateMesh(detailed);
+  FrameDesc f = Scene(glm::vec3(0.0f));
+  f.items.pop_back();  // the plain red box
+  f.items.push_back(DrawItem::At(box, material_, {0.0f, 3.0f, 4.0f}));
+  for (int quality : {0, 2}) {
+    SCOPED_TRACE(quality);
+    renderer_->SetQuality(quality);
+    f.items.back().SetTransform({0.0f, 3.0f, 4.0f}, glm::quat(1, 0, 0, 0), glm::vec3(1.0f));
+    window::Image img = Draw(f);
+    EXPECT_GT(CountPixels(img, false), 100) << "near: the detailed mesh";
+    EXPECT_EQ(CountPixels(img, true), 0);
+    // 40 m away, nearest point of its bounds beyond 25 m: the level, and no longer the box.
+    f.items.back().SetTransform({0.0f, 3.0f, 40.0f}, glm::quat(1, 0, 0, 0), glm::vec3(3.0f));
+    img = Draw(f);
+    EXPECT_GT(CountPixels(img, true), 20) << "far: the coarser level";
+    EXPECT_EQ(CountPixels(img, false), 0);
+  }
+  // Updating the mesh replaces its levels: without any, the far box is the detailed one.
+  ASSERT_TRUE(renderer_->UpdateMesh(box, MeshKit::Box(glm::vec3(2.0f), 0.1f, {kRed})));
+  const window::Image img = Draw(f);
+  EXPECT_GT(CountPixels(img, false), 20);
+  EXPECT_EQ(CountPixels(img, true), 0);
+  renderer_->DestroyMesh(box);
 }
 
 TEST_F(GpuSceneTest, HigherDepthCameraDrawsLaterIntoItsViewport) {
