@@ -52,19 +52,33 @@ float HighwayLayout::HalfWidth() {
 
 engine::MeshAsset RoadSegmentMesh(float length) {
   static std::map<float, engine::MeshAsset> cache;
-  return Cached(cache, length, [&] { return engine::render::RoadMesh::Highway(Highway(length)); });
+  return Cached(cache, length,
+                [&] { return engine::render::RoadMesh::WithFarLevel(Highway(length)); });
 }
+
+namespace {
+
+// The rail with a post every `postEvery` metres (none for 0).
+MeshData Barrier(float length, float bevel, float postEvery) {
+  MeshData barrier;
+  barrier.Append(MeshKit::Box({0.12f, 0.35f, length}, bevel, Solid(0.75f, 0.77f, 0.8f)),
+                 At(0, 0.7f, length * 0.5f));
+  for (float z = 1.0f; postEvery > 0.0f && z < length; z += postEvery) {
+    barrier.Append(MeshKit::Box({0.1f, 0.8f, 0.1f}, 0.0f, Solid(0.5f, 0.52f, 0.55f)),
+                   At(0.1f, 0.4f, z));
+  }
+  return barrier;
+}
+
+}  // namespace
 
 engine::MeshAsset BarrierMesh(float length) {
   static std::map<float, engine::MeshAsset> cache;
   return Cached(cache, length, [&] {
-    MeshData barrier;
-    barrier.Append(MeshKit::Box({0.12f, 0.35f, length}, 0.03f, Solid(0.75f, 0.77f, 0.8f)),
-                   At(0, 0.7f, length * 0.5f));
-    for (float z = 1.0f; z < length; z += 4.0f) {
-      barrier.Append(MeshKit::Box({0.1f, 0.8f, 0.1f}, 0.0f, Solid(0.5f, 0.52f, 0.55f)),
-                     At(0.1f, 0.4f, z));
-    }
+    // Every other post from 60 m, none from 160 m, where a post is under a pixel wide.
+    MeshData barrier = Barrier(length, 0.03f, 4.0f);
+    barrier.levels = {{60.0f, std::make_shared<MeshData>(Barrier(length, 0.0f, 8.0f))},
+                      {160.0f, std::make_shared<MeshData>(Barrier(length, 0.0f, 0.0f))}};
     return barrier;
   });
 }

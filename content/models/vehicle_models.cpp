@@ -208,25 +208,39 @@ const std::vector<VehicleShape>& Shapes() {
   return shapes;
 }
 
-MeshData BuildBody(const VehicleShape& s) {
+// `detail` 0 is the car up close; 1 drops the bevels, under a pixel from 40 m; 2 is the painted
+// shell, the cabin and a pick-up's bed alone, for beyond 110 m where sill, bumpers and lamps are
+// a pixel or two.
+MeshData BuildBodyLevel(const VehicleShape& s, int detail) {
+  const float bevel = detail > 0 ? 0.0f : 1.0f;
   MeshData car;
-  car.Append(MeshKit::Extrusion(
-      {.outline = s.body, .width = s.width, .bevel = 0.06f, .sides = Paint(), .edges = {}}));
+  car.Append(MeshKit::Extrusion({.outline = s.body,
+                                 .width = s.width,
+                                 .bevel = 0.06f * bevel,
+                                 .sides = Paint(),
+                                 .edges = {}}));
   const SurfaceColour glass = Solid(0.12f, 0.16f, 0.22f);
-  ExtrusionDesc cabin{
-      .outline = s.cabin, .width = s.width * 0.9f, .bevel = 0.05f, .sides = glass, .edges = {}};
+  ExtrusionDesc cabin{.outline = s.cabin,
+                      .width = s.width * 0.9f,
+                      .bevel = 0.05f * bevel,
+                      .sides = glass,
+                      .edges = {}};
   cabin.edges = std::vector<SurfaceColour>(s.cabin.size(), glass);
   if (s.cabin.size() == 4) cabin.edges[1] = Paint();  // the roof
   car.Append(MeshKit::Extrusion(cabin));
   const float length = s.length();
   const float mid = 0.5f * (s.body[1].x + s.body[0].x);
   const float floorY = s.body[0].y;
-  car.Append(
-      MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f, Solid(0.05f, 0.05f, 0.06f)),
-      glm::translate(glm::mat4(1.0f), {0.0f, floorY + 0.08f, mid}));
   for (float z : {s.body[0].x, s.body[1].x}) {
-    car.Append(MeshKit::Box({s.width + 0.04f, 0.22f, 0.2f}, 0.05f, Solid(0.1f, 0.1f, 0.11f)),
-               glm::translate(glm::mat4(1.0f), {0.0f, floorY + 0.12f, z}));
+    if (detail > 1) break;
+    if (z == s.body[0].x) {
+      car.Append(MeshKit::Box({s.width + 0.02f, 0.18f, length * 0.7f}, 0.03f * bevel,
+                              Solid(0.05f, 0.05f, 0.06f)),
+                 glm::translate(glm::mat4(1.0f), {0.0f, floorY + 0.08f, mid}));
+    }
+    car.Append(
+        MeshKit::Box({s.width + 0.04f, 0.22f, 0.2f}, 0.05f * bevel, Solid(0.1f, 0.1f, 0.11f)),
+        glm::translate(glm::mat4(1.0f), {0.0f, floorY + 0.12f, z}));
     const bool front = z > 0.0f;
     for (float x : {-0.62f, 0.62f}) {
       car.Append(MeshKit::Box({0.3f, 0.12f, 0.06f}, 0.0f,
@@ -238,12 +252,20 @@ MeshData BuildBody(const VehicleShape& s) {
   if (s.pickupBed) {
     // Open bed behind the cab: two low side walls and a tailgate.
     for (float x : {-1.0f, 1.0f}) {
-      car.Append(MeshKit::Box({0.08f, 0.35f, 2.1f}, 0.01f, Paint()),
+      car.Append(MeshKit::Box({0.08f, 0.35f, 2.1f}, 0.01f * bevel, Paint()),
                  glm::translate(glm::mat4(1.0f), {x * (s.width * 0.5f - 0.04f), 1.27f, -1.6f}));
     }
-    car.Append(MeshKit::Box({s.width, 0.35f, 0.08f}, 0.01f, Paint()),
+    car.Append(MeshKit::Box({s.width, 0.35f, 0.08f}, 0.01f * bevel, Paint()),
                glm::translate(glm::mat4(1.0f), {0.0f, 1.27f, s.body[0].x + 0.04f}));
   }
+  return car;
+}
+
+// A software renderer shades vertices on one thread: far traffic with a tenth of the vertices.
+MeshData BuildBody(const VehicleShape& s) {
+  MeshData car = BuildBodyLevel(s, 0);
+  car.levels = {{40.0f, std::make_shared<MeshData>(BuildBodyLevel(s, 1))},
+                {110.0f, std::make_shared<MeshData>(BuildBodyLevel(s, 2))}};
   return car;
 }
 
@@ -318,7 +340,14 @@ engine::MeshAsset WheelMesh(int rimStyle) {
     d.rimRadius = 0.62f;
     d.rim.depth = 0.06f;
     d.pattern = engine::render::RimPatterns::Style(style);
-    slot = std::make_shared<MeshData>(MeshKit::Cylinder(d));
+    MeshData wheel = MeshKit::Cylinder(d);
+    // From 30 m a plain eight-sided drum: the rim's pattern is a pixel or two there.
+    engine::render::CylinderDesc far;
+    far.radius = d.radius;
+    far.width = d.width;
+    far.segments = 8;
+    wheel.levels = {{30.0f, std::make_shared<MeshData>(MeshKit::Cylinder(far))}};
+    slot = std::make_shared<MeshData>(std::move(wheel));
   }
   return slot;
 }
