@@ -87,11 +87,11 @@ struct Renderer::Impl {
   HandlePool<Material, MaterialHandle> materials;
   HandlePool<GpuTexture, TextureHandle> textures;
   HandlePool<GpuLookup, LookupHandle> lookups;
-  GlProgram litPrograms[2][2][2];  // [per vertex][textured][with lights]
+  GlProgram litPrograms[3][2][2];  // [LitMode][textured][with lights]
   GlProgram depth, sky, billboard, trail;
   GlProgram postPrograms[2][2];            // [FXAA][colour grade]
   GlProgram* lit = &litPrograms[0][0][1];  // the lit program in use
-  bool perVertexLighting = false;          // the quality being drawn lights per vertex
+  int litMode = 0;                         // the quality being drawn: its LitMode
   LightUniforms lights;                    // the lights of the camera being drawn
   std::vector<glm::vec4> lightSpheres;
   GLuint instanceVbo = 0;
@@ -288,7 +288,7 @@ struct Renderer::Impl {
   // sets its surface and lights.
   void SetMaterial(const Material& m, uint32_t lightMask) {
     const GpuTexture* tex = textures.Get(m.texture);
-    GlProgram* wanted = &litPrograms[perVertexLighting ? 1 : 0][tex ? 1 : 0][lightMask ? 1 : 0];
+    GlProgram* wanted = &litPrograms[litMode][tex ? 1 : 0][lightMask ? 1 : 0];
     if (wanted != lit) {
       lit = wanted;
       lit->Use();
@@ -512,7 +512,6 @@ struct Renderer::Impl {
     p.Set("u_ambientSky", frame.ambient.sky * frame.ambient.intensity);
     p.Set("u_ambientGround", frame.ambient.ground * frame.ambient.intensity);
     SetFog(p, frame.fog);
-    p.Set("u_shadowEnabled", q.shadows ? 1 : 0);
     p.Set("u_shadowTexel", q.shadows ? 0.75f / static_cast<float>(q.shadowMapSize) : 0.0f);
     p.Set("u_texture", 0);
     p.Set("u_shadowMap", 1);
@@ -578,10 +577,12 @@ struct Renderer::Impl {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
-    perVertexLighting = q.perVertexLighting;
-    for (auto& textured : litPrograms[perVertexLighting ? 1 : 0])
+    litMode = static_cast<int>(q.perVertexLighting ? LitMode::PerVertex
+                               : q.shadows         ? LitMode::Shadowed
+                                                   : LitMode::PerPixel);
+    for (auto& textured : litPrograms[litMode])
       for (GlProgram& p : textured) SetFrameUniforms(p, frame, q, viewProj, shadowMatrix);
-    lit = &litPrograms[perVertexLighting ? 1 : 0][0][0];
+    lit = &litPrograms[litMode][0][0];
     lit->Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, q.shadows ? targets.ShadowTexture() : dummyShadow);
@@ -668,11 +669,12 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   const ShaderDialect dialect = desktop ? ShaderDialect::Glsl330 : ShaderDialect::Gles300;
   std::string why;
   bool built = true;
-  for (int perVertex = 0; perVertex < 2 && built; ++perVertex) {
+  for (int mode = 0; mode < 3 && built; ++mode) {
     for (int textured = 0; textured < 2 && built; ++textured) {
       for (int lights = 0; lights < 2 && built; ++lights) {
-        built = impl->litPrograms[perVertex][textured][lights].Build(
-            ShaderLibrary::Lit(perVertex != 0, textured != 0, lights != 0), dialect, &why);
+        built = impl->litPrograms[mode][textured][lights].Build(
+            ShaderLibrary::Lit(static_cast<LitMode>(mode), textured != 0, lights != 0), dialect,
+            &why);
       }
     }
   }

@@ -39,18 +39,20 @@ uniform int u_fogEnabled;
 uniform vec3 u_fogColour;
 uniform vec2 u_fogRange;                    // start, end
 
-// The sun and the sky's ambient falling on a surface at `position` (camera-relative) facing `n`:
-// the factor for its albedo, and the highlights (before the material's specular colour) in
-// `specular`.
-vec3 SunLighting(vec3 n, vec3 position, float shadow, out vec3 specular) {
-  vec3 toEye = normalize(-position);
-  vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+// The sky's ambient light on a surface facing `n`.
+vec3 Ambient(vec3 n) { return mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5); }
+
+// The sun's light on a surface facing `n`, unshadowed.
+vec3 SunDiffuse(vec3 n) {
   // A little wrap keeps the shaded side of a low-poly body from going flat black.
-  float sunDiffuse = max(dot(n, u_sunDirection) * 0.85 + 0.15, 0.0);
-  vec3 h = normalize(u_sunDirection + toEye);
-  specular = u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * shadow *
-             step(0.0, dot(n, u_sunDirection));
-  return ambient + u_sunColour * sunDiffuse * shadow;
+  return u_sunColour * max(dot(n, u_sunDirection) * 0.85 + 0.15, 0.0);
+}
+
+// The sun's highlight (before the material's specular colour) on a surface at `position`
+// (camera-relative) facing `n`, unshadowed.
+vec3 SunSpecular(vec3 n, vec3 position) {
+  vec3 h = normalize(u_sunDirection + normalize(-position));
+  return u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * step(0.0, dot(n, u_sunDirection));
 }
 
 #ifndef NO_LIGHTS
@@ -121,10 +123,13 @@ out vec4 v_colour;  // the finished colour, fogged
 out vec3 v_position;
 out vec3 v_normal;
 out vec4 v_colour;
+#ifdef SHADOWS
 out vec4 v_shadow;
+#endif
+out vec3 v_light;  // ambient and lamp light, before the albedo
+out vec3 v_sun;    // the sun's light, before the albedo and the shadow
 #ifndef NO_LIGHTS
-out vec3 v_localDiffuse;   // the lamps' light, before the albedo
-out vec3 v_localSpecular;  // their highlights, before the material's specular colour
+out vec3 v_localSpecular;  // the lamps' highlights, before the material's specular colour
 #endif
 #endif
 out vec2 v_uv;
@@ -142,8 +147,8 @@ void main() {
   vec3 added = u_emission;
   if (u_unlit == 0) {
     vec3 n = normalize(normal);
-    vec3 specular;
-    light = SunLighting(n, world.xyz, 1.0, specular);
+    vec3 specular = SunSpecular(n, world.xyz);
+    light = Ambient(n) + SunDiffuse(n);
 #ifndef NO_LIGHTS
     LocalLighting(n, world.xyz, light, specular);
 #endif
@@ -162,11 +167,15 @@ void main() {
   v_position = world.xyz;
   v_normal = normal;
   v_colour = colour;
+#ifdef SHADOWS
   v_shadow = u_shadowMatrix * world;
+#endif
+  vec3 n = normalize(normal);
+  v_light = Ambient(n);
+  v_sun = SunDiffuse(n);
 #ifndef NO_LIGHTS
-  v_localDiffuse = vec3(0.0);
   v_localSpecular = vec3(0.0);
-  if (u_unlit == 0) LocalLighting(normalize(normal), world.xyz, v_localDiffuse, v_localSpecular);
+  LocalLighting(n, world.xyz, v_light, v_localSpecular);
 #endif
 #endif
 }
@@ -186,16 +195,18 @@ in vec4 v_colour;
 in vec3 v_position;
 in vec3 v_normal;
 in vec4 v_colour;
+#ifdef SHADOWS
 in vec4 v_shadow;
+#endif
+in vec3 v_light;
+in vec3 v_sun;
 #ifndef NO_LIGHTS
-in vec3 v_localDiffuse;
 in vec3 v_localSpecular;
 #endif
 #endif
 in vec2 v_uv;
 
 uniform sampler2D u_texture;
-uniform int u_shadowEnabled;
 uniform sampler2DShadow u_shadowMap;
 uniform float u_shadowTexel;
 
@@ -211,8 +222,12 @@ void main() {
 #endif
 }
 #else
+// The shadow is a variant, not a branch on a uniform: a software renderer would take the four
+// lookups at every pixel of the qualities without shadows too.
 float SunShadow() {
-  if (u_shadowEnabled == 0) return 1.0;
+#ifndef SHADOWS
+  return 1.0;
+#else
   vec3 p = v_shadow.xyz / v_shadow.w;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
   float sum = 0.0;
@@ -221,6 +236,7 @@ float SunShadow() {
   sum += texture(u_shadowMap, p + vec3(-u_shadowTexel, u_shadowTexel, 0.0));
   sum += texture(u_shadowMap, p + vec3(u_shadowTexel, u_shadowTexel, 0.0));
   return 0.25 * sum;
+#endif
 }
 
 void main() {
@@ -232,13 +248,12 @@ void main() {
   if (u_unlit != 0) {
     colour = albedo.rgb + u_emission;
   } else {
-    vec3 specular;
-    vec3 light = SunLighting(normalize(v_normal), v_position, SunShadow(), specular);
+    float shadow = SunShadow();
+    vec3 specular = SunSpecular(normalize(v_normal), v_position) * shadow;
 #ifndef NO_LIGHTS
-    light += v_localDiffuse;
     specular += v_localSpecular;
 #endif
-    colour = albedo.rgb * light + u_specular * specular + u_emission;
+    colour = albedo.rgb * (v_light + v_sun * shadow) + u_specular * specular + u_emission;
   }
   colour = mix(colour, u_fogColour, FogAmount(v_position));
   o_colour = vec4(colour, albedo.a);
@@ -430,20 +445,23 @@ void main() {
 }
 )";
 
-// Every lit variant: [per vertex][textured][with lights].
-const ShaderSource kLitVariants[2][2][2] = {
-    {{{"lit_unreached", kLitVertex, kLitFragment, "#define NO_LIGHTS\n", kLitCommon},
-      {"lit", kLitVertex, kLitFragment, "", kLitCommon}},
-     {{"lit_textured_unreached", kLitVertex, kLitFragment, "#define TEXTURED\n#define NO_LIGHTS\n",
-       kLitCommon},
-      {"lit_textured", kLitVertex, kLitFragment, "#define TEXTURED\n", kLitCommon}}},
-    {{{"lit_per_vertex_unreached", kLitVertex, kLitFragment,
-       "#define VERTEX_LIT\n#define NO_LIGHTS\n", kLitCommon},
-      {"lit_per_vertex", kLitVertex, kLitFragment, "#define VERTEX_LIT\n", kLitCommon}},
-     {{"lit_per_vertex_textured_unreached", kLitVertex, kLitFragment,
-       "#define VERTEX_LIT\n#define TEXTURED\n#define NO_LIGHTS\n", kLitCommon},
-      {"lit_per_vertex_textured", kLitVertex, kLitFragment,
-       "#define VERTEX_LIT\n#define TEXTURED\n", kLitCommon}}}};
+// Every lit variant: [LitMode][textured][with lights].
+#define LIT_VARIANTS(name, defines)                                                            \
+  {                                                                                            \
+    {{name "_unreached", kLitVertex, kLitFragment, defines "#define NO_LIGHTS\n", kLitCommon}, \
+     {name, kLitVertex, kLitFragment, defines, kLitCommon}},                                   \
+    {                                                                                          \
+      {name "_textured_unreached", kLitVertex, kLitFragment,                                   \
+       defines "#define TEXTURED\n#define NO_LIGHTS\n", kLitCommon},                           \
+      {                                                                                        \
+        name "_textured", kLitVertex, kLitFragment, defines "#define TEXTURED\n", kLitCommon   \
+      }                                                                                        \
+    }                                                                                          \
+  }
+const ShaderSource kLitVariants[3][2][2] = {LIT_VARIANTS("lit", ""),
+                                            LIT_VARIANTS("lit_per_vertex", "#define VERTEX_LIT\n"),
+                                            LIT_VARIANTS("lit_shadowed", "#define SHADOWS\n")};
+#undef LIT_VARIANTS
 const ShaderSource kDepth{"depth", kDepthVertex, kDepthFragment};
 const ShaderSource kSky{"sky", kSkyVertex, kSkyFragment};
 const ShaderSource kBillboard{"billboard", kBillboardVertex, kBillboardFragment};
@@ -457,8 +475,8 @@ const ShaderSource kPostVariants[2][2] = {
 
 }  // namespace
 
-const ShaderSource& ShaderLibrary::Lit(bool perVertex, bool textured, bool lights) {
-  return kLitVariants[perVertex ? 1 : 0][textured ? 1 : 0][lights ? 1 : 0];
+const ShaderSource& ShaderLibrary::Lit(LitMode mode, bool textured, bool lights) {
+  return kLitVariants[static_cast<int>(mode)][textured ? 1 : 0][lights ? 1 : 0];
 }
 const ShaderSource& ShaderLibrary::Depth() { return kDepth; }
 const ShaderSource& ShaderLibrary::Sky() { return kSky; }
@@ -470,8 +488,8 @@ const ShaderSource& ShaderLibrary::Post(bool fxaa, bool grade) {
 
 std::vector<ShaderSource> ShaderLibrary::All() {
   std::vector<ShaderSource> all;
-  for (const auto& perVertex : kLitVariants)
-    for (const auto& textured : perVertex)
+  for (const auto& mode : kLitVariants)
+    for (const auto& textured : mode)
       for (const ShaderSource& v : textured) all.push_back(v);
   all.insert(all.end(), {kDepth, kSky, kBillboard, kTrail});
   for (const auto& fxaa : kPostVariants)

@@ -9,6 +9,9 @@ namespace engine::render {
 
 enum class ShaderDialect { Glsl330, Gles300 };
 
+// Where the lit shader works out its light (see ShaderLibrary::Lit); the values index arrays.
+enum class LitMode { PerPixel = 0, PerVertex = 1, Shadowed = 2 };
+
 struct ShaderSource {
   std::string_view name;
   std::string_view vertex;
@@ -19,13 +22,16 @@ struct ShaderSource {
 
 class ShaderLibrary {
  public:
-  // The lit shader: the sun lit per pixel with its shadow map and up to 16 lights summed per
-  // vertex, or everything per vertex for the lowest quality (up to 4 lights, no shadows; the
-  // fragment stage only passes the colour on, which a software renderer draws at nearly the cost of
-  // an unlit surface). The textured variants sample the material's texture; the others never pay
-  // for a texture lookup. Without `lights` the variant has no light loop, for surfaces no light
-  // reaches.
-  static const ShaderSource& Lit(bool perVertex = false, bool textured = false, bool lights = true);
+  // The lit shader: the sky's ambient, the sun's diffuse light and up to 16 lamps worked out per
+  // vertex and the highlights and fog per pixel (PerPixel; Shadowed adds the sun's shadow map),
+  // or everything per vertex for the lowest quality (up to 4 lights; the fragment stage only
+  // passes the colour on, which a software renderer draws at nearly the cost of an unlit
+  // surface). The game's surfaces are flat faces, so ambient and diffuse light are the same at
+  // every pixel of a face and cost nothing to take from the vertices. The textured variants
+  // sample the material's texture; the others never pay for a texture lookup. Without `lights`
+  // the variant has no light loop, for surfaces no light reaches.
+  static const ShaderSource& Lit(LitMode mode = LitMode::PerPixel, bool textured = false,
+                                 bool lights = true);
   static const ShaderSource& Depth();
   static const ShaderSource& Sky();
   static const ShaderSource& Billboard();
