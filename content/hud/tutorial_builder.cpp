@@ -324,9 +324,12 @@ void TutorialBuilder::Lesson() {
     cover.gameObject().AddComponent<engine::ui::Sprite>().color = kCover;
     auto& hint =
         ui_.Text("TutorialBlackBGHint", cover.gameObject(), {0.5f, 0.5f}, {0.0f, 110.0f},
-                 {900.0f, 60.0f}, "PRESS THE BUTTON THE ARROW SHOWS", style::kTitle, "display");
+                 {640.0f, 60.0f}, "PRESS THE BUTTON THE ARROW SHOWS", style::kTitle, "display");
     hint.color = style::kText;
-    BuildKeyStrip(ui_, cover.gameObject(), "TutorialLessonKeyStrip", {0.5f, 0.5f}, {0.0f, 50.0f});
+    // The keys in two lines at the bottom between the thumbs' controls, under the car: a wide
+    // line over the road would lie across the buttons being taught and the car's roof.
+    BuildKeyStrip(ui_, cover.gameObject(), "TutorialLessonKeyStrip", {0.5f, 0.0f}, {0.0f, 48.0f},
+                  2);
     cover.gameObject().SetActive(false);
     t_.blackBG = &cover.gameObject();
   }

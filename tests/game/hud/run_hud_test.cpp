@@ -3,14 +3,18 @@
 #include <string>
 #include <vector>
 
+#include "content/game_content.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/tween_position.h"
 #include "engine/ui/widget.h"
 #include "game/core/profile_store.h"
 #include "game/core/run_state.h"
+#include "game/hud/gui_key_strip.h"
 #include "game/hud/hud_step_back.h"
 #include "game/results/gui_pause_menu.h"
+#include "game/vehicle/control_bindings.h"
 #include "tests/support/game_scene_test.h"
 
 using engine::ui::Rect;
@@ -158,9 +162,60 @@ TEST_P(RunHudGridTest, WhatAModeShowsTogetherNeverOverlaps) {
   }
 }
 
+// While the driving lesson waits for a button, its hint and its key strip lie clear of every
+// driving button, the names over the buttons being taught and the top row, and the keys fit
+// their plate in two lines.
+TEST_P(RunHudGridTest, TheLessonsHintAndKeysLieClearOfTheControlsItTeaches) {
+  const ScreenCase& screen = GetParam();
+  engine::ui::Canvas::SetScreenSize(
+      {static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  StartRun();
+  const std::vector<std::string> lesson = {"TutorialBlackBGHint", "TutorialLessonKeyStrip"};
+  const std::vector<std::string> others = {
+      "leftButton",    "rightButton",   "gasButton",     "brakeButton",
+      "nosButton",     "hornButton",    "slowmoButton",  "pauseButton",
+      "cameraButton",  "ScorePlate",    "SpeedPlate",    "OvertakesPlate",
+      "TutorialName0", "TutorialName1", "TutorialName2", "TutorialName3"};
+  for (const std::string& mine : lesson) {
+    const Rect a = Place(mine);
+    EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.xMax() <= screen.width && a.yMax() <= screen.height)
+        << mine << " off the screen";
+    for (const std::string& other : others) {
+      const Rect b = Place(other);
+      bool apart = a.xMax() <= b.x || b.xMax() <= a.x || a.yMax() <= b.y || b.yMax() <= a.y;
+      EXPECT_TRUE(apart) << mine << " overlaps " << other;
+    }
+  }
+  const auto& controls = content::GameContent::controls();
+  game::ControlBindings::SetDefaults(controls.actions, controls.bindings);
+  h.Find("TutorialBlackBG")->SetActive(true);
+  h.Step(1);
+  auto* keys = h.FindComponent<engine::ui::Label>("TutorialLessonKeyStripText");
+  ASSERT_NE(keys, nullptr);
+  EXPECT_NE(keys->text.find('\n'), std::string::npos) << keys->text;
+  const engine::Vec2 box = keys->gameObject().GetComponent<Widget>()->size();
+  EXPECT_LE(keys->PreferredSize().x, box.x) << keys->text;
+  EXPECT_LE(keys->PreferredSize().y, box.y) << keys->text;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothScreens, RunHudGridTest,
                          ::testing::Values(ScreenCase{"laptop", 1280, 720},
                                            ScreenCase{"phone", 2400, 1080}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Two lines break between two hints, where the longer line is shortest, never inside one.
+TEST(KeyStripTest, TwoLinesBreakBetweenHintsNeverInsideOne) {
+  struct Case {
+    std::string line, two;
+  };
+  const Case cases[] = {
+      {"LEFT/RIGHT STEER   UP GAS   DOWN BRAKE   L-SHIFT NOS   E SLOW   H HORN",
+       "LEFT/RIGHT STEER   UP GAS   DOWN BRAKE\nL-SHIFT NOS   E SLOW   H HORN"},
+      {"A STEER   B GAS", "A STEER\nB GAS"},
+      {"LEFT SHIFT NOS", "LEFT SHIFT NOS"},  // one hint stays whole
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(game::GUI_KeyStrip::InTwoLines(c.line), c.two) << c.line;
+}
 
 }  // namespace
