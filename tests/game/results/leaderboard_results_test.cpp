@@ -23,6 +23,11 @@ class LeaderboardResultsTest : public results_test::ResultsTest {
     engine::GameObject* o = h.Find(name);
     return o && o->activeInHierarchy();
   }
+  engine::ui::Rect Place(const char* name) {
+    auto* w = h.FindComponent<engine::ui::Widget>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w ? w->screenRect() : engine::ui::Rect{};
+  }
   float Alpha(const char* name) {
     auto* w = h.FindComponent<engine::ui::Widget>(name);
     return w ? w->alpha : -1.0f;
@@ -37,6 +42,14 @@ TEST_F(LeaderboardResultsTest, ARunThatMakesTheBoardSaysSoAndTheMenuShowsIt) {
   StepToPaid();
   EXPECT_TRUE(Active("LeaderboardBadge"));
   EXPECT_EQ(Text("LeaderboardBadgeText"), "NEW BEST RUN #2");
+  // It has a place of its own, off the score it is about and the panels beside the table.
+  const engine::ui::Rect badge = Place("LeaderboardBadge");
+  for (const char* other : {"StatsScreen", "DoubleScoreButton", "RewardBox", "CollisionImage"}) {
+    const engine::ui::Rect b = Place(other);
+    EXPECT_TRUE(badge.xMax() <= b.x || b.xMax() <= badge.x || badge.yMax() <= b.y ||
+                b.yMax() <= badge.y)
+        << "the badge overlaps " << other;
+  }
 
   StartRun(1);  // while the board holds fewer than ten, any run takes a place
   EndRun({.score = 0.0f});
