@@ -2,10 +2,17 @@
 // and 2, then one ten-minute run for speed and peak memory, and the change from the menu into a
 // run. Each run is its own child process (a fresh heap, its own peak memory), started through
 // the same entry point as the game's command line, and reports through its --frame-stats end
-// line. Prints a table per figure and one summary line.
+// line. Prints a table per figure and one summary line. Meant to be pinned to one core
+// (`taskset -c 0`), where a background thread would have to share the core with the game; the
+// start-up runs set their own cores (one, then two) to compare the two.
 //
-//   build/release/bench/whole_run_bench [--seconds S] [--long-seconds S]
+//   taskset -c 0 build/release/bench/whole_run_bench [--seconds S] [--long-seconds S]
+//
+// "worst ms" is wall time and so counts the time another program had the core (on a shared
+// machine a 4 ms scheduler slice); "worst cpu" is what the game itself spent in that frame,
+// every thread of it counted, and "preempt" how often the core was taken from it.
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,14 +32,26 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Runs the game in a child process and returns its end line.
-std::optional<Json> RunChild(const std::vector<std::string>& args) {
+// Runs the game in a child process and returns its end line; `cores` > 0 limits the child to
+// that many cores, starting with the first this process may use.
+std::optional<Json> RunChild(const std::vector<std::string>& args, int cores = 0) {
   int pipeFd[2];
   if (pipe(pipeFd) != 0) return std::nullopt;
   pid_t pid = fork();
   if (pid < 0) return std::nullopt;
   if (pid == 0) {
     close(pipeFd[0]);
+    if (cores > 0) {
+      cpu_set_t mine, wanted;
+      CPU_ZERO(&wanted);
+      if (sched_getaffinity(0, sizeof mine, &mine) == 0) {
+        int first = 0;
+        while (first < CPU_SETSIZE && !CPU_ISSET(first, &mine)) ++first;
+        const int online = static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
+        for (int i = 0; i < cores; ++i) CPU_SET((first + i) % online, &wanted);
+        sched_setaffinity(0, sizeof wanted, &wanted);
+      }
+    }
     // The game's own log lines would break up the table.
     if (int devNull = open("/dev/null", O_WRONLY); devNull >= 0) {
       dup2(devNull, STDERR_FILENO);
@@ -97,9 +116,10 @@ int main(int argc, char** argv) {
       "Per-frame cost of whole runs (autopilot, each run to its own end and paid results, at most "
       "%.0f s)\n",
       seconds);
-  std::printf("%-13s %4s %8s %11s %11s %11s %10s %9s  %s\n", "mode", "diff", "run s", "median ms",
-              "p99 ms", "worst ms", "x realtime", "peak MB", "outcome");
-  double worstMedianD2 = 0, worstFrameD2 = 0, slowestSpeed = 1e9;
+  std::printf("%-13s %4s %8s %10s %9s %9s %9s %7s %10s %8s  %s\n", "mode", "diff", "run s",
+              "median ms", "p99 ms", "worst ms", "worst cpu", "preempt", "x realtime", "peak MB",
+              "outcome");
+  double worstMedianD2 = 0, worstFrameD2 = 0, worstFrame = 0, worstCpu = 0, slowestSpeed = 1e9;
   for (int mode = 1; mode <= 6; ++mode) {
     for (int difficulty = 0; difficulty <= 2; ++difficulty) {
       auto line = RunChild(RunArgs(mode, difficulty, seconds, 100 + mode));
@@ -108,11 +128,15 @@ int main(int argc, char** argv) {
         continue;
       }
       const Json& s = (*line)["frameStats"];
-      std::printf("%-13s %4d %8.1f %11.3f %11.3f %11.3f %10.0f %9.1f  %s\n", kModeNames[mode],
-                  difficulty, (*line)["seconds"].get<double>(), s["frameMedianMs"].get<double>(),
-                  s["frameP99Ms"].get<double>(), s["frameWorstMs"].get<double>(),
-                  s["timesRealTime"].get<double>(), s["peakMemoryMB"].get<double>(),
+      std::printf("%-13s %4d %8.1f %10.3f %9.3f %9.3f %9.3f %7ld %10.0f %8.1f  %s\n",
+                  kModeNames[mode], difficulty, (*line)["seconds"].get<double>(),
+                  s["frameMedianMs"].get<double>(), s["frameP99Ms"].get<double>(),
+                  s["frameWorstMs"].get<double>(), s["frameWorstCpuMs"].get<double>(),
+                  s["preempted"].get<long>(), s["timesRealTime"].get<double>(),
+                  s["peakMemoryMB"].get<double>(),
                   line->value("outcome", std::string("-")).c_str());
+      worstFrame = std::max(worstFrame, s["frameWorstMs"].get<double>());
+      worstCpu = std::max(worstCpu, s["frameWorstCpuMs"].get<double>());
       if (difficulty == 2) {
         worstMedianD2 = std::max(worstMedianD2, s["frameMedianMs"].get<double>());
         worstFrameD2 = std::max(worstFrameD2, s["frameWorstMs"].get<double>());
@@ -130,8 +154,35 @@ int main(int argc, char** argv) {
     longSpeed = s["timesRealTime"].get<double>();
     longPeak = s["peakMemoryMB"].get<double>();
     std::printf(
-        "  wall %.2f s, %.0f x real time, peak memory %.1f MB, start-up to first frame %.1f ms\n",
-        s["wallSeconds"].get<double>(), longSpeed, longPeak, s["startupMs"].get<double>());
+        "  wall %.2f s, %.0f x real time, median frame %.4f ms, worst %.3f ms (cpu %.3f ms, "
+        "preempted %ld times), peak memory %.1f MB, start-up to first frame %.1f ms\n",
+        s["wallSeconds"].get<double>(), longSpeed, s["frameMedianMs"].get<double>(),
+        s["frameWorstMs"].get<double>(), s["frameWorstCpuMs"].get<double>(),
+        s["preempted"].get<long>(), longPeak, s["startupMs"].get<double>());
+    worstFrame = std::max(worstFrame, s["frameWorstMs"].get<double>());
+    worstCpu = std::max(worstCpu, s["frameWorstCpuMs"].get<double>());
+  }
+
+  // Start-up must not lean on a second core: the background pool has no thread on one core,
+  // and a job is done by whoever first waits for it.
+  std::printf("\nStart-up to the first frame on one core and on two (median of 7 runs)\n");
+  double startup[2][2] = {};
+  for (int scene : {1, 3}) {
+    for (int cores : {1, 2}) {
+      std::vector<double> times;
+      for (int run = 0; run < 7; ++run) {
+        auto line = RunChild({"--headless", "--scene", std::to_string(scene), "--frames", "2",
+                              "--frame-stats", "--set", "GameplayTutorial=int:1"},
+                             cores);
+        if (line) times.push_back((*line)["frameStats"]["startupMs"].get<double>());
+      }
+      if (times.empty()) continue;
+      std::sort(times.begin(), times.end());
+      startup[scene == 3][cores - 1] = times[times.size() / 2];
+    }
+    std::printf("  %-9s one core %.1f ms, two cores %.1f ms\n",
+                scene == 3 ? "highway" : "main menu", startup[scene == 3][0],
+                startup[scene == 3][1]);
   }
 
   std::printf("\nMenu to run: main menu, PLAY, endless, day highway, loading screen\n");
@@ -160,10 +211,12 @@ int main(int argc, char** argv) {
   }
 
   std::printf(
-      "\nSUMMARY difficulty-2 median %.3f ms (goal < 0.5), worst frame %.2f ms (goal < 4), slowest "
-      "run %.0f x real time, "
-      "long run %.0f x real time (goal >= 150), peak %.1f MB (goal < 150), menu-to-run scene "
-      "change %.1f ms\n",
-      worstMedianD2, worstFrameD2, slowestSpeed, longSpeed, longPeak, sceneChange);
+      "\nSUMMARY difficulty-2 median %.3f ms (goal < 0.5), worst frame %.2f ms at difficulty 2, "
+      "%.2f ms in all (goal < 2; its own cpu at most %.2f ms), slowest run %.0f x real time, long "
+      "run %.0f x real time (goal >= 600 on one core), peak %.1f MB (goal < 150), menu-to-run "
+      "scene change %.1f ms, start-up one core / two cores: highway %.1f / %.1f ms, menu %.1f / "
+      "%.1f ms\n",
+      worstMedianD2, worstFrameD2, worstFrame, worstCpu, slowestSpeed, longSpeed, longPeak,
+      sceneChange, startup[1][0], startup[1][1], startup[0][0], startup[0][1]);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "app/lib/frame_stats.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +15,12 @@ double Ms(FrameStats::Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
 
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 double Round(double v, int places) {
   double f = std::pow(10.0, places);
   return std::round(v * f) / f;
@@ -23,9 +30,11 @@ double Round(double v, int places) {
 
 void FrameStats::EndOfFrame() {
   Clock::time_point now = Clock::now();
+  const double cpuMs = ProcessCpuMs();
   if (startupMs_ == 0) {
     startupMs_ = Ms(now - start_);
   } else {
+    worstCpuMs_ = std::max(worstCpuMs_, cpuMs - lastCpuMs_);
     if (awaitingFirstFrame_) {
       // The frame that changed scene ended with the build; this one is the new scene's first.
       awaitingFirstFrame_ = false;
@@ -36,6 +45,7 @@ void FrameStats::EndOfFrame() {
   simulated_ += engine::Time::unscaledDeltaTime;
   if (drawCalls_) drawCallCounts_.push_back(drawCalls_());
   last_ = now;
+  lastCpuMs_ = cpuMs;
 }
 
 void FrameStats::OnSceneUnloading(engine::Scene&) {
@@ -61,6 +71,7 @@ FrameStats::Summary FrameStats::Summarize() const {
     s.p99Ms = sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
     s.worstMs = sorted.back();
   }
+  s.worstCpuMs = worstCpuMs_;
   if (!drawCallCounts_.empty()) {
     std::vector<int> calls = drawCallCounts_;
     std::sort(calls.begin(), calls.end());
@@ -73,8 +84,10 @@ FrameStats::Summary FrameStats::Summarize() const {
   s.sceneChangeMs = sceneChangeMs_;
   s.sceneChangeToFrameMs = sceneChangeToFrameMs_;
   rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) == 0)
+  if (getrusage(RUSAGE_SELF, &usage) == 0) {
     s.peakMemoryMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    s.preempted = usage.ru_nivcsw;
+  }
   return s;
 }
 
@@ -84,6 +97,8 @@ nlohmann::ordered_json FrameStats::ToJson(const Summary& s) {
                                  {"frameMedianMs", Round(s.medianMs, 4)},
                                  {"frameP99Ms", Round(s.p99Ms, 4)},
                                  {"frameWorstMs", Round(s.worstMs, 4)},
+                                 {"frameWorstCpuMs", Round(s.worstCpuMs, 4)},
+                                 {"preempted", s.preempted},
                                  {"simulatedSeconds", Round(s.simulatedSeconds, 2)},
                                  {"wallSeconds", Round(s.wallSeconds, 3)},
                                  {"timesRealTime", Round(speed, 1)},

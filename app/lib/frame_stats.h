@@ -27,6 +27,10 @@ class FrameStats : public engine::EngineSystem {
   struct Summary {
     long frames = 0;
     double medianMs = 0, p99Ms = 0, worstMs = 0;
+    // The most CPU time the process (every thread) spent in one frame: beside the worst wall
+    // time it tells a slow frame from one that waited while another program had the core.
+    double worstCpuMs = 0;
+    long preempted = 0;  // times another program took the core from this one (involuntary)
     double simulatedSeconds = 0, wallSeconds = 0;
     double startupMs = 0;      // process start to the end of the first frame
     double sceneChangeMs = 0;  // the slowest unload-and-build of a scene
@@ -44,6 +48,8 @@ class FrameStats : public engine::EngineSystem {
  private:
   Clock::time_point start_;
   Clock::time_point last_;
+  double lastCpuMs_ = 0;
+  double worstCpuMs_ = 0;
   Clock::time_point unloading_{};
   Clock::time_point changeAsked_{};
   bool changing_ = false;
