@@ -22,6 +22,8 @@ class AudioListener {
   void SetPosition(const glm::vec3& position);
   // Forward and up in world axes; need not be unit length.
   void SetOrientation(const glm::vec3& forward, const glm::vec3& up);
+  // Both at once, as the sound system does each frame: every 3D sound is told once, not twice.
+  void SetPose(const glm::vec3& position, const glm::vec3& forward, const glm::vec3& up);
 
  private:
   std::shared_ptr<AudioMixer> mixer_;

@@ -71,6 +71,7 @@ void AudioMixer::SetSettings(SourceId id, const SourceSettings& wanted) {
   if (!std::isfinite(s.position.x + s.position.y + s.position.z))
     s.position = source->settings.position;
   source->settings = std::move(s);
+  source->settingsStamp = ++gainStamp_;
   // Looping can be switched on or off while the clip plays; a new clip waits for the next Play.
   if (source->main) source->main->loop = source->settings.loop;
   Reconcile(*source);
@@ -88,6 +89,7 @@ bool AudioMixer::Running(const Source& source) const {
 }
 
 float AudioMixer::Gain(const Playback& p) const {
+  if (p.gainStamp > listenerStamp_ && p.gainStamp > p.owner->settingsStamp) return p.gain;
   const SourceSettings& s = p.owner->settings;
   float gain = std::clamp(s.volume * p.scale, 0.0f, 1.0f);
   if (!s.ignoreListenerVolume) gain *= listenerVolume_;
@@ -96,6 +98,8 @@ float AudioMixer::Gain(const Playback& p) const {
     const float attenuation = DistanceGain(s.rolloff, distance, s.minDistance, s.maxDistance);
     gain *= 1.0f - s.spatialBlend + s.spatialBlend * attenuation;
   }
+  p.gain = gain;
+  p.gainStamp = gainStamp_ + 1;  // newer than every change so far, older than the next
   return gain;
 }
 
@@ -273,6 +277,7 @@ float AudioMixer::HeardGain(SourceId id) const {
 
 void AudioMixer::SetListenerVolume(float volume) {
   listenerVolume_ = Sane(volume, 0.0f, 1.0f, 0.0f);
+  listenerStamp_ = ++gainStamp_;
   for (auto& [id, source] : sources_) Refresh(source);
 }
 
@@ -287,9 +292,19 @@ void AudioMixer::SetListenerPose(const ListenerPose& pose) {
                      pose.forward.y + pose.forward.z + pose.up.x + pose.up.y + pose.up.z)) {
     return;
   }
+  // Gains depend on where the listener stands, not on where it looks.
+  if (pose.position != pose_.position) listenerStamp_ = ++gainStamp_;
   pose_ = pose;
+  // Each 3D sound hears the new pose; the headroom is checked once, before the first of them,
+  // as every later check would find the same sum.
+  bool rebused = false;
   for (auto& [id, source] : sources_) {
-    if (source.settings.spatialBlend > 0.0f) Refresh(source);
+    if (source.settings.spatialBlend <= 0.0f) continue;
+    if (!rebused) Rebus(0.0);
+    rebused = true;
+    ForEachPlayback(source, [&](Playback& p) {
+      if (p.voice >= 0) backend_->Apply(p.voice, Params(p));
+    });
   }
 }
 

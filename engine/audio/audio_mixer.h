@@ -77,9 +77,14 @@ class AudioMixer {
     double offset = 0.0;  // samples; kept while the playback has no voice
     int voice = -1;
     bool done = false;
+    // Gain() is asked for every voice whenever any source changes (the headroom sums them all),
+    // so it is kept until this playback's source or the listener changes: see gainStamp_.
+    mutable float gain = 0.0f;
+    mutable uint64_t gainStamp = 0;
   };
   struct Source {
     SourceSettings settings;
+    uint64_t settingsStamp = 0;  // when its settings last changed; see gainStamp_
     bool paused = false;
     std::unique_ptr<Playback> main;
     std::list<Playback> oneShots;
@@ -114,6 +119,10 @@ class AudioMixer {
   float busGain_ = 1.0f;
   bool listenerPaused_ = false;
   ListenerPose pose_;
+  // A clock of changes to what gains depend on: a kept gain is good while it is newer than both
+  // its source's settings and the listener's volume and position.
+  uint64_t gainStamp_ = 0;
+  uint64_t listenerStamp_ = 0;
 };
 
 }  // namespace engine::audio

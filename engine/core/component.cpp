@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene.h"
 
 namespace engine {
 
@@ -17,10 +18,10 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (destroyed_ || !awoken_ || !object_->activeInHierarchy()) return;
   if (enabled && !enableSent_) {
-    enableSent_ = true;
+    Scene::MarkEnableSent(*this, true);
     OnEnable();
   } else if (!enabled && enableSent_) {
-    enableSent_ = false;
+    Scene::MarkEnableSent(*this, false);
     OnDisable();
   }
 }

@@ -53,7 +53,7 @@ void GameObject::PropagateActivation(bool nowActive) {
       scene_->AwakeAndEnable(*c);
     } else {
       if (c->enableSent_) {
-        c->enableSent_ = false;
+        Scene::MarkEnableSent(*c, false);
         c->OnDisable();
       }
       if (Engine* e = Engine::TryGet()) e->routines().StopOwner(c);

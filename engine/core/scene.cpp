@@ -79,7 +79,7 @@ void Scene::Register(Component* c) {
   c->order_ = c->ExecutionOrder();
   c->joined_ = ++g_joinSequence;
   InsertInOrder(components_, c);
-  if (c->awoken_ && !c->started_) InsertInOrder(waitingStart_, c);
+  if (c->awoken_ && c->enableSent_ && !c->started_) InsertInOrder(waitingStart_, c);
   if (c->started_) JoinPasses(c);
 }
 
@@ -89,7 +89,16 @@ void Scene::Unregister(Component* c) {
   LeavePasses(c);
 }
 
-void Scene::Awoken(Component* c) { InsertInOrder(waitingStart_, c); }
+void Scene::MarkEnableSent(Component& c, bool sent) {
+  c.enableSent_ = sent;
+  if (!c.awoken_ || c.started_) return;
+  Scene& scene = *c.object_->scene_;
+  if (sent) {
+    InsertInOrder(scene.waitingStart_, &c);
+  } else {
+    RemoveFrom(scene.waitingStart_, &c);
+  }
+}
 
 void Scene::JoinPasses(Component* c) {
   // Joiners wait until their pass next settles, so a list with holes is never searched.
@@ -146,11 +155,10 @@ void Scene::AwakeAndEnable(Component& c) {
   if (c.destroyed_) return;
   if (!c.awoken_) {
     c.awoken_ = true;
-    Awoken(&c);
     c.Awake();
   }
   if (c.enabled_ && !c.enableSent_ && !c.destroyed_ && c.object_->activeInHierarchy()) {
-    c.enableSent_ = true;
+    MarkEnableSent(c, true);
     c.OnEnable();
   }
 }
@@ -163,21 +171,20 @@ void Scene::FinishBuild() {
   for (Component* c : list) {
     if (!c->awoken_ && !c->destroyed_ && c->object_->activeInHierarchy()) {
       c->awoken_ = true;
-      Awoken(c);
       c->Awake();
     }
   }
   for (Component* c : list) {
     if (c->awoken_ && c->enabled_ && !c->enableSent_ && !c->destroyed_ &&
         c->object_->activeInHierarchy()) {
-      c->enableSent_ = true;
+      MarkEnableSent(*c, true);
       c->OnEnable();
     }
   }
 }
 
-// Only components awoken and not yet started are looked at; a Start may wake others, which
-// wait for the next call, as they would have had they been made a moment later.
+// Only components awoken, enabled and not yet started are looked at; a Start may wake others,
+// which wait for the next call, as they would have had they been made a moment later.
 void Scene::RunStarts() {
   // A Start that switches on another waiting component starts it in the same call, before any
   // Update reaches it; the rounds end when a round starts nothing.
@@ -222,7 +229,7 @@ void Scene::MarkForDestroy(GameObject& object) {
 void Scene::DisableAndDestroy(Component& c, bool sendDisable) {
   if (c.destroyed_) return;
   if (sendDisable && c.enableSent_) {
-    c.enableSent_ = false;
+    MarkEnableSent(c, false);
     c.OnDisable();
   }
   if (Engine* e = Engine::TryGet()) e->routines().StopOwner(&c);

@@ -49,6 +49,7 @@ class Scene {
   void TransferRoot(GameObject& root, Scene& to);
 
  private:
+  friend class Component;
   friend class GameObject;
 
   // The components a per-frame pass visits: started ones with that hook, in execution order.
@@ -63,8 +64,10 @@ class Scene {
   static void InsertInOrder(std::vector<Component*>& list, Component* c);
   void Register(Component* c);
   void Unregister(Component* c);
-  // Called whenever a component's Awake has run: it waits for its Start.
-  void Awoken(Component* c);
+  // Delivers OnEnable or OnDisable bookkeeping: a component waits for its Start only while it
+  // is awoken and enabled, so a frame looks at the few about to start, not every switched-off
+  // one (pooled cars and their lamps) that has yet to start.
+  static void MarkEnableSent(Component& c, bool sent);
   void JoinPasses(Component* c);
   void LeavePasses(Component* c);
   void Settle(Pass& pass);
@@ -80,7 +83,7 @@ class Scene {
   bool building_ = true;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;    // sorted by execution order, then creation
-  std::vector<Component*> waitingStart_;  // awoken, not yet started
+  std::vector<Component*> waitingStart_;  // awoken, enabled, not yet started
   Pass fixedUpdates_, updates_, lateUpdates_;
   int passesRunning_ = 0;
   std::vector<GameObject*> pendingDestroy_;

@@ -71,8 +71,7 @@ void SoundSystem::AfterLateUpdate() {
   else if (Camera* c = Camera::main())
     ear = &c->transform();
   if (ear) {
-    device_.listener().SetPosition(ear->position());
-    device_.listener().SetOrientation(ear->forward(), ear->up());
+    device_.listener().SetPose(ear->position(), ear->forward(), ear->up());
   }
   device_.Update(Time::unscaledDeltaTime);
 }

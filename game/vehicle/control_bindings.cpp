@@ -26,6 +26,20 @@ Defaults& defaults() {
   return d;
 }
 
+// The strip is asked for every frame and changes only when the shipped actions or one of the
+// player's stored choices does: the line is kept with the stored texts it was made from.
+struct KeyStripCache {
+  long defaultsRevision = -1;
+  std::vector<std::string> keys;    // the profile key of each rebindable action
+  std::vector<std::string> stored;  // what each held when the line was made
+  std::string line;
+};
+
+long& DefaultsRevision() {
+  static long revision = 0;
+  return revision;
+}
+
 Binding::Source SourceOf(Device device) {
   return device == Device::Keys ? Binding::Source::Key : Binding::Source::PadButton;
 }
@@ -80,6 +94,7 @@ std::string Upper(std::string_view text) {
 }  // namespace
 
 void ControlBindings::SetDefaults(std::vector<ControlAction> actions, BindingTable table) {
+  ++DefaultsRevision();
   defaults().actions = std::move(actions);
   defaults().table = std::move(table);
 }
@@ -221,6 +236,30 @@ std::string ControlBindings::Label(std::string_view input, Device device) {
 }
 
 std::string ControlBindings::KeyStrip() {
+  static KeyStripCache cache;
+  if (cache.defaultsRevision != DefaultsRevision()) {
+    cache = KeyStripCache{};
+    for (const ControlAction& a : defaults().actions) {
+      if (!a.fixed) cache.keys.push_back(ProfileKey(a.name, Device::Keys));
+    }
+  }
+  bool same = cache.defaultsRevision == DefaultsRevision();
+  cache.stored.resize(cache.keys.size());
+  for (size_t i = 0; i < cache.keys.size(); ++i) {
+    std::string now = ProfileStore::ReadString(cache.keys[i]);
+    if (now != cache.stored[i]) {
+      cache.stored[i] = std::move(now);
+      same = false;
+    }
+  }
+  if (!same) {
+    cache.line = MakeKeyStrip();
+    cache.defaultsRevision = DefaultsRevision();
+  }
+  return cache.line;
+}
+
+std::string ControlBindings::MakeKeyStrip() {
   std::string line;
   const auto& acts = defaults().actions;
   for (size_t i = 0; i < acts.size();) {

@@ -61,6 +61,9 @@ class ControlBindings {
   static std::string Label(std::string_view input, Device device);
 
   static std::string ProfileKey(std::string_view action, Device device);
+
+ private:
+  static std::string MakeKeyStrip();
 };
 
 }  // namespace game

@@ -199,6 +199,55 @@ TEST_F(SilentDeviceTest, LoudSoundsTogetherKeepHeadroomAndALoneOneIsLeftAsItIs) 
   EXPECT_NEAR(peak(), 0.84f, 0.01f);
 }
 
+// Gains are kept between changes (every change of one source sums every voice again): each
+// thing a gain depends on must reach the voices and the headroom at once.
+TEST_F(SilentDeviceTest, VoicesFollowTheListenerTheVolumeAndEachSourceAtOnce) {
+  std::vector<int16_t> wave(22050, 32000);
+  ClipPtr loud = AudioClip::Create("loud", AudioClip::kRate22k, wave);
+  const float peak = loud->peak();
+  std::vector<AudioSource> cars;
+  for (float z : {-60.0f, 60.0f}) {
+    cars.push_back(SourceWith(loud, true));
+    cars.back().SetSpatialBlend(1.0f);
+    cars.back().SetDistances(10.0f, 1000.0f);
+    cars.back().SetRolloff(Rolloff::Inverse);
+    cars.back().SetPosition({0.0f, 0.0f, z});
+    cars.back().Play();
+  }
+  auto voiceGain = [this](size_t i) { return device.Voices().at(i).params.gain; };
+  auto bus = [&] { return voiceGain(0) / cars[0].heardGain(); };
+  ASSERT_EQ(device.Voices().size(), 2u);
+  EXPECT_NEAR(cars[0].heardGain(), 10.0f / 60.0f, 1e-5f);
+  EXPECT_FLOAT_EQ(bus(), 1.0f) << "two far cars fit in the headroom";
+
+  // The listener drives up between them: both are heard louder, and the bus makes room.
+  device.listener().SetPose({0.0f, 0.0f, 58.0f}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+  EXPECT_NEAR(cars[1].heardGain(), 1.0f, 1e-5f);
+  EXPECT_NEAR(cars[0].heardGain(), 10.0f / 118.0f, 1e-5f);
+  ASSERT_GT((1.0f + 10.0f / 118.0f) * peak, AudioMixer::kHeadroom);
+  const float demand = (cars[0].heardGain() + cars[1].heardGain()) * peak;
+  EXPECT_NEAR(bus(), AudioMixer::kHeadroom / demand, 1e-5f);
+  EXPECT_NEAR(voiceGain(1), cars[1].heardGain() * bus(), 1e-5f);
+  EXPECT_NEAR(device.Voices()[1].params.position.z, -2.0f, 1e-5f);
+
+  // Turning round moves where they are heard, not how loud.
+  const float before = cars[1].heardGain();
+  device.listener().SetOrientation({0.0f, 0.0f, -1.0f}, {0.0f, 1.0f, 0.0f});
+  EXPECT_FLOAT_EQ(cars[1].heardGain(), before);
+  EXPECT_NEAR(device.Voices()[1].params.position.z, 2.0f, 1e-5f);
+
+  // One source turned down is heard so at once, the other stays as it was.
+  cars[1].SetVolume(0.25f);
+  EXPECT_NEAR(cars[1].heardGain(), 0.25f * before, 1e-5f);
+  EXPECT_NEAR(cars[0].heardGain(), 10.0f / 118.0f, 1e-5f);
+  device.listener().SetVolume(0.5f);
+  EXPECT_NEAR(cars[1].heardGain(), 0.125f * before, 1e-5f);
+  EXPECT_NEAR(cars[0].heardGain(), 0.5f * 10.0f / 118.0f, 1e-5f);
+  Run(2.0);
+  EXPECT_FLOAT_EQ(bus(), 1.0f) << "back up once there is room again";
+  EXPECT_NEAR(voiceGain(1), cars[1].heardGain(), 1e-5f);
+}
+
 TEST_F(SilentDeviceTest, BusySoundsShareTheVoicesLoudestFirst) {
   std::vector<AudioSource> quiet;
   for (int i = 0; i < 4; ++i) {

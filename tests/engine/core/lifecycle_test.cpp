@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,56 @@ TEST_F(LifecycleTest, AStartThatSwitchesOnAnotherStartsItBeforeAnyUpdate) {
   h.Step();
   EXPECT_EQ(Take(), (std::vector<std::string>{"p.Awake", "p.OnEnable", "p.Start", "p.FixedUpdate",
                                               "p.Update", "p.LateUpdate"}));
+}
+
+// A pooled object wakes with its scene, is put away before its first frame and comes back later:
+// it starts then, once, before its first Update, as does a component switched off at build time.
+TEST_F(LifecycleTest, AComponentPutAwayBeforeItsFirstFrameStartsWhenItComesBack) {
+  GameObject* pooled = nullptr;
+  Recorder* held = nullptr;
+  h.Load([&](Scene& s) {
+    pooled = &s.CreateObject("pooled");
+    pooled->AddComponent<Recorder>("p");
+    held = &s.CreateObject("held").AddComponent<Recorder>("q");
+    held->SetEnabled(false);
+  });
+  pooled->SetActive(false);
+  EXPECT_EQ(Take(), (std::vector<std::string>{"p.Awake", "q.Awake", "p.OnEnable", "p.OnDisable"}));
+  h.Step(2);
+  EXPECT_EQ(Take(), std::vector<std::string>{});
+  // Out and back in within one frame: still one Start, when the frame comes.
+  held->SetEnabled(true);
+  held->SetEnabled(false);
+  held->SetEnabled(true);
+  pooled->SetActive(true);
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"q.OnEnable", "q.OnDisable", "q.OnEnable", "p.OnEnable"}));
+  h.Step();
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"p.Start", "q.Start", "p.FixedUpdate", "q.FixedUpdate",
+                                      "p.Update", "q.Update", "p.LateUpdate", "q.LateUpdate"}));
+  pooled->SetActive(false);
+  pooled->SetActive(true);
+  h.Step();
+  EXPECT_EQ(Take(),
+            (std::vector<std::string>{"p.OnDisable", "p.OnEnable", "p.FixedUpdate", "q.FixedUpdate",
+                                      "p.Update", "q.Update", "p.LateUpdate", "q.LateUpdate"}));
+}
+
+// Kept across a scene change before its first frame, it starts in the scene it was taken to.
+TEST_F(LifecycleTest, AComponentKeptAcrossALoadBeforeItsFirstFrameStartsThere) {
+  h.Load([](Scene&) {});
+  GameObject& kept = GameObject::Create("kept");
+  kept.AddComponent<Recorder>("k");
+  GameObject::DontDestroyOnLoad(&kept);
+  h.Load([](Scene& s) { s.CreateObject("other").AddComponent<Recorder>("o"); });
+  Take();
+  h.Step();
+  std::vector<std::string> log = Take();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "k.Start"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "k.Update"), 1);
+  EXPECT_LT(std::find(log.begin(), log.end(), "k.Start") - log.begin(),
+            std::find(log.begin(), log.end(), "k.FixedUpdate") - log.begin());
 }
 
 TEST_F(LifecycleTest, AComponentWithoutFrameHooksStillWakesStartsAndStops) {

@@ -148,9 +148,22 @@ TEST_F(ControlBindingsTest, AConflictInTheProfileIsShownAndAnUnreadableChoiceIsI
 }
 
 TEST_F(ControlBindingsTest, TheKeyStripSaysWhatEachKeyDoes) {
-  EXPECT_EQ(ControlBindings::KeyStrip(),
-            "LEFT/RIGHT STEER   UP GAS   DOWN BRAKE   L-SHIFT NOS   E SLOW   H HORN   C CAMERA"
-            "   ESC PAUSE");
+  const std::string shipped =
+      "LEFT/RIGHT STEER   UP GAS   DOWN BRAKE   L-SHIFT NOS   E SLOW   H HORN   C CAMERA"
+      "   ESC PAUSE";
+  EXPECT_EQ(ControlBindings::KeyStrip(), shipped);
+  // The line is kept between frames; any change to what it says shows at once, however made.
+  ProfileStore::WriteString("KeyBind.horn", "j");
+  EXPECT_NE(ControlBindings::KeyStrip().find("J HORN"), std::string::npos)
+      << ControlBindings::KeyStrip();
+  ASSERT_EQ(ControlBindings::SetInput("gas", Device::Keys, 0, "q"), std::nullopt);
+  EXPECT_NE(ControlBindings::KeyStrip().find("Q GAS"), std::string::npos);
+  ControlBindings::RestoreDefaults();
+  EXPECT_EQ(ControlBindings::KeyStrip(), shipped);
+  ProfileStore::Close();
+  ProfileStore::OpenInMemory();
+  ProfileStore::WriteString("KeyBind.camera", "v");
+  EXPECT_NE(ControlBindings::KeyStrip().find("V CAMERA"), std::string::npos);
 }
 
 }  // namespace
