@@ -259,9 +259,10 @@ void BuildWallpaper(HubContext& hub) {
   for (int i = 0; i < 5; ++i) {
     const float length = 3.4f - 0.55f * static_cast<float>(i);
     const float shade = 0.95f - 0.1f * static_cast<float>(i);
-    sign.Append(engine::render::MeshKit::Box({length, 0.07f, 0.02f}, 0.0f,
-                                             model_parts::Solid(shade, 0.6f * shade, 0.1f)),
-                model_parts::At(2.5f - 0.5f * length, 0.24f - 0.12f * static_cast<float>(i), -0.07f));
+    sign.Append(
+        engine::render::MeshKit::Box({length, 0.07f, 0.02f}, 0.0f,
+                                     model_parts::Solid(shade, 0.6f * shade, 0.1f)),
+        model_parts::At(2.5f - 0.5f * length, 0.24f - 0.12f * static_cast<float>(i), -0.07f));
   }
   GameObject& paper = hub.scene.CreateObject("ShowroomWallpaper");
   auto material = engine::MeshRenderer::MakeMaterial({1, 1, 1, 1});
