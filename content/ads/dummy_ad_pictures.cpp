@@ -40,6 +40,8 @@ engine::Prefab Banner(TypeBanner type, BannerPosition position) {
   return [type, position](engine::Scene& scene) -> GameObject& {
     ui::UiBuilder ui(scene);
     GameObject& canvas = ui.Canvas("Banner");
+    // An ad network's views keep their own size whatever the game's UI scale.
+    canvas.GetComponent<engine::ui::Canvas>()->minimumSize = {1280.0f, 720.0f};
     auto& sizer = canvas.AddComponent<game::BannerSizer>();
     sizer.typeBanner = type;
     sizer.position = position;
@@ -92,6 +94,7 @@ GameObject& FullScreenCard(engine::Scene& scene, bool landscape, const std::stri
   ui::UiBuilder ui(scene);
   GameObject& canvas = ui.Canvas("FullScreenAd");
   auto& c = *canvas.GetComponent<engine::ui::Canvas>();
+  c.minimumSize = {1280.0f, 720.0f};  // as the network's own view: not grown by the UI scale
   c.referenceResolution = landscape ? Vec2{1280.0f, 720.0f} : Vec2{720.0f, 1280.0f};
   c.matchWidthOrHeight = landscape ? 1.0f : 0.0f;
   auto& backdrop = ui.Fill("Backdrop", canvas);

@@ -11,6 +11,7 @@ game::SampleAds& BuildSampleAdsPanel(engine::Scene& scene) {
   engine::GameObject& canvas = ui.Canvas("SampleAdsCanvas", 50);
   auto& plate = ui.Plate("SampleAds", canvas, {0.0f, 0.5f}, {250, 40}, {460, 560}, style::kPlate);
   engine::GameObject& panel = plate.gameObject();
+  panel.GetComponent<engine::ui::Widget>()->shrinkToFit = true;
   auto& sample = panel.AddComponent<game::SampleAds>();
   ui.Text("Title", panel, {0.5f, 1.0f}, {0, -36}, {420, 48}, "Ads test panel", style::kTitle,
           "display");

@@ -12,9 +12,8 @@ GameObject& UiBuilder::Canvas(const std::string& name, int sortOrder) {
   GameObject& o = scene_.CreateObject(name);
   auto& c = o.AddComponent<engine::ui::Canvas>();
   c.sortOrder = sortOrder;
-  // Every screen is laid out for the whole reference size: a larger UI scale grows the canvas
-  // only where the screen offers more room than that; a smaller one always applies.
-  c.minimumSize = c.referenceResolution;
+  // The player's UI scale applies in full: what is anchored to the screen's edges grows about
+  // them, and each screen marks the blocks that shrink back to fit (Widget::shrinkToFit).
   return o;
 }
 

@@ -32,15 +32,25 @@ LayoutFrame Canvas::DefaultRootFrame() {
   return f;
 }
 
-float Canvas::scaleFactor() const {
+namespace {
+float BaseScale(Vec2 referenceResolution, float matchWidthOrHeight) {
   Vec2 ref = glm::max(referenceResolution, Vec2(1.0f));
   float logW = std::log2(g_screen.x / ref.x);
   float logH = std::log2(g_screen.y / ref.y);
   float match = Mathf::Clamp01(matchWidthOrHeight);
-  float scale = std::exp2(logW + (logH - logW) * match) * g_userScale;
+  return std::exp2(logW + (logH - logW) * match);
+}
+}  // namespace
+
+float Canvas::growth() const {
+  return scaleFactor() / BaseScale(referenceResolution, matchWidthOrHeight);
+}
+
+float Canvas::scaleFactor() const {
+  float base = BaseScale(referenceResolution, matchWidthOrHeight);
+  float scale = base * g_userScale;
   // Larger than designed only while the layout still fits; a smaller scale always applies.
   if (g_userScale > 1.0f) {
-    float base = scale / g_userScale;
     float fit = scale;
     if (minimumSize.x > 0.0f) fit = std::min(fit, g_screen.x / minimumSize.x);
     if (minimumSize.y > 0.0f) fit = std::min(fit, g_screen.y / minimumSize.y);
@@ -56,6 +66,7 @@ LayoutFrame Canvas::RootFrame() const {
   LayoutFrame f;
   f.toScreen = glm::mat3(glm::vec3(s, 0, 0), glm::vec3(0, -s, 0), glm::vec3(0, g_screen.y, 1));
   f.rect = Rect{0.0f, 0.0f, g_screen.x / s, g_screen.y / s};
+  f.growth = growth();
   return f;
 }
 

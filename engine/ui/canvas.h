@@ -26,7 +26,9 @@ class Canvas : public Component {
   // Canvases with a higher order are drawn over (and hit before) lower ones.
   int sortOrder = 0;
   // The smallest size, in reference units, that this canvas's layout holds: the player's UI
-  // scale enlarges the canvas only as far as it still offers this much room (0 = no limit).
+  // scale enlarges the canvas only as far as it still offers this much room (0 = no limit, the
+  // usual: anchored layouts reflow in the smaller canvas and blocks that would not fit shrink
+  // back with Widget::shrinkToFit).
   Vec2 minimumSize{0.0f, 0.0f};
 
   static void SetScreenSize(Vec2 pixels);
@@ -38,6 +40,8 @@ class Canvas : public Component {
   static LayoutFrame DefaultRootFrame();
 
   float scaleFactor() const;
+  // The part of scaleFactor() that is the player's UI scale.
+  float growth() const;
   Vec2 size() const;  // in reference units
   LayoutFrame RootFrame() const;
   // True unless another canvas is above it; only root canvases lay out and draw.

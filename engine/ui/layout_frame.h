@@ -18,6 +18,9 @@ struct LayoutFrame {
   Vec3 tint{1.0f};
   bool clipped = false;
   Rect clip;  // screen pixels; only meaningful when clipped
+  // How much of the player's UI scale this part of the tree still shows (1 = as designed): the
+  // canvas applies it, blocks and regions that would not hold it take part of it back.
+  float growth = 1.0f;
 
   Vec2 ToScreen(Vec2 local) const { return Vec2(toScreen * glm::vec3(local, 1.0f)); }
   Vec2 ToLocal(Vec2 screen) const { return Vec2(glm::inverse(toScreen) * glm::vec3(screen, 1.0f)); }

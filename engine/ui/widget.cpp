@@ -1,5 +1,7 @@
 #include "engine/ui/widget.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
 
@@ -52,16 +54,48 @@ LayoutFrame Widget::Resolve(GameObject& object, const LayoutFrame& parent) {
   Vec2 hi = pr.min() + w->anchorMax * pr.size();
   Vec2 size = (hi - lo) + w->sizeDelta;
   Vec2 reference = lo + (hi - lo) * w->pivot;
-  Vec2 position = reference + w->anchoredPosition();
+  Vec2 offset = w->anchoredPosition();
   const Transform& t = object.transform();
   Vec2 scale = Vec2(t.localScale()) * w->feedbackScale;
   float angle = t.localEulerAngles().z;
+  float regionScale = 1.0f;
+  f.growth = parent.growth;
+  if (parent.growth > 1.0f) {
+    if (w->shrinkToFit) {
+      Rect r{-w->pivot.x * size.x, -w->pivot.y * size.y, size.x, size.y};
+      Vec2 a = offset + glm::abs(scale) * r.min(), b = offset + glm::abs(scale) * r.max();
+      float g = FitFactor(pr, reference, a, b);
+      offset *= g;
+      scale *= g;
+      f.growth *= g;
+    }
+    for (int axis = 0; axis < 2; ++axis) {
+      if (w->minimumSize[axis] > 0.0f && size[axis] > 0.0f)
+        regionScale = std::min(regionScale, size[axis] / w->minimumSize[axis]);
+    }
+    f.growth *= regionScale;
+  }
+  Vec2 position = reference + offset;
 
-  f.toScreen = parent.toScreen * Translation(position) * RotationScale(angle, scale);
+  f.toScreen = parent.toScreen * Translation(position) * RotationScale(angle, scale * regionScale);
+  size /= regionScale;
   f.rect = Rect{-w->pivot.x * size.x, -w->pivot.y * size.y, size.x, size.y};
   f.alpha = parent.alpha * w->alpha;
   f.tint = parent.tint * w->feedbackTint;
   return f;
+}
+
+float Widget::FitFactor(const Rect& parent, Vec2 reference, Vec2 lo, Vec2 hi) {
+  float g = 1.0f;
+  for (int axis = 0; axis < 2; ++axis) {
+    float room = reference[axis] - parent.min()[axis];  // from the anchor point to the low edge
+    if (lo[axis] < 0.0f && room >= 0.0f && reference[axis] + lo[axis] < parent.min()[axis])
+      g = std::min(g, room / -lo[axis]);
+    room = parent.max()[axis] - reference[axis];
+    if (hi[axis] > 0.0f && room >= 0.0f && reference[axis] + hi[axis] > parent.max()[axis])
+      g = std::min(g, room / hi[axis]);
+  }
+  return g;
 }
 
 LayoutFrame Widget::ChildFrame(GameObject& object, const LayoutFrame& own) {

@@ -29,6 +29,18 @@ class Widget : public Component {
   bool hitWhenTransparent = false;
   // Children are cut to this widget's rectangle on the screen.
   bool clipChildren = false;
+  // How a part of the screen holds the player's UI scale above 1, which the canvas applies in
+  // full: what is anchored to the screen's edges grows about them, and these take back what
+  // does not fit (even below their designed size where a screen holds no more: staying whole
+  // and on the screen comes first).
+  //  - shrinkToFit, for a block with point anchors (a dialog, a group of cards): it shrinks,
+  //    with its children, about its anchor point (its offset from there included) until it lies
+  //    inside its parent.
+  //  - minimumSize, for a stretched region (a full screen): the room, in units, that its
+  //    children's layout needs; they are laid out smaller as far as the region would otherwise
+  //    offer less than that (0 = no need on that axis).
+  bool shrinkToFit = false;
+  Vec2 minimumSize{0.0f, 0.0f};
   // Press feedback set by controls, on top of the transform's scale and the colours.
   float feedbackScale = 1.0f;
   Vec3 feedbackTint{1.0f};
@@ -51,6 +63,11 @@ class Widget : public Component {
   // The root canvas this widget is laid out in, if any.
   Canvas* canvas() const;
 
+  // How far a shrinkToFit block, its rectangle spanning lo..hi around its anchor point
+  // `reference` (in the parent's units, its offset included), has to shrink to lie inside
+  // `parent` (at most 1); a side its anchor point lies beyond does not count (a block parked off
+  // screen for a slide-in).
+  static float FitFactor(const Rect& parent, Vec2 reference, Vec2 lo, Vec2 hi);
   // One step of the layout: the frame of `object` inside its parent's frame for children.
   static LayoutFrame Resolve(GameObject& object, const LayoutFrame& parentChildFrame);
   // What this object's children are laid out in (its frame, cut if it clips).

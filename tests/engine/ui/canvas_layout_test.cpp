@@ -102,6 +102,74 @@ TEST_F(CanvasLayout, TheUserScaleGrowsACanvasOnlyWhileItsLayoutFits) {
   Canvas::SetUserScale(1.0f);
 }
 
+// A block marked shrinkToFit grows with the UI scale as far as its parent holds it, about its
+// anchor point (offset included).
+TEST_F(CanvasLayout, AShrinkToFitBlockGrowsOnlyAsFarAsItsParentHoldsIt) {
+  struct Case {
+    const char* what;
+    Vec2 screen;
+    float user;
+    Vec2 anchor, pivot, position, size;
+    Rect onScreen;
+  } cases[] = {
+      {"room to spare: the whole step", {1280, 720}, 1.5f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+       {400, 200}, {340, 210, 600, 300}},
+      {"as far as the height allows", {1280, 720}, 1.5f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+       {1000, 600}, {40, 0, 1200, 720}},
+      {"about its corner, the margin shrinking with it", {1280, 720}, 1.5f, {0, 1}, {0, 1},
+       {20, -20}, {1200, 100}, {20.9836f, 20.9836f, 1259.016f, 104.918f}},
+      {"kept on the screen even below its size at 100 %", {1280, 720}, 1.5f, {0.5f, 0.5f},
+       {0.5f, 0.5f}, {0, 0}, {2000, 100}, {0, 328, 1280, 64}},
+      {"a smaller scale leaves it alone", {1280, 720}, 0.8f, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+       {1000, 600}, {240, 120, 800, 480}},
+      {"a wide screen has more room across", {2400, 1080}, 1.5f, {0.5f, 0.5f}, {0.5f, 0.5f},
+       {0, 0}, {1000, 400}, {75, 90, 2250, 900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Canvas::SetScreenSize(c.screen);
+    Canvas::SetUserScale(c.user);
+    Widget* block = nullptr;
+    h.Load([&](engine::Scene& s) {
+      auto& canvas = ui_test::MakeCanvas(s);
+      block = &ui_test::MakeWidget(s, "block", canvas, c.anchor, c.position, c.size);
+      block->pivot = c.pivot;
+      block->shrinkToFit = true;
+    });
+    ExpectRect(block->screenRect(), c.onScreen.x, c.onScreen.y, c.onScreen.width,
+               c.onScreen.height);
+  }
+}
+
+// A stretched region with a minimum size lays its children out smaller as far as it would
+// otherwise offer less room than that: its corner stays in the corner, only the step shrinks.
+TEST_F(CanvasLayout, ARegionKeepsTheRoomItsLayoutNeeds) {
+  struct Case {
+    float user;
+    Vec2 minimum;
+    Rect corner;
+  } cases[] = {
+      {1.0f, {1000, 600}, {1180, 0, 100, 100}},
+      {1.5f, {0, 0}, {1130, 0, 150, 150}},       // no stated need: the whole step
+      {1.5f, {1000, 600}, {1160, 0, 120, 120}},  // as far as the height allows
+      {0.8f, {1000, 600}, {1200, 0, 80, 80}},    // smaller always applies
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.user);
+    Canvas::SetUserScale(c.user);
+    Widget* corner = nullptr;
+    h.Load([&](engine::Scene& s) {
+      auto& canvas = ui_test::MakeCanvas(s);
+      auto& region = ui_test::MakeWidget(s, "region", canvas, {0, 0}, {0, 0}, {0, 0});
+      region.Stretch();
+      region.minimumSize = c.minimum;
+      corner = &ui_test::MakeWidget(s, "corner", region.gameObject(), {1, 1}, {0, 0}, {100, 100});
+      corner->pivot = {1, 1};
+    });
+    ExpectRect(corner->screenRect(), c.corner.x, c.corner.y, c.corner.width, c.corner.height);
+  }
+}
+
 TEST_F(CanvasLayout, ChildrenFollowParentPivotScaleAndRotation) {
   Widget* child = nullptr;
   Widget* panel = nullptr;

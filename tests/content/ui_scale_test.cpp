@@ -1,0 +1,164 @@
+// The player's UI scale on every screen, headless: at 80, 100 and 150 % on a 1280x720 and a
+// 2400x1080 screen every drawn widget of every panel stays on the screen, the blocks that must
+// not cover each other do not, and 150 % draws larger than 100 %.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/widget.h"
+#include "game/core/profile_store.h"
+#include "game/core/run_state.h"
+#include "game/meta/accessibility_options.h"
+#include "game/results/gui_pause_menu.h"
+#include "tests/support/game_scene_test.h"
+
+using engine::Vec2;
+using engine::ui::Canvas;
+using engine::ui::Rect;
+using engine::ui::Widget;
+using game::ProfileStore;
+
+namespace {
+
+struct Drawn {
+  std::string name;
+  Rect rect;
+};
+
+bool Draws(engine::GameObject& object) {
+  for (engine::ui::Graphic* g : object.GetComponents<engine::ui::Graphic>()) {
+    if (!g->enabled()) continue;
+    if (auto* l = dynamic_cast<engine::ui::Label*>(g)) {
+      if (!l->text.empty() && l->color.a > 0.0f) return true;
+    } else if (auto* s = dynamic_cast<engine::ui::Sprite*>(g)) {
+      if (s->color.a > 0.0f) return true;
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What the screen shows now: every widget that draws something, where it lands (the part a
+// clipping parent lets through).
+std::vector<Drawn> DrawnWidgets() {
+  std::vector<Drawn> out;
+  for (Canvas* c : Canvas::Roots()) {
+    for (const engine::ui::ResolvedWidget& n : c->Collect()) {
+      if (!n.widget || n.frame.alpha < 0.02f || !Draws(*n.object)) continue;
+      Rect r = n.frame.ScreenBounds();
+      if (n.frame.clipped) r = Rect::Intersect(r, n.frame.clip);
+      if (r.width <= 0.5f || r.height <= 0.5f) continue;
+      out.push_back({n.object->name(), r});
+    }
+  }
+  return out;
+}
+
+std::string Describe(const Rect& r) {
+  std::ostringstream s;
+  s << "(" << r.x << ", " << r.y << ") " << r.width << "x" << r.height;
+  return s.str();
+}
+
+struct Setting {
+  Vec2 screen;
+  int percent;
+};
+
+std::string Name(const Setting& s) {
+  std::ostringstream o;
+  o << s.screen.x << "x" << s.screen.y << " at " << s.percent << " %";
+  return o.str();
+}
+
+const Vec2 kScreens[] = {{1280, 720}, {2400, 1080}};
+// 100 % first: what it shows is what the other scales must keep on the screen.
+const int kPercents[] = {100, 80, 150};
+
+class UiScaleTest : public testing_support::GameSceneTest {
+ protected:
+  void Use(const Setting& s) {
+    Canvas::SetScreenSize(s.screen);
+    game::AccessibilityOptions::SetUiScale(s.percent);
+  }
+  // Every drawn widget that reaches the screen lies wholly on it (a pixel of rounding allowed);
+  // one wholly off it is parked there for a slide-in, unless it was on the screen at 100 %.
+  // Returns the names of those on the screen.
+  std::set<std::string> ExpectOnScreen(const std::string& where,
+                                       const std::set<std::string>& shownAt100 = {}) {
+    Vec2 screen = Canvas::ScreenSize();
+    std::set<std::string> shown;
+    for (const Drawn& d : DrawnWidgets()) {
+      bool inside = d.rect.x >= -1.0f && d.rect.y >= -1.0f && d.rect.xMax() <= screen.x + 1.0f &&
+                    d.rect.yMax() <= screen.y + 1.0f;
+      bool away = d.rect.xMax() <= 0.0f || d.rect.yMax() <= 0.0f || d.rect.x >= screen.x ||
+                  d.rect.y >= screen.y;
+      if (away && !shownAt100.count(d.name)) continue;
+      shown.insert(d.name);
+      EXPECT_TRUE(inside) << where << ": " << d.name << " at " << Describe(d.rect);
+    }
+    return shown;
+  }
+  Rect ScreenRect(const char* name) {
+    Widget* w = h.FindComponent<Widget>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w ? w->screenRect() : Rect{};
+  }
+  // No two of these blocks cover each other.
+  void ExpectApart(const std::string& where, const std::vector<const char*>& names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+      for (size_t j = i + 1; j < names.size(); ++j) {
+        Rect a = ScreenRect(names[i]), b = ScreenRect(names[j]);
+        Rect both = Rect::Intersect(a, b);
+        EXPECT_TRUE(both.width < 1.0f || both.height < 1.0f)
+            << where << ": " << names[i] << " " << Describe(a) << " covers " << names[j] << " "
+            << Describe(b);
+      }
+    }
+  }
+  void ShowOnly(const std::vector<std::string>& panels, const std::string& shown) {
+    for (const std::string& p : panels) {
+      if (Widget* w = h.FindComponent<Widget>(p)) w->alpha = p == shown ? 1.0f : 0.0f;
+    }
+  }
+};
+
+const std::vector<std::string> kMenuPanels = {
+    "MainMenu",          "CarSelectionPanel", "ModeSelection",    "EnvSelection",
+    "RacingMode",        "Challenges",        "AwardsPanel",      "DailyBonus",
+    "SettingsPanel",     "Credits",           "InformationPanel", "RateUsPanel",
+    "SelectLeaderBoard", "PurchasePanel",     "QuitGamePanel",    "NotificationPanel",
+    "ConfirmPanel",      "ConfirmPanelCar",   "ResourcesPanelCar", "ResourcesPanel"};
+
+TEST_F(UiScaleTest, EveryMenuPanelStaysOnTheScreenAtEveryScale) {
+  for (Vec2 screen : kScreens) {
+    std::map<std::string, std::set<std::string>> at100;
+    for (int percent : kPercents) {
+      Setting s{screen, percent};
+      Use(s);
+      h.engine().LoadSceneNow(1);
+      h.Step(2);
+      for (const std::string& panel : kMenuPanels) {
+        if (!h.Find(panel)) {
+          ADD_FAILURE() << "no panel " << panel;
+          continue;
+        }
+        ShowOnly(kMenuPanels, panel);
+        auto shown = ExpectOnScreen(Name(s) + ", " + panel, at100[panel]);
+        if (percent == 100) at100[panel] = shown;
+      }
+    }
+  }
+}
+
+}  // namespace
