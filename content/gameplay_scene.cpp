@@ -139,6 +139,9 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   // The run's read-outs and driving controls, on one layer that steps back while the pause
   // menu, the crash picture or the results are over the run.
   auto& hudLayer = ui.Fill("RunHud", canvas);
+  // The top row (score, pause, speed, overtakes, camera) needs the reference width to stand
+  // apart: a larger UI scale grows the read-outs and controls as far as the screen is wider.
+  hudLayer.minimumSize = {1280.0f, 0.0f};
   GameObject& hud = hudLayer.gameObject();
   auto& stepBack = hud.AddComponent<game::HudStepBack>();
   GameObject& drivingControls = BuildDrivingControlsLayer(ui, hud);

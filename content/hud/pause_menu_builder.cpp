@@ -73,6 +73,9 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
   cover.depth = 120;  // over the start sequence's black cover: a run paused while it fades in still
                       // shows the menu
   cover.raycastTarget = true;
+  // The menu's buttons and the key strip under them need this much room: a larger UI scale
+  // grows them as far as the screen still offers it.
+  cover.minimumSize = {1200.0f, 660.0f};
   cover.alpha = 0.0f;
   auto& shade = cover.gameObject().AddComponent<engine::ui::Sprite>();
   shade.color = {0.02f, 0.03f, 0.06f, 0.8f};

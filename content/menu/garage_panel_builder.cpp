@@ -190,8 +190,8 @@ void BuildArrows(Built& b) {
   ui::UiBuilder& ui = *b.ui;
   for (bool next : {false, true}) {
     engine::ui::Button& arrow =
-        ui.Button(next ? "NextCarButton" : "PreviousCarButton", *b.root, {next ? 1.0f : 0.0f, 0.5f},
-                  {next ? -58.0f : 58.0f, -272}, {84, 84}, "");
+        ui.Button(next ? "NextCarButton" : "PreviousCarButton", *b.root, {next ? 1.0f : 0.0f, 0.0f},
+                  {next ? -58.0f : 58.0f, 88}, {84, 84}, "");
     arrow.gameObject().GetComponent<Sprite>()->cornerRadius = 42.0f;
     Sprite& icon = Icon(ui, "Arrow", arrow.gameObject(), {0.5f, 0.5f}, {0, 0}, 44,
                         engine::ui::Icon::Arrow, {0.1f, 0.08f, 0.05f, 1.0f});

@@ -30,6 +30,10 @@ MenuPanel ScreenPanel(HubContext& hub, const std::string& name) {
   w->sizeDelta = {-2.0f * kScreenMargin, -(kTopBarHeight + 2.0f * kScreenMargin)};
   w->SetAnchoredPosition({0.0f, -0.5f * kTopBarHeight});
   w->raycastTarget = true;
+  // A screen's pages fill the room under the bar at the reference size: a larger UI scale grows
+  // the bar, and the page keeps the room it needs by laying its content out smaller again.
+  w->minimumSize = {kReferenceWidth - 2.0f * kScreenMargin,
+                    kReferenceHeight - kTopBarHeight - 2.0f * kScreenMargin};
   w->alpha = 0.0f;
   MenuPanel screen{w, &hub.ui.Fade(plate.gameObject(), kFadeSeconds)};
   hub.Register(screen);

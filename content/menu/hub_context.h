@@ -32,6 +32,7 @@ namespace content {
 struct ShowroomStage;
 
 // The menu's layout in reference units (1280x720, scaled by the screen's height).
+inline constexpr float kReferenceWidth = 1280.0f, kReferenceHeight = 720.0f;
 inline constexpr float kTopBarHeight = 84.0f;
 inline constexpr float kScreenMargin = 16.0f;
 // Every panel's fade, the same everywhere.

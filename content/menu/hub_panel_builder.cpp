@@ -1,5 +1,7 @@
 #include "content/menu/hub_panel_builder.h"
 
+#include <iterator>
+
 #include "content/game_content.h"
 #include "content/widgets/ui_style.h"
 #include "engine/ui/tween_alpha.h"
@@ -72,15 +74,32 @@ MenuPanel BuildHubPanel(HubContext& hub) {
       {"ShareButton", "SHARE", Icon::Share, 0.0f, &game::GUI_MainMenu::ShareGameButton},
       {"RateUsButton", "RATE US", Icon::Star, 0.0f, &game::GUI_MainMenu::RateUsButton},
   };
-  float y = -kTopBarHeight - 56.0f;
+  // The destinations are one block below the bar, laid out for the reference height: a larger
+  // UI scale grows it as far as the height under the bar holds it.
+  auto& side = ui.Fill("HubSide", p);
+  side.sizeDelta = {0.0f, -kTopBarHeight - kScreenMargin};
+  side.SetAnchoredPosition({0.0f, -0.5f * (kTopBarHeight - kScreenMargin)});
+  auto& column = ui.Node(kHubDestinations, side.gameObject(), {0.0f, 1.0f}, {0, 0},
+                         {kScreenMargin + 280.0f, 25.0f + 76.0f * std::size(entries)});
+  column.pivot = {0.0f, 1.0f};
+  column.shrinkToFit = true;
+  GameObject& block = column.gameObject();
+  float y = -25.0f - 31.0f;
   for (const Entry& e : entries) {
-    auto& b = Destination(ui, e.name, p, {kScreenMargin + 140.0f, y}, e.caption, e.icon, e.turn);
+    auto& b =
+        Destination(ui, e.name, block, {kScreenMargin + 140.0f, y}, e.caption, e.icon, e.turn);
     auto handler = e.handler;
     b.onClick.Add([menu, handler] { (menu->*handler)(); });
     y -= 76.0f;
   }
 
-  auto& credits = ui.Button("CreditsButton", p, {0.0f, 0.0f}, {86, 46}, {140, 50}, "CREDITS");
+  // Credits, quit and the tour stand in a short stack beside the column's foot, clear of PLAY
+  // and the car's name at every UI scale.
+  auto& extras =
+      ui.Node(kHubExtras, p, {0.0f, 0.0f}, {kScreenMargin + 294.0f, kScreenMargin}, {140, 170});
+  extras.pivot = {0.0f, 0.0f};
+  GameObject& stack = extras.gameObject();
+  auto& credits = ui.Button("CreditsButton", stack, {0.5f, 0.0f}, {0, 145}, {140, 50}, "CREDITS");
   credits.GetComponent<engine::ui::Sprite>()->color = style::kPlateLight;
   credits.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
   engine::ui::Button* creditsButton = &credits;
@@ -93,7 +112,7 @@ MenuPanel BuildHubPanel(HubContext& hub) {
       if (topBar) topBar->purchaseButtons = true;
     });
   });
-  auto& quit = ui.Button("ExitGameButton", p, {0.0f, 0.0f}, {236, 46}, {140, 50}, "QUIT");
+  auto& quit = ui.Button("ExitGameButton", stack, {0.5f, 0.0f}, {0, 85}, {140, 50}, "QUIT");
   quit.GetComponent<engine::ui::Sprite>()->color = style::kPlateLight;
   quit.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
   quit.onClick.Add([menu] { menu->ExitGameButton(); });

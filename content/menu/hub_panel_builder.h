@@ -5,6 +5,11 @@
 
 namespace content {
 
+// The block of the hub's destination buttons, and the stack of its small buttons (credits,
+// quit) beside the column's foot, which the tour's builder adds its button to.
+inline constexpr const char* kHubDestinations = "HubDestinations";
+inline constexpr const char* kHubExtras = "HubExtras";
+
 MenuPanel BuildHubPanel(HubContext& hub);
 
 }  // namespace content

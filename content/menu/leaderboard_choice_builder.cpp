@@ -118,6 +118,7 @@ MenuPanel BuildLeaderboardChoice(HubContext& hub) {
                              style::kPlateLight);
   auto* w = plate.GetComponent<engine::ui::Widget>();
   w->raycastTarget = true;
+  w->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
   w->alpha = 0.0f;
   w->depth = 20;
   MenuPanel dialog{w, &hub.ui.Fade(plate.gameObject(), kFadeSeconds)};

@@ -3,6 +3,7 @@
 // button, and the showroom's wallpaper that keeps level with the back wall.
 #include <string>
 
+#include "content/menu/hub_panel_builder.h"
 #include "content/menu/menu_screens.h"
 #include "content/models/model_parts.h"
 #include "content/widgets/ui_style.h"
@@ -227,10 +228,9 @@ void BuildTour(HubContext& hub) {
     if (Showing(shown)) t->ClickChallengeMode();
   });
 
-  // The hub's way in, beside credits and quit.
-  if (GameObject* hubPanel = Find(hub, "MainMenu")) {
-    auto& button =
-        hub.ui.Button("TourButton", *hubPanel, {0.0f, 0.0f}, {386, 46}, {140, 50}, "TOUR");
+  // The hub's way in, under credits and quit.
+  if (GameObject* hubPanel = Find(hub, kHubExtras)) {
+    auto& button = hub.ui.Button("TourButton", *hubPanel, {0.5f, 0.0f}, {0, 25}, {140, 50}, "TOUR");
     button.GetComponent<engine::ui::Sprite>()->color = style::kPlateLight;
     button.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
     button.onClick.Add([t] { t->Open(); });

@@ -54,6 +54,7 @@ MenuPanel BuildNotifications(HubContext& hub) {
                              style::kPlateLight);
   auto* w = plate.GetComponent<engine::ui::Widget>();
   w->raycastTarget = true;
+  w->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
   w->alpha = 0.0f;
   w->depth = 40;
   auto& fade = hub.ui.Fade(plate.gameObject(), kFadeSeconds);

@@ -10,6 +10,7 @@ MenuPanel BuildQuitQuestion(HubContext& hub) {
                              style::kPlateLight);
   auto* w = plate.GetComponent<engine::ui::Widget>();
   w->raycastTarget = true;
+  w->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
   w->alpha = 0.0f;
   w->depth = 30;
   MenuPanel dialog{w, &hub.ui.Fade(plate.gameObject(), kFadeSeconds)};

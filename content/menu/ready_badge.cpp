@@ -30,14 +30,21 @@ GameObject& ReadyBadge(ui::UiBuilder& ui, GameObject& button, Vec2 at,
   return dot.gameObject();
 }
 
+namespace {
+engine::Transform* FindBelow(engine::Transform& parent, std::string_view name) {
+  for (engine::Transform* child : parent.children()) {
+    if (child->gameObject().name() == name) return child;
+    if (engine::Transform* found = FindBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
 void HubBadge(ui::UiBuilder& ui, GameObject& hubPanel, std::string_view button,
               std::function<bool()> ready) {
-  for (engine::Transform* child : hubPanel.transform().children()) {
-    if (child->gameObject().name() == button) {
-      ReadyBadge(ui, child->gameObject(), {-8, -8}, std::move(ready));
-      return;
-    }
-  }
+  // The destinations may stand in a block of their own under the hub.
+  if (engine::Transform* found = FindBelow(hubPanel.transform(), button))
+    ReadyBadge(ui, found->gameObject(), {-8, -8}, std::move(ready));
 }
 
 }  // namespace content

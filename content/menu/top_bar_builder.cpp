@@ -72,6 +72,20 @@ Counter& Wallet(HubContext& hub, GameObject& bar, const char* name, float right,
   return counter;
 }
 
+// One end of the bar: a half of it (a region) and, in it, the items laid out for a bar of the
+// reference height, which grow with the UI scale as far as that half holds them; the two ends
+// then never meet on a narrow screen.
+GameObject& BarEnd(ui::UiBuilder& ui, const std::string& name, GameObject& bar, float side,
+                   float width) {
+  auto& half = ui.Fill(name + "Half", bar);
+  half.anchorMin = {side * 0.5f, 0.0f};
+  half.anchorMax = {0.5f + side * 0.5f, 1.0f};
+  auto& items = ui.Node(name, half.gameObject(), {side, 0.5f}, {0, 0}, {width, kTopBarHeight});
+  items.pivot = {side, 0.5f};
+  items.shrinkToFit = true;
+  return items.gameObject();
+}
+
 }  // namespace
 
 void BuildTopBar(HubContext& hub) {
@@ -86,11 +100,11 @@ void BuildTopBar(HubContext& hub) {
   w->sizeDelta = {0.0f, kTopBarHeight};
   w->SetAnchoredPosition({0.0f, 0.0f});
   w->raycastTarget = true;
-  GameObject& bar = strip.gameObject();
-  auto& topBar = bar.AddComponent<game::GUI_TopBar>();
+  auto& topBar = strip.gameObject().AddComponent<game::GUI_TopBar>();
   hub.topBar = &topBar;
   topBar.videoChannelUrl = kVideoChannel;
 
+  GameObject& bar = BarEnd(ui, "TopBarLeft", strip.gameObject(), 0.0f, 540.0f);
   // Level badge and experience.
   auto& badge = ui.Plate("LevelBadge", bar, {0.0f, 1.0f}, {50, -42}, {64, 64}, style::kAccent);
   badge.cornerRadius = 16.0f;
@@ -114,26 +128,27 @@ void BuildTopBar(HubContext& hub) {
   auto& refill =
       ui.Text("FuelRefillTimer", bar, {0.0f, 1.0f}, {478, -42}, {96, 30}, "", style::kSmall);
   refill.color = style::kTextDim;
-  bar.AddComponent<game::Fuel_Refill>().refillTimer = &refill;
+  strip.gameObject().AddComponent<game::Fuel_Refill>().refillTimer = &refill;
 
   // Wallets, the channel reward and settings/back on the right.
-  hub.gold = &Wallet<game::CoinsManager>(hub, bar, "CoinsManager", -452.0f, style::kGold);
+  GameObject& right = BarEnd(ui, "TopBarRight", strip.gameObject(), 1.0f, 560.0f);
+  hub.gold = &Wallet<game::CoinsManager>(hub, right, "CoinsManager", -452.0f, style::kGold);
   auto& freeCoins =
-      IconButton(ui, "FreeCoinsButton", bar, {1.0f, 1.0f}, {-356, -42}, 48.0f, Icon::Plus);
+      IconButton(ui, "FreeCoinsButton", right, {1.0f, 1.0f}, {-356, -42}, 48.0f, Icon::Plus);
   freeCoins.onClick.Add([&topBar] { topBar.FreeCoinsClick(); });
   hub.silver =
-      &Wallet<game::CoinsManagerSilver>(hub, bar, "CoinsManagerSilver", -212.0f, style::kSilver);
+      &Wallet<game::CoinsManagerSilver>(hub, right, "CoinsManagerSilver", -212.0f, style::kSilver);
   topBar.goldCounter = hub.gold;
   topBar.silverCounter = hub.silver;
-  auto& channel = IconButton(ui, "VideoChannelButton", bar, {1.0f, 1.0f}, {-122, -42}, 56.0f,
+  auto& channel = IconButton(ui, "VideoChannelButton", right, {1.0f, 1.0f}, {-122, -42}, 56.0f,
                              Icon::Play, 0.0f, style::kText);
   channel.GetComponent<engine::ui::Sprite>()->color = {0.92f, 0.2f, 0.18f, 1.0f};
   channel.onClick.Add([&topBar] { topBar.YoutubeChannelClick(); });
   auto& settings =
-      IconButton(ui, "SettingsButton", bar, {1.0f, 1.0f}, {-46, -42}, 60.0f, Icon::Gear);
+      IconButton(ui, "SettingsButton", right, {1.0f, 1.0f}, {-46, -42}, 60.0f, Icon::Gear);
   settings.onClick.Add([&topBar] { topBar.SettingsButton(); });
-  auto& back =
-      IconButton(ui, "TopBarBackButton", bar, {1.0f, 1.0f}, {-46, -42}, 60.0f, Icon::Arrow, 180.0f);
+  auto& back = IconButton(ui, "TopBarBackButton", right, {1.0f, 1.0f}, {-46, -42}, 60.0f,
+                          Icon::Arrow, 180.0f);
   back.onClick.Add([&topBar] { topBar.BackButtonFunction(); });
   back.gameObject().SetActive(false);
   topBar.settingsButton = &settings.gameObject();

@@ -60,6 +60,7 @@ RateUsPanel BuildRateUsPanel(ui::UiBuilder& ui, GameObject& canvas) {
   auto& cardPlate =
       ui.Plate("RateUsCard", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, kCard, style::kPlateLight);
   cardPlate.GetComponent<engine::ui::Widget>()->clipChildren = true;
+  cardPlate.GetComponent<engine::ui::Widget>()->shrinkToFit = true;
   GameObject& card = cardPlate.gameObject();
   ui.Text("RateUsTitle", card, {0.5f, 1.0f}, {0, -60}, {700, 70}, "ENJOYING OVERTAKE?",
           style::kHeading, "display");

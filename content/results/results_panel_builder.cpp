@@ -110,8 +110,8 @@ void BuildTopArea(ui::UiBuilder& ui, engine::Scene& scene, GameObject& panel,
   auto wallet = [&](const char* name, float x, Vec4 colour, auto& manager) -> Label& {
     Icon(ui, std::string(name) + "Icon", top, {1.0f, 0.5f}, {x, 0}, 44, engine::ui::Icon::Coin,
          colour);
-    // A little air between the coin and its balance.
-    Label& l = ui.Text(std::string(name) + "Coins", top, {1.0f, 0.5f}, {x + 112, 0}, {160, 44}, "0",
+    // A little air between the coin and its balance, whose box ends inside the screen's edge.
+    Label& l = ui.Text(std::string(name) + "Coins", top, {1.0f, 0.5f}, {x + 96, 0}, {128, 44}, "0",
                        style::kTitle, "display");
     l.horizontalAlign = HorizontalAlign::Left;
     l.color = colour;
@@ -340,6 +340,9 @@ game::GUI_GameOver& BuildResultsPanel(engine::Scene& scene, const ResultsScenePa
   auto& cover = ui.Fill("ResultsPanel", parts.canvas);
   cover.depth = kPanelDepth;
   cover.raycastTarget = true;
+  // The results fill the reference screen: a larger UI scale grows them only where the screen
+  // offers more room than that.
+  cover.minimumSize = {1280.0f, 720.0f};
   cover.alpha = 0.0f;
   auto& shade = cover.gameObject().AddComponent<engine::ui::Sprite>();
   // Dark enough that the run's read-outs under the top bar fall back, light enough that the

@@ -109,10 +109,15 @@ bool ShownForTouch(const engine::GameObject& button) {
 }
 
 void PlaceButton(engine::GameObject& button, engine::Vec3 place) {
+  // Held by the nearest edges, so that a larger UI scale grows the controls about the screen's
+  // corners instead of pushing them off it.
   const float side = place.x < 0.0f ? 0.0f : (place.x > 0.0f ? 1.0f : 0.5f);
+  const float row = place.y < 0.0f ? 0.0f : (place.y > 0.0f ? 1.0f : 0.5f);
   if (auto* w = button.GetComponent<engine::ui::Widget>()) {
     w->anchorMin.x = w->anchorMax.x = side;
+    w->anchorMin.y = w->anchorMax.y = row;
     place.x -= (side - 0.5f) * kButtonLayoutWidth;
+    place.y -= (row - 0.5f) * kButtonLayoutHeight;
   }
   button.transform().SetLocalPosition(place);
 }

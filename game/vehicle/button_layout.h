@@ -49,11 +49,12 @@ struct ButtonLayout {
   Place wheel = nullptr;
 };
 
-// Puts a button at its place, held to the nearer side edge of the panel: on a wider screen
-// (a phone's 2400x1080) it keeps the distance from that edge the reference layout gives it, so
-// the thumbs' controls sit out at the screen edges; a place on the centre line stays centred.
+// Puts a button at its place, held to the nearer side edge of the panel and the nearer of its
+// top and bottom: on a wider screen (a phone's 2400x1080) it keeps the distance from those
+// edges the reference layout gives it, so the thumbs' controls sit out at the screen's corners
+// and grow about them with the UI scale; a place on a centre line stays centred on it.
 void PlaceButton(engine::GameObject& button, engine::Vec3 place);
-constexpr float kButtonLayoutWidth = 1280.0f;
+constexpr float kButtonLayoutWidth = 1280.0f, kButtonLayoutHeight = 720.0f;
 
 // The row for this scheme, acceleration and side.
 const ButtonLayout& LayoutFor(ControllerType scheme, AccelrationType acceleration,

@@ -11,6 +11,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
@@ -134,15 +135,21 @@ class UiScaleTest : public testing_support::GameSceneTest {
 };
 
 const std::vector<std::string> kMenuPanels = {
-    "MainMenu",          "CarSelectionPanel", "ModeSelection",    "EnvSelection",
-    "RacingMode",        "Challenges",        "AwardsPanel",      "DailyBonus",
-    "SettingsPanel",     "Credits",           "InformationPanel", "RateUsPanel",
-    "SelectLeaderBoard", "PurchasePanel",     "QuitGamePanel",    "NotificationPanel",
+    "MainMenu",          "CarSelectionPanel", "ModeSelection",     "EnvSelection",
+    "RacingMode",        "Challenges",        "AwardsPanel",       "DailyBonus",
+    "SettingsPanel",     "Credits",           "InformationPanel",  "RateUsPanel",
+    "SelectLeaderBoard", "PurchasePanel",     "QuitGamePanel",     "NotificationPanel",
     "ConfirmPanel",      "ConfirmPanelCar",   "ResourcesPanelCar", "ResourcesPanel"};
+
+// Drawn larger at 150 % than at 100 %: the screen-anchored parts and the dialogs.
+const char* const kMenuGrowing[] = {"TopBar",        "SettingsButton",   "PlayButton",
+                                    "GarageButton",  "RateUsCard",       "NotificationPanel",
+                                    "QuitGamePanel", "SelectLeaderBoard"};
 
 TEST_F(UiScaleTest, EveryMenuPanelStaysOnTheScreenAtEveryScale) {
   for (Vec2 screen : kScreens) {
     std::map<std::string, std::set<std::string>> at100;
+    std::map<std::string, Rect> sizes;
     for (int percent : kPercents) {
       Setting s{screen, percent};
       Use(s);
@@ -153,9 +160,71 @@ TEST_F(UiScaleTest, EveryMenuPanelStaysOnTheScreenAtEveryScale) {
           ADD_FAILURE() << "no panel " << panel;
           continue;
         }
+        if (panel == "CarSelectionPanel") {
+          // The garage slides its buttons in as it opens.
+          ASSERT_TRUE(engine::ui::EventSystem::Tap("GarageButton"));
+          h.StepSeconds(1.0);
+        }
         ShowOnly(kMenuPanels, panel);
         auto shown = ExpectOnScreen(Name(s) + ", " + panel, at100[panel]);
         if (percent == 100) at100[panel] = shown;
+        if (panel == "MainMenu") {
+          ExpectApart(Name(s), {"HubDestinations", "HubExtras", "PlayButton", "SelectedCarName",
+                                "TopBar", "CrossPromoMini"});
+          ExpectApart(Name(s), {"TopBarLeft", "TopBarRight"});
+        }
+      }
+      for (const char* dialog : {"NotificationPanel", "QuitGamePanel", "SelectLeaderBoard"})
+        ExpectApart(Name(s), {dialog, "TopBar"});
+      for (const char* name : kMenuGrowing) {
+        Rect r = ScreenRect(name);
+        if (percent == 100) sizes[name] = r;
+        if (percent == 150) {
+          EXPECT_GT(r.height, sizes[name].height * 1.1f) << Name(s) << ": " << name;
+          if (std::string(name) != "TopBar")  // it spans the screen at any scale
+            EXPECT_GT(r.width, sizes[name].width * 1.1f) << Name(s) << ": " << name;
+        }
+      }
+    }
+  }
+}
+
+// The run: the read-outs and driving controls while driving, the pause menu, the results.
+TEST_F(UiScaleTest, TheRunsHudPauseAndResultsStayOnTheScreenAtEveryScale) {
+  for (Vec2 screen : kScreens) {
+    std::set<std::string> at100[3];
+    std::map<std::string, Rect> sizes;
+    for (int percent : kPercents) {
+      Setting s{screen, percent};
+      Use(s);
+      ProfileStore::WriteInt("GameMode", 1);
+      ProfileStore::WriteInt("GameplayTutorial", 1);
+      h.engine().LoadSceneNow(3);
+      h.StepSeconds(5.0);  // handed over: controls and read-outs on screen
+      auto hud = ExpectOnScreen(Name(s) + ", driving", at100[0]);
+      ExpectApart(Name(s),
+                  {"ScorePlate", "SpeedPlate", "OvertakesPlate", "cameraButton", "pauseButton",
+                   "gasButton", "brakeButton", "leftButton", "rightButton"});
+      for (const char* name : {"ScorePlate", "pauseButton", "gasButton"}) {
+        Rect r = ScreenRect(name);
+        if (percent == 100) sizes[name] = r;
+        // The top row needs the reference width: the read-outs grow where the screen is wider.
+        if (percent == 150 && screen.x > 2000)
+          EXPECT_GT(r.height, sizes[name].height * 1.1f) << Name(s) << name;
+        if (percent == 150) EXPECT_GE(r.height, sizes[name].height * 0.99f) << Name(s) << name;
+      }
+      h.FindComponent<game::GUI_PauseMenu>("PauseMenu")->PauseGameButton();
+      h.StepSeconds(1.0);
+      auto pause = ExpectOnScreen(Name(s) + ", paused", at100[1]);
+      h.FindComponent<game::GUI_PauseMenu>("PauseMenu")->ResumeGameButton();
+      h.StepSeconds(1.5);
+      game::TheRun().gameplay.gameOver = true;
+      h.StepSeconds(8.0);
+      auto results = ExpectOnScreen(Name(s) + ", results", at100[2]);
+      if (percent == 100) {
+        at100[0] = hud;
+        at100[1] = pause;
+        at100[2] = results;
       }
     }
   }
