@@ -19,7 +19,12 @@ GameObject::GameObject(Scene& scene, std::string name)
 // The scene unlinks the hierarchy before it frees objects, so nothing here touches others.
 GameObject::~GameObject() = default;
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+  layer = std::clamp(layer, 0, 31);
+  if (layer == layer_) return;
+  layer_ = layer;
+  ++layerChanges_;
+}
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_.parent();

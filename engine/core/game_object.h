@@ -28,6 +28,9 @@ class GameObject {
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  // Counts every change of any object's layer, so the physics world looks at its colliders'
+  // layers only on the steps after one moved.
+  static unsigned long layerChanges() { return layerChanges_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -135,6 +138,7 @@ class GameObject {
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+  static inline unsigned long layerChanges_ = 0;
 };
 
 template <class F>

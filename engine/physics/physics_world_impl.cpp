@@ -159,12 +159,17 @@ void WorldImpl::Rebuild() {
   // Layers changed by the game since the last step, or a new collision matrix.
   bool matrixChanged = matrixVersion != Layers::matrixVersion();
   matrixVersion = Layers::matrixVersion();
-  for (auto& [serial, c] : colliders) {
-    int layer = c->collider->gameObject().layer();
-    if (layer == c->layer && !matrixChanged) continue;
-    c->layer = layer;
-    c->dirty = true;
-    structureDirty = true;
+  // Most steps no object changed its layer: the colliders are then not looked at.
+  const bool layersMoved = layerChangesSeen != GameObject::layerChanges();
+  layerChangesSeen = GameObject::layerChanges();
+  if (layersMoved || matrixChanged) {
+    for (auto& [serial, c] : colliders) {
+      int layer = c->collider->gameObject().layer();
+      if (layer == c->layer && !matrixChanged) continue;
+      c->layer = layer;
+      c->dirty = true;
+      structureDirty = true;
+    }
   }
   if (!structureDirty) return;
   structureDirty = false;

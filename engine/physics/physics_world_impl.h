@@ -66,6 +66,7 @@ struct WorldImpl {
   long nextSerial = 1;
   bool structureDirty = false;
   uint64_t matrixVersion = 0;
+  unsigned long layerChangesSeen = ~0ul;  // GameObject::layerChanges() at the last step
   long steps = 0;
   ContactTracker contacts;
 };

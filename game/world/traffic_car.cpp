@@ -108,8 +108,9 @@ void TrafficCar::Update() {
   UpdateLights();
   // The wheels turn with the speed.
   wheelRotation += desiredSpeed * 20.0f * dt;
+  const engine::Quat spin = engine::Quaternion::Euler(wheelRotation, 0.0f, 0.0f);
   for (engine::Transform* wheel : wheelModels) {
-    if (wheel) wheel->SetLocalRotation(engine::Quaternion::Euler(wheelRotation, 0.0f, 0.0f));
+    if (wheel) wheel->SetLocalRotation(spin);
   }
 }
 
@@ -118,7 +119,11 @@ void TrafficCar::UpdateLights() {
   const bool lit = signalTimer < 0.5f;
   for (engine::Light* light : signalLights) {
     if (!light) continue;
-    const float side = transform().InverseTransformPoint(light->transform().position()).x;
+    // A lamp on the car itself sits where it was built; only another's needs the car's frame.
+    engine::Transform& lamp = light->transform();
+    const float side = lamp.parent() == &transform()
+                           ? lamp.localPosition().x
+                           : transform().InverseTransformPoint(lamp.position()).x;
     bool blinking = signalsOn == SignalsOn::All || (signalsOn == SignalsOn::Left && side < 0.0f) ||
                     (signalsOn == SignalsOn::Right && side > 0.0f);
     light->intensity = blinking && lit ? 1.0f : 0.0f;
