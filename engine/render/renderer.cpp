@@ -87,12 +87,12 @@ struct Renderer::Impl {
   HandlePool<Material, MaterialHandle> materials;
   HandlePool<GpuTexture, TextureHandle> textures;
   HandlePool<GpuLookup, LookupHandle> lookups;
-  GlProgram litPrograms[3][2][2];  // [LitMode][textured][with lights]
+  GlProgram litPrograms[3][2][2][2];  // [LitMode][textured][with lights][shiny]
   GlProgram depth, sky, billboard, trail;
-  GlProgram postPrograms[2][2];            // [FXAA][colour grade]
-  GlProgram* lit = &litPrograms[0][0][1];  // the lit program in use
-  int litMode = 0;                         // the quality being drawn: its LitMode
-  LightUniforms lights;                    // the lights of the camera being drawn
+  GlProgram postPrograms[2][2];               // [FXAA][colour grade]
+  GlProgram* lit = &litPrograms[0][0][1][1];  // the lit program in use
+  int litMode = 0;                            // the quality being drawn: its LitMode
+  LightUniforms lights;                       // the lights of the camera being drawn
   std::vector<glm::vec4> lightSpheres;
   GLuint instanceVbo = 0;
   GLuint emptyVao = 0;
@@ -284,11 +284,13 @@ struct Renderer::Impl {
     }
   }
 
-  // Switches to the lit program the batch needs (textured or not, reached by lights or not) and
-  // sets its surface and lights.
+  // Switches to the lit program the batch needs (textured or not, reached by lights or not, with
+  // highlights or not) and sets its surface and lights.
   void SetMaterial(const Material& m, uint32_t lightMask) {
     const GpuTexture* tex = textures.Get(m.texture);
-    GlProgram* wanted = &litPrograms[litMode][tex ? 1 : 0][lightMask ? 1 : 0];
+    const bool shiny =
+        !m.unlit && std::max({m.specularColour.r, m.specularColour.g, m.specularColour.b}) > 0.0f;
+    GlProgram* wanted = &litPrograms[litMode][tex ? 1 : 0][lightMask ? 1 : 0][shiny ? 1 : 0];
     if (wanted != lit) {
       lit = wanted;
       lit->Use();
@@ -581,8 +583,9 @@ struct Renderer::Impl {
                                : q.shadows         ? LitMode::Shadowed
                                                    : LitMode::PerPixel);
     for (auto& textured : litPrograms[litMode])
-      for (GlProgram& p : textured) SetFrameUniforms(p, frame, q, viewProj, shadowMatrix);
-    lit = &litPrograms[litMode][0][0];
+      for (auto& reached : textured)
+        for (GlProgram& p : reached) SetFrameUniforms(p, frame, q, viewProj, shadowMatrix);
+    lit = &litPrograms[litMode][0][0][0];
     lit->Use();
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, q.shadows ? targets.ShadowTexture() : dummyShadow);
@@ -672,9 +675,12 @@ std::unique_ptr<Renderer> Renderer::Create(std::string* error) {
   for (int mode = 0; mode < 3 && built; ++mode) {
     for (int textured = 0; textured < 2 && built; ++textured) {
       for (int lights = 0; lights < 2 && built; ++lights) {
-        built = impl->litPrograms[mode][textured][lights].Build(
-            ShaderLibrary::Lit(static_cast<LitMode>(mode), textured != 0, lights != 0), dialect,
-            &why);
+        for (int shiny = 0; shiny < 2 && built; ++shiny) {
+          built = impl->litPrograms[mode][textured][lights][shiny].Build(
+              ShaderLibrary::Lit(static_cast<LitMode>(mode), textured != 0, lights != 0,
+                                 shiny != 0),
+              dialect, &why);
+        }
       }
     }
   }

@@ -48,12 +48,14 @@ vec3 SunDiffuse(vec3 n) {
   return u_sunColour * max(dot(n, u_sunDirection) * 0.85 + 0.15, 0.0);
 }
 
+#ifndef MATTE
 // The sun's highlight (before the material's specular colour) on a surface at `position`
 // (camera-relative) facing `n`, unshadowed.
 vec3 SunSpecular(vec3 n, vec3 position) {
   vec3 h = normalize(u_sunDirection + normalize(-position));
   return u_sunColour * pow(max(dot(n, h), 0.0), u_shininess) * step(0.0, dot(n, u_sunDirection));
 }
+#endif
 
 #ifndef NO_LIGHTS
 // The lamps' and headlights' light, added to `diffuse` and `specular`. Every quality sums it per
@@ -61,7 +63,9 @@ vec3 SunSpecular(vec3 n, vec3 position) {
 // the same as per pixel, and a software renderer would otherwise run the whole loop for every
 // pixel of the road.
 void LocalLighting(vec3 n, vec3 position, inout vec3 diffuse, inout vec3 specular) {
+#ifndef MATTE
   vec3 toEye = normalize(-position);
+#endif
   for (int i = 0; i < MAX_LIGHTS; ++i) {
     if (i >= u_lightCount) break;
     vec3 toLight = u_lightPosition[i].xyz - position;
@@ -78,8 +82,10 @@ void LocalLighting(vec3 n, vec3 position, inout vec3 diffuse, inout vec3 specula
     }
     vec3 lc = u_lightColour[i].rgb * falloff;
     diffuse += lc * max(dot(n, l), 0.0);
+#ifndef MATTE
     vec3 hl = normalize(l + toEye);
     specular += lc * pow(max(dot(n, hl), 0.0), u_shininess);
+#endif
   }
 }
 #endif
@@ -128,7 +134,7 @@ out vec4 v_shadow;
 #endif
 out vec3 v_light;  // ambient and lamp light, before the albedo
 out vec3 v_sun;    // the sun's light, before the albedo and the shadow
-#ifndef NO_LIGHTS
+#if !defined(NO_LIGHTS) && !defined(MATTE)
 out vec3 v_localSpecular;  // the lamps' highlights, before the material's specular colour
 #endif
 #endif
@@ -147,12 +153,18 @@ void main() {
   vec3 added = u_emission;
   if (u_unlit == 0) {
     vec3 n = normalize(normal);
+#ifdef MATTE
+    vec3 specular = vec3(0.0);
+#else
     vec3 specular = SunSpecular(n, world.xyz);
+#endif
     light = Ambient(n) + SunDiffuse(n);
 #ifndef NO_LIGHTS
     LocalLighting(n, world.xyz, light, specular);
 #endif
+#ifndef MATTE
     added += u_specular * specular;
+#endif
   }
   float fog = FogAmount(world.xyz);
 #ifdef TEXTURED
@@ -174,8 +186,13 @@ void main() {
   v_light = Ambient(n);
   v_sun = SunDiffuse(n);
 #ifndef NO_LIGHTS
+#ifdef MATTE
+  vec3 unused = vec3(0.0);
+  LocalLighting(n, world.xyz, v_light, unused);
+#else
   v_localSpecular = vec3(0.0);
   LocalLighting(n, world.xyz, v_light, v_localSpecular);
+#endif
 #endif
 #endif
 }
@@ -200,7 +217,7 @@ in vec4 v_shadow;
 #endif
 in vec3 v_light;
 in vec3 v_sun;
-#ifndef NO_LIGHTS
+#if !defined(NO_LIGHTS) && !defined(MATTE)
 in vec3 v_localSpecular;
 #endif
 #endif
@@ -249,11 +266,15 @@ void main() {
     colour = albedo.rgb + u_emission;
   } else {
     float shadow = SunShadow();
+#ifdef MATTE
+    colour = albedo.rgb * (v_light + v_sun * shadow) + u_emission;
+#else
     vec3 specular = SunSpecular(normalize(v_normal), v_position) * shadow;
 #ifndef NO_LIGHTS
     specular += v_localSpecular;
 #endif
     colour = albedo.rgb * (v_light + v_sun * shadow) + u_specular * specular + u_emission;
+#endif
   }
   colour = mix(colour, u_fogColour, FogAmount(v_position));
   o_colour = vec4(colour, albedo.a);
@@ -445,22 +466,26 @@ void main() {
 }
 )";
 
-// Every lit variant: [LitMode][textured][with lights].
+// Every lit variant: [LitMode][textured][with lights][shiny]. The matte ones (materials without
+// a specular colour) leave the highlights out: a software renderer would work out the power and
+// the normalisations for every vertex and pixel only to multiply them by nothing.
+#define LIT_SHINE(name, defines)                                                        \
+  {                                                                                     \
+    {name "_matte", kLitVertex, kLitFragment, defines "#define MATTE\n", kLitCommon}, { \
+      name, kLitVertex, kLitFragment, defines, kLitCommon                               \
+    }                                                                                   \
+  }
 #define LIT_VARIANTS(name, defines)                                                            \
   {                                                                                            \
-    {{name "_unreached", kLitVertex, kLitFragment, defines "#define NO_LIGHTS\n", kLitCommon}, \
-     {name, kLitVertex, kLitFragment, defines, kLitCommon}},                                   \
-    {                                                                                          \
-      {name "_textured_unreached", kLitVertex, kLitFragment,                                   \
-       defines "#define TEXTURED\n#define NO_LIGHTS\n", kLitCommon},                           \
-      {                                                                                        \
-        name "_textured", kLitVertex, kLitFragment, defines "#define TEXTURED\n", kLitCommon   \
-      }                                                                                        \
+    {LIT_SHINE(name "_unreached", defines "#define NO_LIGHTS\n"), LIT_SHINE(name, defines)}, { \
+      LIT_SHINE(name "_textured_unreached", defines "#define TEXTURED\n#define NO_LIGHTS\n"),  \
+          LIT_SHINE(name "_textured", defines "#define TEXTURED\n")                            \
     }                                                                                          \
   }
-const ShaderSource kLitVariants[3][2][2] = {LIT_VARIANTS("lit", ""),
-                                            LIT_VARIANTS("lit_per_vertex", "#define VERTEX_LIT\n"),
-                                            LIT_VARIANTS("lit_shadowed", "#define SHADOWS\n")};
+const ShaderSource kLitVariants[3][2][2][2] = {
+    LIT_VARIANTS("lit", ""), LIT_VARIANTS("lit_per_vertex", "#define VERTEX_LIT\n"),
+    LIT_VARIANTS("lit_shadowed", "#define SHADOWS\n")};
+#undef LIT_SHINE
 #undef LIT_VARIANTS
 const ShaderSource kDepth{"depth", kDepthVertex, kDepthFragment};
 const ShaderSource kSky{"sky", kSkyVertex, kSkyFragment};
@@ -475,8 +500,8 @@ const ShaderSource kPostVariants[2][2] = {
 
 }  // namespace
 
-const ShaderSource& ShaderLibrary::Lit(LitMode mode, bool textured, bool lights) {
-  return kLitVariants[static_cast<int>(mode)][textured ? 1 : 0][lights ? 1 : 0];
+const ShaderSource& ShaderLibrary::Lit(LitMode mode, bool textured, bool lights, bool shiny) {
+  return kLitVariants[static_cast<int>(mode)][textured ? 1 : 0][lights ? 1 : 0][shiny ? 1 : 0];
 }
 const ShaderSource& ShaderLibrary::Depth() { return kDepth; }
 const ShaderSource& ShaderLibrary::Sky() { return kSky; }
@@ -490,7 +515,8 @@ std::vector<ShaderSource> ShaderLibrary::All() {
   std::vector<ShaderSource> all;
   for (const auto& mode : kLitVariants)
     for (const auto& textured : mode)
-      for (const ShaderSource& v : textured) all.push_back(v);
+      for (const auto& lights : textured)
+        for (const ShaderSource& v : lights) all.push_back(v);
   all.insert(all.end(), {kDepth, kSky, kBillboard, kTrail});
   for (const auto& fxaa : kPostVariants)
     for (const ShaderSource& v : fxaa) all.push_back(v);

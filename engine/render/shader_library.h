@@ -29,9 +29,10 @@ class ShaderLibrary {
   // surface). The game's surfaces are flat faces, so ambient and diffuse light are the same at
   // every pixel of a face and cost nothing to take from the vertices. The textured variants
   // sample the material's texture; the others never pay for a texture lookup. Without `lights`
-  // the variant has no light loop, for surfaces no light reaches.
+  // the variant has no light loop, for surfaces no light reaches; without `shiny` it has no
+  // highlights, for materials with no specular colour.
   static const ShaderSource& Lit(LitMode mode = LitMode::PerPixel, bool textured = false,
-                                 bool lights = true);
+                                 bool lights = true, bool shiny = true);
   static const ShaderSource& Depth();
   static const ShaderSource& Sky();
   static const ShaderSource& Billboard();
