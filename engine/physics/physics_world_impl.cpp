@@ -41,6 +41,10 @@ WorldImpl::WorldImpl() {
   config = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher = std::make_unique<btCollisionDispatcher>(config.get());
   broadphase = std::make_unique<btDbvtBroadphase>();
+  // A moving object's box in the broadphase tree reaches ahead along its motion (by half its
+  // size), so a car at speed is re-filed and re-paired every few steps instead of every step.
+  // Pairs are only found a little earlier: contacts and triggers come from the shapes.
+  broadphase->setVelocityPrediction(1.0f);
   solver = std::make_unique<btSequentialImpulseConstraintSolver>();
   world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                     solver.get(), config.get());

@@ -49,6 +49,26 @@ TEST_F(TriggerTest, EnterStayExitOncePerPairOnBothSidesAndOnTheParentBody) {
   EXPECT_NEAR(Position("Car").z, 15.0f, 0.11f);
 }
 
+// The broadphase keeps a fast body's box stretched ahead of it, so its pairs with things beside
+// its path exist before and after any touch: only the shapes themselves may report.
+TEST_F(TriggerTest, AFastBodyPassingCloseBesideATriggerAndAWallReportsNothing) {
+  h.Load([](Scene& s) {
+    MakeBox(s, {"Zone", {1.3f, 0, 20}, {1, 1, 30}, true});
+    MakeBox(s, {"Rail", {-1.3f, 0, 20}, {1, 1, 30}, false});
+    GameObject& car = s.CreateObject("Car");
+    car.AddComponent<EventLog>();
+    AddBody(car, 1.0f, false).SetVelocity({0, 0, 60});
+    MakeBox(s, {"CarBody", {0, 0, 0}, {1, 1, 4}, false, 0, &car.transform()});
+  });
+  h.StepSeconds(1.0);
+  for (const char* name : {"Zone", "Rail", "CarBody", "Car"}) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Log(name).events.empty());
+  }
+  EXPECT_NEAR(Body("Car").velocity().z, 60.0f, 1e-4f);
+  EXPECT_NEAR(Position("Car").x, 0.0f, 1e-4f);
+}
+
 TEST_F(TriggerTest, TwoStaticCollidersNeverReportEachOther) {
   h.Load([](Scene& s) {
     MakeBox(s, {"Zone", {0, 0, 0}, {4, 4, 4}, true});
