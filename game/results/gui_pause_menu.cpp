@@ -255,7 +255,8 @@ engine::Routine GUI_PauseMenu::QualityLevel(int level) {
   engine::QualitySettings::SetQualityLevel(level);
   ProfileStore::WriteInt("QUALITY", level);
   // A window or full screen the player chose on the display page stays as chosen.
-  if (!DisplayOptions::HasFullScreenChoice() && !engine::Screen::fullScreen())
+  if (fullScreenWithQuality && !DisplayOptions::HasFullScreenChoice() &&
+      !engine::Screen::fullScreen())
     engine::Screen::fullScreenMode = engine::FullScreenMode::FullScreenWindow;
 }
 

@@ -31,6 +31,9 @@ class GUI_PauseMenu : public engine::Component {
   engine::MaterialAsset mobileDiffuseShader;  // the road at low and medium quality
   engine::MaterialAsset standardShader;       // the road at high quality
   engine::GameObject* qualityChnage = nullptr;
+  // A quality level applied also takes the screen full (a phone); a desktop window stays as it
+  // is, as the hub's settings page leaves it.
+  bool fullScreenWithQuality = false;
   engine::GameObject* optionsPanel = nullptr;
   engine::GameObject* pauseButtons = nullptr;
   engine::AudioSource* gamePlayMusic = nullptr;

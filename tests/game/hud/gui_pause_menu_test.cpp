@@ -191,4 +191,24 @@ TEST_F(PauseMenuTest, TheQualityNoticeShowsOnlyWhenTheLevelChanges) {
   QualitySettings::SetQualityLevel(0);
 }
 
+// A run that applies the stored level at its start (every run after a profile's first) keeps a
+// desktop window a window: the player's second run used to open full screen.
+TEST_F(PauseMenuTest, ApplyingTheStoredQualityLeavesAWindowAWindow) {
+  Screen::fullScreenMode = FullScreenMode::Windowed;
+  ProfileStore::WriteInt("QUALITY", 1);
+  StartRun();
+  h.StepSeconds(0.5);
+  EXPECT_EQ(QualitySettings::GetQualityLevel(), 1) << "the level is applied";
+  EXPECT_FALSE(Screen::fullScreen()) << "the window stays a window";
+  menu->GraphicsGreat();
+  h.StepSeconds(0.5);
+  EXPECT_FALSE(Screen::fullScreen()) << "a choice on the options page changes no window either";
+  menu->fullScreenWithQuality = true;  // as a phone's build has it
+  menu->GraphicsNormal();
+  h.StepSeconds(0.5);
+  EXPECT_TRUE(Screen::fullScreen());
+  Screen::fullScreenMode = FullScreenMode::Windowed;
+  QualitySettings::SetQualityLevel(0);
+}
+
 }  // namespace
