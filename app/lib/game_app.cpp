@@ -65,6 +65,7 @@
 #include "game/meta/accessibility_options.h"
 #include "game/meta/display_options.h"
 #include "game/meta/feedback_mail.h"
+#include "game/modes/mode_challenges.h"
 #include "game/results/gui_game_over.h"
 #include "game/vehicle/control_bindings.h"
 
@@ -249,6 +250,11 @@ void WriteProfileStart(const CommandLine& options, const Recording* replay) {
   // list would.
   const int race = game::ProfileStore::ReadInt("RaceSelected");
   if (options.mode == 4 && (race < 1 || race > 10)) game::ProfileStore::WriteInt("RaceSelected", 1);
+  // A challenge run needs a challenge: one the profile never picked starts at the first, as the
+  // challenge board would offer it.
+  const int challenge = game::ProfileStore::ReadInt("ChallengeNumber");
+  if (options.mode == 2 && (challenge < 1 || challenge > game::Mode_Challenges::kChallenges))
+    game::ProfileStore::WriteInt("ChallengeNumber", 1);
   if (options.car) game::ProfileStore::WriteInt("SELECTEDCAR", *options.car);
 }
 

@@ -1,9 +1,11 @@
 // Outside input the game once took without a word: a folder as a script, a replay that the
-// command line would refuse, messages that copied a huge line whole, a race run with no race.
+// command line would refuse, messages that copied a huge line whole, a race run with no race, a
+// challenge run with no challenge.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +105,37 @@ TEST(InputGapsTest, ARaceRunOnAFreshProfileRacesTheFirstRace) {
   EXPECT_EQ(o.code, 0) << o.err;
   EXPECT_EQ(o.err.find("has no opponent"), std::string::npos) << o.err;
   EXPECT_NE(o.out.find("\"ended\":false"), std::string::npos) << o.out;
+}
+
+// Straight into a challenge run (--mode 2) a profile that never opened the challenge board had
+// no challenge: an empty plate and no rule to play. It plays the first, as the board would
+// offer; a challenge the profile holds is kept.
+TEST(InputGapsTest, AChallengeRunOnAFreshProfilePlaysTheFirstChallenge) {
+  struct Case {
+    std::vector<std::string> preset;
+    int challenge;
+  };
+  const Case cases[] = {
+      {{}, 1}, {{"--set", "ChallengeNumber=int:7"}, 7}, {{"--set", "ChallengeNumber=int:99"}, 1}};
+  for (const Case& c : cases) {
+    std::vector<std::string> args = {"--headless",
+                                     "--scene",
+                                     "3",
+                                     "--mode",
+                                     "2",
+                                     "--set",
+                                     "GameplayTutorial=int:1",
+                                     "--frames",
+                                     "3",
+                                     "--dump-profile",
+                                     "-"};
+    args.insert(args.end(), c.preset.begin(), c.preset.end());
+    const Output o = Play(args);
+    ASSERT_EQ(o.code, 0) << o.err;
+    auto profile = nlohmann::json::parse(o.out.substr(o.out.find('\n') + 1), nullptr, false);
+    ASSERT_TRUE(profile.contains("ChallengeNumber")) << o.out;
+    EXPECT_EQ(profile["ChallengeNumber"]["value"].get<int>(), c.challenge);
+  }
 }
 
 }  // namespace
