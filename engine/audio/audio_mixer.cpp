@@ -139,6 +139,7 @@ bool AudioMixer::Acquire(Playback& p, float margin) {
   if (!backend_->Start(chosen, p.clip, static_cast<int64_t>(p.offset), Params(p))) return false;
   p.voice = chosen;
   voiceOwner_[chosen] = &p;
+  if (p.clip->peak() > 0.0f) ++loudVoices_;
   return true;
 }
 
@@ -151,6 +152,7 @@ void AudioMixer::Release(Playback& p) {
   }
   backend_->Stop(p.voice);
   voiceOwner_[p.voice] = nullptr;
+  if (p.clip->peak() > 0.0f) --loudVoices_;
   p.voice = -1;
 }
 
@@ -158,6 +160,7 @@ void AudioMixer::Drop(Playback& p) {
   if (p.voice < 0) return;
   backend_->Stop(p.voice);
   voiceOwner_[p.voice] = nullptr;
+  if (p.clip->peak() > 0.0f) --loudVoices_;
   p.voice = -1;
 }
 
@@ -182,6 +185,7 @@ void AudioMixer::Refresh(Source& source) {
 
 float AudioMixer::Demand(float extra) const {
   float demand = extra;
+  if (loudVoices_ == 0) return demand;  // every voice would add nothing
   for (const Playback* p : voiceOwner_) {
     if (p) demand += Gain(*p) * p->clip->peak();
   }
@@ -297,13 +301,14 @@ void AudioMixer::SetListenerPose(const ListenerPose& pose) {
   pose_ = pose;
   // Each 3D sound hears the new pose; the headroom is checked once, before the first of them,
   // as every later check would find the same sum.
+  // A quiet clip is heard nowhere, so where it stands needs no telling.
   bool rebused = false;
   for (auto& [id, source] : sources_) {
     if (source.settings.spatialBlend <= 0.0f) continue;
     if (!rebused) Rebus(0.0);
     rebused = true;
     ForEachPlayback(source, [&](Playback& p) {
-      if (p.voice >= 0) backend_->Apply(p.voice, Params(p));
+      if (p.voice >= 0 && p.clip->peak() > 0.0f) backend_->Apply(p.voice, Params(p));
     });
   }
 }

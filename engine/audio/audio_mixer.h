@@ -114,6 +114,9 @@ class AudioMixer {
   std::unique_ptr<AudioBackend> backend_;
   std::unordered_map<SourceId, Source> sources_;
   std::vector<Playback*> voiceOwner_;
+  // Voices whose clip makes any sound. With none (a silent run's clips are all quiet) nothing
+  // needs headroom, and the sum over the voices is skipped.
+  int loudVoices_ = 0;
   SourceId nextId_ = 1;
   float listenerVolume_ = 1.0f;
   float busGain_ = 1.0f;

@@ -199,6 +199,35 @@ TEST_F(SilentDeviceTest, LoudSoundsTogetherKeepHeadroomAndALoneOneIsLeftAsItIs) 
   EXPECT_NEAR(peak(), 0.84f, 0.01f);
 }
 
+// Quiet clips (all a silent run makes) need no headroom: the sum over the voices is skipped
+// while only they play, and must come back whenever a loud one takes a voice again.
+TEST_F(SilentDeviceTest, QuietClipsLeaveTheHeadroomToLoudOnesAsTheyComeAndGo) {
+  ClipPtr hush = AudioClip::Create("hush", AudioClip::kRate22k, std::vector<int16_t>(22050, 0));
+  ClipPtr loud = AudioClip::Create("loud", AudioClip::kRate22k, std::vector<int16_t>(22050, 32000));
+  std::vector<AudioSource> quiet, cars;
+  for (int i = 0; i < 2; ++i) quiet.push_back(SourceWith(hush, true));
+  for (int i = 0; i < 2; ++i) cars.push_back(SourceWith(loud, true));
+  auto gainOf = [this](const char* clip) {
+    for (const VoiceState& v : device.Voices()) {
+      if (v.clip == clip) return v.params.gain;
+    }
+    return -1.0f;
+  };
+  const float ducked = AudioMixer::kHeadroom / (2.0f * loud->peak());
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    for (AudioSource& s : quiet) s.Play();
+    EXPECT_FLOAT_EQ(gainOf("hush"), 1.0f);
+    for (AudioSource& s : cars) s.Play();
+    EXPECT_NEAR(gainOf("loud"), ducked, 1e-5f) << "two loud ones share the headroom";
+    for (AudioSource& s : cars) s.Stop();
+    Run(2.0);
+    EXPECT_FLOAT_EQ(gainOf("hush"), 1.0f) << "the bus comes back up";
+    EXPECT_EQ(gainOf("loud"), -1.0f);
+    for (AudioSource& s : quiet) s.Stop();
+  }
+}
+
 // Gains are kept between changes (every change of one source sums every voice again): each
 // thing a gain depends on must reach the voices and the headroom at once.
 TEST_F(SilentDeviceTest, VoicesFollowTheListenerTheVolumeAndEachSourceAtOnce) {
