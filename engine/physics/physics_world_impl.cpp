@@ -152,11 +152,24 @@ void WorldImpl::Dirty(Rigidbody& rb) {
 
 BodyEntry* WorldImpl::AttachedBody(const Collider& c) const {
   for (Transform* t = &c.transform(); t; t = t->parent()) {
-    for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>()) {
-      if (rb->entry_) return static_cast<BodyEntry*>(rb->entry_);
-    }
+    auto found = bodyOf.find(&t->gameObject());
+    if (found != bodyOf.end()) return found->second;
   }
   return nullptr;
+}
+
+void WorldImpl::MapBodies() {
+  bodyOf.clear();
+  for (auto& [serial, b] : bodies) {
+    const GameObject& o = b->rb->gameObject();
+    if (bodyOf.count(&o)) continue;
+    // The first body of the object in its components' order that is in the world.
+    for (Rigidbody* rb : o.GetComponents<Rigidbody>()) {
+      if (!rb->entry_) continue;
+      bodyOf[&o] = static_cast<BodyEntry*>(rb->entry_);
+      break;
+    }
+  }
 }
 
 void WorldImpl::Rebuild() {
@@ -178,6 +191,7 @@ void WorldImpl::Rebuild() {
   if (!structureDirty) return;
   structureDirty = false;
 
+  MapBodies();
   for (auto& [serial, c] : colliders) {
     BodyEntry* now = AttachedBody(*c->collider);
     if (now != c->body) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/contact_tracker.h"
@@ -51,7 +52,9 @@ struct WorldImpl {
   void RemoveOwnObject(ColliderEntry& c);
   void RemoveBodyObject(BodyEntry& b);
   void RefreshShape(ColliderEntry& c);
+  // The body a collider belongs to: the first in the world on its object or the nearest parent.
   BodyEntry* AttachedBody(const Collider& c) const;
+  void MapBodies();  // fills bodyOf, for AttachedBody
 
   std::unique_ptr<btDefaultCollisionConfiguration> config;
   std::unique_ptr<btCollisionDispatcher> dispatcher;
@@ -63,6 +66,8 @@ struct WorldImpl {
   std::map<long, std::unique_ptr<ColliderEntry>> colliders;  // by serial: a stable order
   std::map<long, std::unique_ptr<BodyEntry>> bodies;
   std::map<long, std::unique_ptr<JointEntry>> joints;
+  // Each object that holds a body in the world, while Rebuild runs; kept to reuse its room.
+  std::unordered_map<const GameObject*, BodyEntry*> bodyOf;
   long nextSerial = 1;
   bool structureDirty = false;
   uint64_t matrixVersion = 0;

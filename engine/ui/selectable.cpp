@@ -11,7 +11,10 @@ bool Selectable::Holds(int pointerId) const {
   return std::find(pointers_.begin(), pointers_.end(), pointerId) != pointers_.end();
 }
 
-Widget* Selectable::widget() const { return gameObject().GetComponent<Widget>(); }
+Widget* Selectable::widget() const {
+  if (!widget_) widget_ = gameObject().GetComponent<Widget>();
+  return widget_;
+}
 
 bool Selectable::PointerDown(const PointerEvent& e) {
   if (!interactable || !isActiveAndEnabled()) return false;

@@ -55,6 +55,9 @@ class Selectable : public Component {
  private:
   void ReleaseAll();
   std::vector<int> pointers_;
+  // Asked for every frame by buttons; a component lives as long as its object, so once found it
+  // is kept.
+  mutable Widget* widget_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -122,6 +122,31 @@ TEST_F(CollisionTest, ChildCollidersMoveWithTheirBodyAndReportToBoth) {
   EXPECT_EQ(Log("Ground").Count("CollisionEnter"), 2);
 }
 
+// A collider belongs to the nearest body in the world on its object or above it; which one that
+// is follows bodies switched off and on again anywhere up its branch.
+TEST_F(CollisionTest, AColliderBelongsToTheNearestBodyInTheWorldAboveIt) {
+  h.Load([](Scene& s) {
+    GameObject& truck = s.CreateObject("Truck");
+    AddBody(truck, 10, false);
+    GameObject& trailer = s.CreateObject("Trailer", &truck.transform());
+    AddBody(trailer, 5, false);
+    GameObject& hitch = s.CreateObject("Hitch", &trailer.transform());
+    MakeBox(s, {"Load", {0, 0, 0}, {1, 1, 1}, false, 0, &hitch.transform()});
+  });
+  auto owner = [&] { return h.Find("Load")->GetComponent<BoxCollider>()->attachedRigidbody(); };
+  h.Step();
+  EXPECT_EQ(owner(), &Body("Trailer"));
+  Body("Trailer").SetEnabled(false);
+  h.Step();
+  EXPECT_EQ(owner(), &Body("Truck"));
+  Body("Truck").SetEnabled(false);
+  h.Step();
+  EXPECT_EQ(owner(), nullptr);
+  Body("Trailer").SetEnabled(true);
+  h.Step();
+  EXPECT_EQ(owner(), &Body("Trailer"));
+}
+
 TEST_F(CollisionTest, KinematicBodyPushesDynamicOnesAndOnlyThoseReportIt) {
   h.Load([](Scene& s) {
     GameObject& pusher = MakeBox(s, {"Pusher", {0, 0, 0}, {2, 2, 2}});
