@@ -86,7 +86,7 @@ Widget& Modal(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Ve
   auto& dim = root.gameObject().AddComponent<Sprite>();
   dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
   auto& plate =
-      ui.Plate(name + "Plate", root.gameObject(), {0.5f, 0.5f}, {0, 0}, size, style::kPlateLight);
+      ui.Plate(name + "Plate", root.gameObject(), {0.5f, 0.5f}, {0, 0}, size, style::kPlateSolid);
   Caption(ui, name + "Title", plate.gameObject(), {0.5f, 1.0f}, {0, -44}, {size.x - 40, 56}, title,
           style::kTitle, "display");
   Label& l = Caption(ui, name + "Line", plate.gameObject(), {0.5f, 1.0f}, {0, -96},
@@ -416,7 +416,8 @@ void BuildModals(Built& b) {
       .onClick.Add([g] { g->ConfirmCancelButton(); });
   g->confirmPanel = &confirm;
 
-  Widget& resources = Modal(ui, "ResourcesPanelCar", *b.root, {560, 260}, "NOT ENOUGH COINS",
+  // As large as the question it opens over, which stays open behind it.
+  Widget& resources = Modal(ui, "ResourcesPanelCar", *b.root, {560, 300}, "NOT ENOUGH COINS",
                             "Drive to earn more, or get some in the shop.");
   GameObject& rplate = resources.transform().Find("ResourcesPanelCarPlate")->gameObject();
   ui.Button("ResourcesOkButton", rplate, {0.5f, 0.0f}, {110, 56}, {190, 60}, "SHOP")

@@ -51,7 +51,7 @@ engine::ui::Button& NoticeButton(HubContext& hub, const std::string& name, GameO
 MenuPanel BuildNotifications(HubContext& hub) {
   // The shared notice panel; each notice is a widget in it shown with alpha 1.
   auto& plate = hub.ui.Plate("NotificationPanel", hub.canvas, {0.5f, 0.5f}, {0, -30}, kPanelSize,
-                             style::kPlateLight);
+                             style::kPlateSolid);
   auto* w = plate.GetComponent<engine::ui::Widget>();
   w->raycastTarget = true;
   w->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it

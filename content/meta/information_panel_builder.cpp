@@ -22,8 +22,9 @@ Card ExplanationCard(ui::UiBuilder& ui, GameObject& canvas, const std::string& n
   cover.depth = 140;
   cover.gameObject().AddComponent<engine::ui::Sprite>().color = {0.02f, 0.03f, 0.06f, 0.7f};
   auto& fade = ui.Fade(cover.gameObject(), 0.25f, true);
+  // Both cards can open in the same frame, one over the other.
   auto& card = ui.Plate(name + "Card", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {720, 440},
-                        style::kPlateLight);
+                        style::kPlateSolid);
   auto& star =
       ui.Plate(name + "Star", card.gameObject(), {0.5f, 1.0f}, {0, -70}, {84, 84}, style::kGold);
   star.icon = engine::ui::Icon::Star;

@@ -54,7 +54,7 @@ game::GUI_Notifications& BuildPurchaseHints(engine::Scene& scene, GameObject& ca
   hints.notificationChildrens.assign(5, nullptr);
   for (const Hint& c : cards) {
     auto& card = ui.Plate(c.name, layer.gameObject(), {0.5f, 0.5f}, {0, c.y}, {640, 190},
-                          style::kPlateLight);
+                          style::kPlateSolid);
     auto* w = card.GetComponent<engine::ui::Widget>();
     w->raycastTarget = true;
     w->alpha = 0.0f;

@@ -279,7 +279,7 @@ void BuildOfferColumn(ui::UiBuilder& ui, GameObject& panel, game::GUI_GameOver& 
 
 void BuildNotices(ui::UiBuilder& ui, GameObject& canvas, game::DoubleMoney& offer) {
   auto& plate = ui.Plate("DoubleNotificationPanel", canvas, {0.5f, 0.5f}, {0, 0}, {560, 240},
-                         style::kPlateLight);
+                         style::kPlateSolid);
   auto& widget = *plate.gameObject().GetComponent<engine::ui::Widget>();
   widget.depth = kPanelDepth + 5;
   widget.raycastTarget = true;

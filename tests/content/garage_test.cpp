@@ -122,6 +122,12 @@ TEST_F(GarageTest, ACarNeedsBothPricesAndNothingIsPaidWhenOneFallsShort) {
   Press("ConfirmConfirmButton");
   EXPECT_EQ(Alpha(g->resources), 1.0f);
   EXPECT_EQ(Alpha(g->confirmPanel), 1.0f) << "the confirmation stays behind the notice";
+  // Behind it and hidden by it: the notice's plate covers the question's whole and is opaque.
+  const ui::Rect notice = h.FindComponent<ui::Widget>("ResourcesPanelCarPlate")->screenRect();
+  const ui::Rect question = h.FindComponent<ui::Widget>("ConfirmPanelCarPlate")->screenRect();
+  EXPECT_TRUE(notice.x <= question.x && notice.y <= question.y &&
+              notice.xMax() >= question.xMax() && notice.yMax() >= question.yMax());
+  EXPECT_EQ(h.FindComponent<ui::Sprite>("ResourcesPanelCarPlate")->color.a, 1.0f);
   EXPECT_EQ(ProfileStore::ReadInt("Currency"), 5000);
   EXPECT_EQ(ProfileStore::ReadInt("AWARDPOINTS"), 40);
   EXPECT_EQ(ProfileStore::ReadInt("Sports"), 0);
