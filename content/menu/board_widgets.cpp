@@ -165,9 +165,10 @@ ConfirmPopup Confirm(ui::UiBuilder& ui, const std::string& name, GameObject& par
           "display");
   p.gold = &CoinAmount(ui, name + "Gold", box, {0.5f, 0.5f}, {-150, 10}, true, 36.0f);
   p.silver = &CoinAmount(ui, name + "Silver", box, {0.5f, 0.5f}, {70, 10}, false, 36.0f);
-  p.confirm = &ui.Button(name + "Confirm", box, {0.5f, 0.0f}, {-110, 56}, {190, 64}, "BUY");
-  p.cancel =
-      &FaceButton(ui, name + "Cancel", box, {0.5f, 0.0f}, {110, 56}, {190, 64}, style::kPlateLight);
+  // The way on to the right, cancel to the left, as in every question of the menu.
+  p.confirm = &ui.Button(name + "Confirm", box, {0.5f, 0.0f}, {110, 56}, {190, 64}, "BUY");
+  p.cancel = &FaceButton(ui, name + "Cancel", box, {0.5f, 0.0f}, {-110, 56}, {190, 64},
+                         style::kPlateLight);
   ui.Text(name + "CancelLabel", p.cancel->gameObject(), {0.5f, 0.5f}, {0, 0}, {190, 64}, "CANCEL",
           32.0f, "display");
   return p;
@@ -189,9 +190,9 @@ ResourcesPopup NotEnoughCoins(ui::UiBuilder& ui, const std::string& name, GameOb
       .color = style::kDanger;
   ui.Text(name + "Text", box, {0.5f, 0.5f}, {0, 8}, {500, 40}, "Get more coins in the shop.",
           style::kBody);
-  p.ok = &ui.Button(name + "Ok", box, {0.5f, 0.0f}, {-110, 56}, {190, 64}, "SHOP");
-  p.cancel =
-      &FaceButton(ui, name + "Cancel", box, {0.5f, 0.0f}, {110, 56}, {190, 64}, style::kPlateLight);
+  p.ok = &ui.Button(name + "Ok", box, {0.5f, 0.0f}, {110, 56}, {190, 64}, "SHOP");
+  p.cancel = &FaceButton(ui, name + "Cancel", box, {0.5f, 0.0f}, {-110, 56}, {190, 64},
+                         style::kPlateLight);
   ui.Text(name + "CancelLabel", p.cancel->gameObject(), {0.5f, 0.5f}, {0, 0}, {190, 64}, "CANCEL",
           32.0f, "display");
   return p;

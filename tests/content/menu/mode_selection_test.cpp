@@ -23,6 +23,12 @@ TEST_F(ModeSelectionTest, ALockedModeAsksFirstAndCancelLeavesItsModeChosen) {
   Tap("SelectRacing");
   EXPECT_EQ(Alpha("ConfirmPurchasePanel"), 1.0f);
   EXPECT_EQ(h.FindComponent<engine::ui::Label>("ConfirmPurchasePanelGold")->text, "12,000");
+  // BUY on the right and CANCEL on the left, as the garage's question has them.
+  auto x = [this](const char* name) {
+    return h.FindComponent<engine::ui::Widget>(name)->screenRect().center().x;
+  };
+  EXPECT_GT(x("ConfirmPurchasePanelConfirm"), x("ConfirmPurchasePanelCancel"));
+  EXPECT_GT(x("ModeResourcesPanelOk"), x("ModeResourcesPanelCancel"));
   EXPECT_EQ(ProfileStore::ReadInt("GameMode"), 4) << "written while locked: the purchase reads it";
   Tap("ConfirmPurchasePanelCancel");
   EXPECT_EQ(Alpha("ConfirmPurchasePanel"), 0.0f);
