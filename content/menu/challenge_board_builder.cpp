@@ -93,9 +93,10 @@ MenuPanel BuildChallengeBoard(HubContext& hub) {
   // literal trips GCC 12's -Wrestrict).
   rules.rewardGold->text = std::string(1, '-');
   rules.rewardSilver->text = std::string(1, '-');
+  // Small type: the longest line, "... 30 challenge out of 30.", keeps inside the plate.
   rules.challengesCompletedLabel =
       &ui.Text("ChallengesCompletedLabel", details, {0.5f, 1.0f}, {0, -276}, {470, 34},
-               "No challenge completed yet.", style::kBody, "bold");
+               "No challenge completed yet.", style::kSmall, "bold");
   auto& bar = ui.Slider("ChallengesProgress", details, {0.5f, 1.0f}, {0, -320}, 440);
   bar.interactable = false;
   bar.handle->gameObject().SetActive(false);

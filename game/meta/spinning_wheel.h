@@ -46,7 +46,7 @@ class SpinningWheel : public engine::Component {
   static constexpr int kSlowestSpin = 300, kFastestSpin = 499;   // degrees per second
   static constexpr int kLeastSlowDown = 20, kMostSlowDown = 79;  // degrees per second, per second
   static constexpr float kMotorTorque = 1000.0f;
-  static constexpr const char* kSpinOffer = "SPIN THE WHEEL AND GET FREE CASH UPTILL $500";
+  static constexpr const char* kSpinOffer = "SPIN THE WHEEL TO WIN UP TO $100";
   static constexpr const char* kStaticOffer = "WATCH STATIC AD TO GET INSTANT CASH REWARD OF $50";
   static constexpr const char* kVideoOffer = "WATCH VIDEO AD TO GET FREE $500";
 

@@ -55,6 +55,10 @@ TEST_F(ChallengeBoardTest, AllThirtyCompletedRestsOnTheLast) {
   EXPECT_EQ(ProfileStore::ReadInt("ChallengeNumber"), 30);
   EXPECT_EQ(Text("ChallengesCompletedLabel"), "You have completed 30 challenge out of 30.");
   EXPECT_FLOAT_EQ(Bar(), settings.challengeProgress[29]);
+  // The longest the line gets still keeps inside its place on the details plate.
+  auto* line = h.FindComponent<engine::ui::Label>("ChallengesCompletedLabel");
+  EXPECT_LE(line->PreferredSize().x,
+            h.FindComponent<engine::ui::Widget>("ChallengesCompletedLabel")->sizeDelta.x);
 }
 
 TEST_F(ChallengeBoardTest, AFreshBoardStartsChallengeOneAndShowsTheNextWithoutAStart) {
