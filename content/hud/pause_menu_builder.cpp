@@ -93,7 +93,8 @@ GUI_PauseMenu& BuildPauseMenu(engine::Scene& scene, GameObject& canvas,
       {"ResumeButton", "RESUME", [&menu] { menu.ResumeGameButton(); }},
       {"RestartButton", "RESTART", [&menu] { menu.RestartGameButton(); }},
       {"OptionsButton", "OPTIONS", [&menu] { menu.OptionsButton(); }},
-      {"MainMenuButton", "MAIN MENU", [&menu] { menu.MainMenuButton(); }},
+      // Named apart from the results' MAIN MENU in the same scene, so each can be pressed by name.
+      {"PauseMainMenuButton", "MAIN MENU", [&menu] { menu.MainMenuButton(); }},
   };
   BuildKeyStrip(ui, buttonsPage.gameObject(), "PauseKeyStrip", {0.5f, 0.0f}, {0, -50});
   float y = 60.0f;

@@ -368,6 +368,16 @@ TEST_F(ResultsLeaveTest, LeavingAtAnyMomentKeepsTheWholePay) {
   }
 }
 
+// The results' MAIN MENU is pressed by its own name, as a session script or a replay presses it:
+// the pause menu in the same scene has a MAIN MENU of its own under another name.
+TEST_F(ResultsLeaveTest, MainMenuIsPressedByItsName) {
+  WinRace();
+  StepToEnd();
+  ASSERT_TRUE(engine::ui::EventSystem::Tap("MainMenuButton"));
+  h.StepSeconds(3.0);
+  EXPECT_EQ(h.Find("ResultsPanel"), nullptr) << "the run's scene is gone";
+}
+
 TEST_F(ResultsLeaveTest, LeavingRightAfterTheDoubleKeepsTheDouble) {
   WinRace();
   StepToPaid();
