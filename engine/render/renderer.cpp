@@ -337,8 +337,13 @@ struct Renderer::Impl {
     return chosen;
   }
 
-  void BuildBatches(const FrameDesc& frame, DrawBatcher::Options options) {
-    options.levelOf = [this](MeshHandle h, float distance) { return LevelOf(h, distance); };
+  // `nearestLevel`: the distance the levels are chosen for at least, for a pass that cannot show
+  // detail finer than a picture of things that far away.
+  void BuildBatches(const FrameDesc& frame, DrawBatcher::Options options,
+                    float nearestLevel = 0.0f) {
+    options.levelOf = [this, nearestLevel](MeshHandle h, float distance) {
+      return LevelOf(h, std::max(distance, nearestLevel));
+    };
     batcher.Build(
         frame.items, options,
         [this](MeshHandle h, glm::vec4& sphere) {
@@ -355,7 +360,9 @@ struct Renderer::Impl {
 
   // Renders the sun's depth from above the part of the road in front of the camera and returns
   // the camera-relative world -> shadow texture matrix.
-  glm::mat4 ShadowPass(const FrameDesc& frame, const Camera& cam, const QualitySettings& q) {
+  // `viewHeight` is the camera's picture height in pixels.
+  glm::mat4 ShadowPass(const FrameDesc& frame, const Camera& cam, const QualitySettings& q,
+                       int viewHeight) {
     targets.EnsureShadow(q.shadowMapSize);
     const float extent = q.shadowDistance;
     const glm::vec3 sunDir = glm::length(frame.sun.direction) > 1e-6f
@@ -384,7 +391,11 @@ struct Renderer::Impl {
     const auto planes = DrawBatcher::FrustumPlanes(lightViewProj);
     options.planes = &planes;
     options.shadowCastersOnly = true;
-    BuildBatches(frame, options);
+    // A shadow texel is as wide as a pixel of the picture this far away: no shadow shows detail
+    // finer than that, so the casters are drawn with the levels of meshes that far off.
+    const float pixelAngle = glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) /
+                             static_cast<float>(std::max(viewHeight, 1));
+    BuildBatches(frame, options, static_cast<float>(texel) / pixelAngle);
 
     glBindFramebuffer(GL_FRAMEBUFFER, targets.ShadowFramebuffer());
     glViewport(0, 0, q.shadowMapSize, q.shadowMapSize);
@@ -521,8 +532,6 @@ struct Renderer::Impl {
 
   void DrawCamera(const FrameDesc& frame, const Camera& cam, const QualitySettings& q,
                   GLuint target, int width, int height) {
-    const glm::mat4 shadowMatrix = q.shadows ? ShadowPass(frame, cam, q) : glm::mat4(1.0f);
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
     const glm::vec4 vp = glm::clamp(cam.viewport, 0.0f, 1.0f);
     const int x = static_cast<int>(std::lround(vp.x * static_cast<float>(width)));
     const int y = static_cast<int>(std::lround(vp.y * static_cast<float>(height)));
@@ -531,6 +540,8 @@ struct Renderer::Impl {
     const int h =
         std::min(static_cast<int>(std::lround(vp.w * static_cast<float>(height))), height - y);
     if (w <= 0 || h <= 0) return;
+    const glm::mat4 shadowMatrix = q.shadows ? ShadowPass(frame, cam, q, h) : glm::mat4(1.0f);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(x, y, w, h);
     glScissor(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
