@@ -174,8 +174,10 @@ void BuildGameplayScene(engine::Scene& scene, const GameplaySceneSettings& setti
   auto& pause = BuildPauseMenu(scene, canvas, g, controls.input, controls.fade, &hud);
   pause.gamePlayMusic = &music;
   for (engine::Transform* segment : highway.segments) {
-    if (engine::Transform* surface = segment->Find("RoadSurface"))
-      pause.roads.push_back(surface->gameObject().GetComponent<engine::MeshRenderer>());
+    if (engine::Transform* surface = segment->Find("RoadSurface")) {
+      for (engine::Transform* piece : surface->children())
+        pause.roads.push_back(piece->gameObject().GetComponent<engine::MeshRenderer>());
+    }
   }
   const bool rainy = settings.dayOrNight == game::DayOrNight::Rainy;
   pause.mobileDiffuseShader = rainy ? RainRoadMaterial() : RoadMaterial();

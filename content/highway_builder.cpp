@@ -23,6 +23,8 @@ using engine::GameObject;
 using engine::Vec3;
 
 constexpr float kSegment = static_cast<float>(game::RoadsPooling::kSegmentLength);
+constexpr int kPieces = static_cast<int>(kSegment / kHighwayPieceLength);
+static_assert(kPieces * kHighwayPieceLength == kSegment, "a segment is whole pieces");
 // The marker sits 60 m into the next segment: the segment it recycles is well behind the camera.
 constexpr float kMarkerZ = kSegment + 60.0f;
 
@@ -40,9 +42,13 @@ void AddScenery(engine::Scene& s, engine::Transform& segment, int index, const H
   const float half = HighwayLayout::HalfWidth();
   bool night = look.time == game::DayOrNight::Night || look.time == game::DayOrNight::Rainy;
   for (float side : {-1.0f, 1.0f}) {
-    GameObject& barrier = s.CreateObject("BarrierRail", &segment);
-    barrier.transform().SetLocalPosition({side * (half + 0.3f), 0, 0});
-    barrier.AddComponent<engine::MeshRenderer>(BarrierMesh(kSegment), SceneryMaterial());
+    for (int p = 0; p < kPieces; ++p) {
+      const float start = kHighwayPieceLength * static_cast<float>(p);
+      GameObject& barrier = s.CreateObject("BarrierRail", &segment);
+      barrier.transform().SetLocalPosition({side * (half + 0.3f), 0, start});
+      barrier.AddComponent<engine::MeshRenderer>(BarrierMesh(kHighwayPieceLength, start),
+                                                 SceneryMaterial());
+    }
     GameObject& verge = s.CreateObject("Verge", &segment);
     verge.transform().SetLocalPosition({side * (half + 60.0f), 0, 0});
     auto& g =
@@ -175,11 +181,16 @@ Highway BuildHighway(engine::Scene& scene, const HighwayLook& look) {
     GameObject& segment = scene.CreateObject("RoadSegment" + std::to_string(i));
     segment.transform().SetLocalPosition({0, 0, kSegment * static_cast<float>(i)});
     highway.segments[static_cast<size_t>(i)] = &segment.transform();
+    // The surface's pieces are its children (the pause menu swaps their material).
     GameObject& surface = scene.CreateObject("RoadSurface", &segment.transform());
-    auto& r = surface.AddComponent<engine::MeshRenderer>(
-        RoadSegmentMesh(kSegment),
-        look.time == game::DayOrNight::Rainy ? RainRoadMaterial() : RoadMaterial());
-    r.castShadows = false;
+    for (int p = 0; p < kPieces; ++p) {
+      GameObject& piece = scene.CreateObject("RoadPiece", &surface.transform());
+      piece.transform().SetLocalPosition({0, 0, kHighwayPieceLength * static_cast<float>(p)});
+      auto& r = piece.AddComponent<engine::MeshRenderer>(
+          RoadSegmentMesh(kHighwayPieceLength, static_cast<unsigned>(p + 1)),
+          look.time == game::DayOrNight::Rainy ? RainRoadMaterial() : RoadMaterial());
+      r.castShadows = false;
+    }
     // The ground the wheels run on, and the barriers either side (x at ±9 is inside the outer
     // lanes, where a recovered car is put back).
     Static(scene, "RoadCollider", segment.transform(), {0, -0.5f, kSegment * 0.5f},

@@ -19,8 +19,9 @@ using model_parts::At;
 using model_parts::Paint;
 using model_parts::Solid;
 
-engine::render::HighwayDesc Highway(float length) {
+engine::render::HighwayDesc Highway(float length, unsigned seed) {
   engine::render::HighwayDesc d;
+  d.seed = seed;
   d.lanesPerDirection = HighwayLayout::kLanesPerDirection;
   d.laneWidth = HighwayLayout::kLaneWidth;
   d.dividerWidth = HighwayLayout::kDividerWidth;
@@ -50,20 +51,23 @@ float HighwayLayout::HalfWidth() {
   return kDividerWidth * 0.5f + kLaneWidth * kLanesPerDirection + kShoulderWidth + 0.5f;
 }
 
-engine::MeshAsset RoadSegmentMesh(float length) {
-  static std::map<float, engine::MeshAsset> cache;
-  return Cached(cache, length,
-                [&] { return engine::render::RoadMesh::WithFarLevel(Highway(length)); });
+engine::MeshAsset RoadSegmentMesh(float length, unsigned seed) {
+  static std::map<std::pair<float, unsigned>, engine::MeshAsset> cache;
+  return Cached(cache, std::make_pair(length, seed),
+                [&] { return engine::render::RoadMesh::WithFarLevel(Highway(length, seed)); });
 }
 
 namespace {
 
-// The rail with a post every `postEvery` metres (none for 0).
-MeshData Barrier(float length, float bevel, float postEvery) {
+// The rail with a post every `postEvery` metres (none for 0), 1 m on from each multiple of it
+// along the run the piece starts `start` metres into.
+MeshData Barrier(float length, float start, float bevel, float postEvery) {
   MeshData barrier;
   barrier.Append(MeshKit::Box({0.12f, 0.35f, length}, bevel, Solid(0.75f, 0.77f, 0.8f)),
                  At(0, 0.7f, length * 0.5f));
-  for (float z = 1.0f; postEvery > 0.0f && z < length; z += postEvery) {
+  const float first =
+      postEvery > 0.0f ? 1.0f + postEvery * std::ceil((start - 1.0f) / postEvery) - start : 0.0f;
+  for (float z = first; postEvery > 0.0f && z < length; z += postEvery) {
     barrier.Append(MeshKit::Box({0.1f, 0.8f, 0.1f}, 0.0f, Solid(0.5f, 0.52f, 0.55f)),
                    At(0.1f, 0.4f, z));
   }
@@ -72,13 +76,13 @@ MeshData Barrier(float length, float bevel, float postEvery) {
 
 }  // namespace
 
-engine::MeshAsset BarrierMesh(float length) {
-  static std::map<float, engine::MeshAsset> cache;
-  return Cached(cache, length, [&] {
+engine::MeshAsset BarrierMesh(float length, float start) {
+  static std::map<std::pair<float, float>, engine::MeshAsset> cache;
+  return Cached(cache, std::make_pair(length, start), [&] {
     // Every other post from 60 m, none from 160 m, where a post is under a pixel wide.
-    MeshData barrier = Barrier(length, 0.03f, 4.0f);
-    barrier.levels = {{60.0f, std::make_shared<MeshData>(Barrier(length, 0.0f, 8.0f))},
-                      {160.0f, std::make_shared<MeshData>(Barrier(length, 0.0f, 0.0f))}};
+    MeshData barrier = Barrier(length, start, 0.03f, 4.0f);
+    barrier.levels = {{60.0f, std::make_shared<MeshData>(Barrier(length, start, 0.0f, 8.0f))},
+                      {160.0f, std::make_shared<MeshData>(Barrier(length, start, 0.0f, 0.0f))}};
     return barrier;
   });
 }

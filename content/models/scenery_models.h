@@ -15,8 +15,15 @@ struct HighwayLayout {
   static float HalfWidth();  // from the centre line to the outside of the kerb
 };
 
-engine::MeshAsset RoadSegmentMesh(float length);
-engine::MeshAsset BarrierMesh(float length);
+// A road segment is drawn as pieces this long, so each piece takes the level of detail of its own
+// distance: a whole segment has its near end at the car, so its far end would be drawn in full
+// detail to the fog.
+constexpr float kHighwayPieceLength = 90.0f;
+// `seed` varies the worn patches of the asphalt, so pieces in a row do not repeat.
+engine::MeshAsset RoadSegmentMesh(float length, unsigned seed = 1);
+// The barrier from `start` metres along a run of it to `start + length`: its posts stand where
+// they would on a barrier built in one piece from 0.
+engine::MeshAsset BarrierMesh(float length, float start = 0.0f);
 engine::MeshAsset GrassMesh(float width, float length);
 engine::MeshAsset TreeMesh(int variant);
 // Without windows for the night, which lights them with NightWindowsMesh.

@@ -113,7 +113,10 @@ std::vector<RoadBand> RoadMesh::HighwayBands(const HighwayDesc& d) {
 }
 
 MeshData RoadMesh::Highway(const HighwayDesc& desc) {
-  return Strip({.bands = HighwayBands(desc), .length = desc.length, .cellLength = desc.cellLength});
+  return Strip({.bands = HighwayBands(desc),
+                .length = desc.length,
+                .cellLength = desc.cellLength,
+                .seed = desc.seed});
 }
 
 MeshData RoadMesh::WithFarLevel(const HighwayDesc& desc) {

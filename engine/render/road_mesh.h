@@ -42,6 +42,7 @@ struct HighwayDesc {
   glm::vec4 kerb{0.85f, 0.25f, 0.2f, 1.0f};
   float length = 100.0f;
   float cellLength = 5.0f;  // see RoadStripDesc
+  unsigned seed = 1;        // see RoadStripDesc
 };
 
 class RoadMesh {
