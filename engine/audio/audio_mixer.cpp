@@ -136,7 +136,10 @@ bool AudioMixer::Acquire(Playback& p, float margin) {
   }
   // Room for the new voice first, so it never starts over the ceiling.
   Rebus(0.0, gain * p.clip->peak());
-  if (!backend_->Start(chosen, p.clip, static_cast<int64_t>(p.offset), Params(p))) return false;
+  const VoiceParams params = Params(p);
+  if (!backend_->Start(chosen, p.clip, static_cast<int64_t>(p.offset), params)) return false;
+  p.toldPitch = params.pitch;
+  p.toldLoop = params.loop;
   p.voice = chosen;
   voiceOwner_[chosen] = &p;
   if (p.clip->peak() > 0.0f) ++loudVoices_;
@@ -179,8 +182,16 @@ void AudioMixer::Reconcile(Source& source) {
 void AudioMixer::Refresh(Source& source) {
   Rebus(0.0);
   ForEachPlayback(source, [&](Playback& p) {
-    if (p.voice >= 0) backend_->Apply(p.voice, Params(p));
+    if (p.voice >= 0) Tell(p);
   });
+}
+
+void AudioMixer::Tell(Playback& p) {
+  const float pitch = p.owner->settings.pitch;
+  if (p.clip->peak() <= 0.0f && p.toldPitch == pitch && p.toldLoop == p.loop) return;
+  backend_->Apply(p.voice, Params(p));
+  p.toldPitch = pitch;
+  p.toldLoop = p.loop;
 }
 
 float AudioMixer::Demand(float extra) const {
@@ -204,7 +215,7 @@ void AudioMixer::Rebus(double seconds, float extra) {
   if (next == busGain_) return;
   busGain_ = next;
   for (Playback* p : voiceOwner_) {
-    if (p) backend_->Apply(p->voice, Params(*p));
+    if (p) Tell(*p);
   }
 }
 
@@ -301,14 +312,13 @@ void AudioMixer::SetListenerPose(const ListenerPose& pose) {
   pose_ = pose;
   // Each 3D sound hears the new pose; the headroom is checked once, before the first of them,
   // as every later check would find the same sum.
-  // A quiet clip is heard nowhere, so where it stands needs no telling.
   bool rebused = false;
   for (auto& [id, source] : sources_) {
     if (source.settings.spatialBlend <= 0.0f) continue;
     if (!rebused) Rebus(0.0);
     rebused = true;
     ForEachPlayback(source, [&](Playback& p) {
-      if (p.voice >= 0 && p.clip->peak() > 0.0f) backend_->Apply(p.voice, Params(p));
+      if (p.voice >= 0) Tell(p);
     });
   }
 }

@@ -3,6 +3,7 @@
 // pause, and which of them own one of the backend's few voices. Sounds beyond the voice budget
 // keep time silently and take a voice back as soon as one is free or they outrank a quieter one.
 #include <cstdint>
+#include <limits>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -81,6 +82,9 @@ class AudioMixer {
     // so it is kept until this playback's source or the listener changes: see gainStamp_.
     mutable float gain = 0.0f;
     mutable uint64_t gainStamp = 0;
+    // What its voice was last told of the two things that keep a quiet clip's time; see Tell.
+    float toldPitch = std::numeric_limits<float>::quiet_NaN();
+    bool toldLoop = false;
   };
   struct Source {
     SourceSettings settings;
@@ -103,6 +107,9 @@ class AudioMixer {
   void Drop(Playback& playback);
   void Reconcile(Source& source);  // voices follow the pause state
   void Refresh(Source& source);
+  // Tells a playing voice its params; a quiet clip is heard nowhere at any gain, so its voice
+  // hears only of a new pitch or looping, which keep its time.
+  void Tell(Playback& playback);
   void Record(const Playback& playback);
   void AdvanceSilent(Playback& playback, double seconds);
   void Rebalance();

@@ -228,6 +228,32 @@ TEST_F(SilentDeviceTest, QuietClipsLeaveTheHeadroomToLoudOnesAsTheyComeAndGo) {
   }
 }
 
+// A quiet clip's voice is told only what keeps its time: a pitch or looping changed while it
+// plays must still reach it, however it moves about the listener meanwhile.
+TEST_F(SilentDeviceTest, AQuietClipKeepsTimeByThePitchAndLoopingGivenWhileItPlays) {
+  ClipPtr hush = AudioClip::Create("hush", AudioClip::kRate22k, std::vector<int16_t>(22050, 0));
+  AudioSource slowed = SourceWith(hush);
+  AudioSource looped = SourceWith(hush, true);
+  for (AudioSource* s : {&slowed, &looped}) {
+    s->SetSpatialBlend(1.0f);
+    s->Play();
+  }
+  Run(0.5);
+  slowed.SetPitch(0.5f);
+  for (float z : {10.0f, -20.0f, 30.0f}) {
+    slowed.SetPosition({0.0f, 0.0f, z});
+    device.listener().SetPose({1.0f, 0.0f, z}, {0.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
+    Run(0.3);
+  }
+  EXPECT_TRUE(slowed.isPlaying()) << "0.5 s at full pitch and 0.9 s at half";
+  Run(0.2);
+  EXPECT_FALSE(slowed.isPlaying());
+  ASSERT_TRUE(looped.isPlaying());
+  looped.SetLoop(false);
+  Run(1.0);
+  EXPECT_FALSE(looped.isPlaying()) << "looping switched off ends it within one more pass";
+}
+
 // Gains are kept between changes (every change of one source sums every voice again): each
 // thing a gain depends on must reach the voices and the headroom at once.
 TEST_F(SilentDeviceTest, VoicesFollowTheListenerTheVolumeAndEachSourceAtOnce) {
