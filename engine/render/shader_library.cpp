@@ -132,8 +132,10 @@ out vec4 v_colour;
 #ifdef SHADOWS
 out vec4 v_shadow;
 #endif
-out vec3 v_light;  // ambient and lamp light, before the albedo
-out vec3 v_sun;    // the sun's light, before the albedo and the shadow
+out vec3 v_light;  // ambient and lamp light (and the sun's without shadows), before the albedo
+#ifdef SHADOWS
+out vec3 v_sun;  // the sun's light, before the albedo and the shadow
+#endif
 #if !defined(NO_LIGHTS) && !defined(MATTE)
 out vec3 v_localSpecular;  // the lamps' highlights, before the material's specular colour
 #endif
@@ -184,7 +186,12 @@ void main() {
 #endif
   vec3 n = normalize(normal);
   v_light = Ambient(n);
+#ifdef SHADOWS
   v_sun = SunDiffuse(n);
+#else
+  // One sum to carry to the pixels instead of two: each is three more values to interpolate.
+  v_light += SunDiffuse(n);
+#endif
 #ifndef NO_LIGHTS
 #ifdef MATTE
   vec3 unused = vec3(0.0);
@@ -216,7 +223,9 @@ in vec4 v_colour;
 in vec4 v_shadow;
 #endif
 in vec3 v_light;
+#ifdef SHADOWS
 in vec3 v_sun;
+#endif
 #if !defined(NO_LIGHTS) && !defined(MATTE)
 in vec3 v_localSpecular;
 #endif
@@ -266,14 +275,19 @@ void main() {
     colour = albedo.rgb + u_emission;
   } else {
     float shadow = SunShadow();
+#ifdef SHADOWS
+    vec3 light = v_light + v_sun * shadow;
+#else
+    vec3 light = v_light;
+#endif
 #ifdef MATTE
-    colour = albedo.rgb * (v_light + v_sun * shadow) + u_emission;
+    colour = albedo.rgb * light + u_emission;
 #else
     vec3 specular = SunSpecular(normalize(v_normal), v_position) * shadow;
 #ifndef NO_LIGHTS
     specular += v_localSpecular;
 #endif
-    colour = albedo.rgb * (v_light + v_sun * shadow) + u_specular * specular + u_emission;
+    colour = albedo.rgb * light + u_specular * specular + u_emission;
 #endif
   }
   colour = mix(colour, u_fogColour, FogAmount(v_position));
