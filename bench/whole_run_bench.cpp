@@ -102,6 +102,34 @@ std::vector<std::string> RunArgs(int mode, int difficulty, double seconds, int s
 const char* kModeNames[] = {"",       "endless",    "challenges", "police chase",
                             "racing", "time trial", "free"};
 
+// The machine the figures come from: a shared one reads differently under load.
+void PrintMachine() {
+  cpu_set_t mine;
+  CPU_ZERO(&mine);
+  int usable = sched_getaffinity(0, sizeof mine, &mine) == 0 ? CPU_COUNT(&mine) : 0;
+  double load[3] = {0, 0, 0};
+  if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
+    std::fclose(f);
+  }
+  std::printf(
+      "Machine: %ld cores online, %d usable by this bench, load average %.2f %.2f %.2f; "
+      "headless (no renderer), the game's own threads only\n",
+      sysconf(_SC_NPROCESSORS_ONLN), usable, load[0], load[1], load[2]);
+}
+
+// Where another game's headless figure would stand beside ours: only a copy already installed
+// would be looked at, and none is fetched.
+std::string FindOnPath(const char* program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream dirs(path ? path : "");
+  for (std::string dir; std::getline(dirs, dir, ':');) {
+    std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +140,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--long-seconds") == 0) longSeconds = std::atof(argv[i + 1]);
   }
 
+  PrintMachine();
   std::printf(
       "Per-frame cost of whole runs (autopilot, each run to its own end and paid results, at most "
       "%.0f s)\n",
@@ -161,6 +190,16 @@ int main(int argc, char** argv) {
         s["preempted"].get<long>(), longPeak, s["startupMs"].get<double>());
     worstFrame = std::max(worstFrame, s["frameWorstMs"].get<double>());
     worstCpu = std::max(worstCpu, s["frameWorstCpuMs"].get<double>());
+  }
+
+  if (std::string other = FindOnPath("supertuxkart"); other.empty()) {
+    std::printf(
+        "  SuperTuxKart: not installed, so no headless figure of it stands beside this one\n");
+  } else {
+    std::printf(
+        "  SuperTuxKart: installed at %s; this bench does not run it (its figure is not "
+        "measured here)\n",
+        other.c_str());
   }
 
   // Start-up must not lean on a second core: the background pool has no thread on one core,
