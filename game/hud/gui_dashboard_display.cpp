@@ -22,10 +22,17 @@ namespace {
 void SetText(engine::ui::Label* label, std::string text) {
   if (label) label->text = std::move(text);
 }
-std::string Fixed(float value, const char* format) {
-  return engine::Culture::Current().Format(value, format);
-}
 }  // namespace
+
+const std::string& GUI_DashboardDisplay::Shown::Of(float now, const char* format) {
+  const engine::Culture& current = engine::Culture::Current();
+  if (culture != &current || now != value) {
+    text = current.Format(now, format);
+    culture = &current;
+    value = now;
+  }
+  return text;
+}
 
 int GUI_DashboardDisplay::minimumSpeedForHighSpeed() {
   return GameTuning::Instance().minimumSpeedForHighSpeed;
@@ -58,14 +65,14 @@ void GUI_DashboardDisplay::Update() {
   FindHandler();
   if (!handler) return;
   const PlayerHandler& h = *handler;
-  SetText(score, Fixed(h.score, "F0"));
-  SetText(speed, Fixed(DisplayedSpeed(h.speed), "F0"));
-  SetText(distance, Fixed(h.distance, "F2"));
-  SetText(highSpeed, Fixed(h.highSpeedCurrent, "F1"));
-  SetText(wrongWay, Fixed(h.oppositeDirectionCurrent, "F1"));
+  SetText(score, shownScore_.Of(h.score, "F0"));
+  SetText(speed, shownSpeed_.Of(DisplayedSpeed(h.speed), "F0"));
+  SetText(distance, shownDistance_.Of(h.distance, "F2"));
+  SetText(highSpeed, shownHighSpeed_.Of(h.highSpeedCurrent, "F1"));
+  SetText(wrongWay, shownWrongWay_.Of(h.oppositeDirectionCurrent, "F1"));
   SetText(overtakeCombo,
           h.combo > 1 ? std::string(1, 'x').append(std::to_string(h.combo)) : std::string());
-  SetText(overtakes, Fixed(static_cast<float>(h.nearMisses), "F0"));
+  SetText(overtakes, shownOvertakes_.Of(static_cast<float>(h.nearMisses), "F0"));
   SetText(bonusCoinsCountLabel, std::to_string(TheRun().player.bonusCoinsCounter));
 
   // Badges.

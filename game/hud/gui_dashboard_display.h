@@ -3,7 +3,13 @@
 // with their badges, near misses and combo, the run's bonus coins, the near-miss and bonus-coin
 // pop-ups, the police meter in police chase, and the camera button. It only reads the run
 // tracker, except for the police meter, which it owns.
+#include <string>
+
 #include "engine/core/component.h"
+
+namespace engine {
+class Culture;
+}  // namespace engine
 
 namespace engine::ui {
 class Label;
@@ -57,8 +63,19 @@ class GUI_DashboardDisplay : public engine::Component {
   void OnDestroy() override;
 
  private:
+  // A read-out's last number and its text: most frames show the same distance, near misses and
+  // stretches, so the text is made again only when the number or the culture changed.
+  struct Shown {
+    float value = 0.0f;
+    const engine::Culture* culture = nullptr;
+    std::string text;
+    const std::string& Of(float now, const char* format);
+  };
+
   void FindHandler();
   void UpdatePoliceMeter();
+
+  Shown shownScore_, shownSpeed_, shownDistance_, shownHighSpeed_, shownWrongWay_, shownOvertakes_;
 };
 
 }  // namespace game

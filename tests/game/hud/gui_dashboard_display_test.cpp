@@ -77,6 +77,25 @@ TEST_F(DashboardTest, TheDialShowsHalfTheSpeedUpTo200AndSpeedLess100Above) {
   EXPECT_EQ(dash->distance->text, "3.46");
 }
 
+// The read-outs keep their text while the numbers stand still: a new culture must still show
+// at once, and so must a number that changes and changes back.
+TEST_F(DashboardTest, TheReadOutsFollowTheCultureAndEveryChangeOfTheirNumbers) {
+  player->distance = 3.456f;
+  h.Step();
+  EXPECT_EQ(dash->distance->text, "3.46");
+  Culture::SetCurrent("de-DE");
+  h.Step();
+  EXPECT_EQ(dash->distance->text, "3,46") << "same distance, the player's new culture";
+  player->distance = 4.0f;
+  h.Step();
+  player->distance = 3.456f;
+  h.Step();
+  EXPECT_EQ(dash->distance->text, "3,46");
+  Culture::SetCurrent("en-US");
+  h.Step();
+  EXPECT_EQ(dash->distance->text, "3.46");
+}
+
 TEST_F(DashboardTest, TheComboShowsFromTwoOn) {
   player->combo = 1;
   h.Step();
