@@ -13,6 +13,8 @@ using engine::ui::Icon;
 using engine::ui::Sprite;
 
 constexpr Vec4 kCardFace{0.11f, 0.14f, 0.2f, 0.94f};
+// The questions' plates let nothing of the board under them read through.
+constexpr Vec4 kQuestionFace{0.11f, 0.14f, 0.2f, 1.0f};
 constexpr Vec4 kVeil{0.06f, 0.075f, 0.11f, 1.0f};
 constexpr Vec4 kDone{0.3f, 0.85f, 0.45f, 1.0f};
 constexpr Vec4 kInk{0.1f, 0.08f, 0.05f, 1.0f};
@@ -159,7 +161,7 @@ ConfirmPopup Confirm(ui::UiBuilder& ui, const std::string& name, GameObject& par
   cover.gameObject().AddComponent<Sprite>().color = Vec4(0.0f, 0.0f, 0.0f, 0.55f);
   p.panel = &cover;
   auto& plate =
-      ui.Plate(name + "Plate", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {560, 300}, kCardFace);
+      ui.Plate(name + "Plate", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {560, 300}, kQuestionFace);
   GameObject& box = plate.gameObject();
   ui.Text(name + "Question", box, {0.5f, 1.0f}, {0, -50}, {520, 50}, question, style::kTitle,
           "display");
@@ -183,7 +185,7 @@ ResourcesPopup NotEnoughCoins(ui::UiBuilder& ui, const std::string& name, GameOb
   cover.gameObject().AddComponent<Sprite>().color = Vec4(0.0f, 0.0f, 0.0f, 0.55f);
   p.panel = &cover;
   auto& plate =
-      ui.Plate(name + "Plate", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {560, 280}, kCardFace);
+      ui.Plate(name + "Plate", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {560, 280}, kQuestionFace);
   GameObject& box = plate.gameObject();
   ui.Text(name + "Heading", box, {0.5f, 1.0f}, {0, -50}, {520, 50}, "NOT ENOUGH COINS",
           style::kTitle, "display")

@@ -2,6 +2,7 @@
 
 #include "content/menu/board_settings.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "game/frontend/gui_mode_selection.h"
 #include "tests/content/menu/boards_fixture.h"
 
@@ -29,6 +30,9 @@ TEST_F(ModeSelectionTest, ALockedModeAsksFirstAndCancelLeavesItsModeChosen) {
   };
   EXPECT_GT(x("ConfirmPurchasePanelConfirm"), x("ConfirmPurchasePanelCancel"));
   EXPECT_GT(x("ModeResourcesPanelOk"), x("ModeResourcesPanelCancel"));
+  // Opaque: the cards under the question do not read through it.
+  EXPECT_EQ(h.FindComponent<engine::ui::Sprite>("ConfirmPurchasePanelPlate")->color.a, 1.0f);
+  EXPECT_EQ(h.FindComponent<engine::ui::Sprite>("ModeResourcesPanelPlate")->color.a, 1.0f);
   EXPECT_EQ(ProfileStore::ReadInt("GameMode"), 4) << "written while locked: the purchase reads it";
   Tap("ConfirmPurchasePanelCancel");
   EXPECT_EQ(Alpha("ConfirmPurchasePanel"), 0.0f);
