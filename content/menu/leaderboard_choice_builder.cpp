@@ -30,7 +30,8 @@ constexpr ColumnLayout kColumns[] = {
     {"Date", "DATE", 230, 180, HorizontalAlign::Center},
     {"Car", "CAR", 450, 260, HorizontalAlign::Left},
 };
-constexpr float kRowHeight = 40.0f;
+// Ten rows and the headings fit between the mode tabs and the screen's BACK.
+constexpr float kRowHeight = 29.0f;
 
 // The local board of best runs, a full screen of its own ("LeaderboardPanel").
 game::GUI_Leaderboard& BuildBoard(HubContext& hub) {
@@ -67,18 +68,18 @@ game::GUI_Leaderboard& BuildBoard(HubContext& hub) {
   board.modeTitle->horizontalAlign = HorizontalAlign::Right;
   board.modeTitle->color = style::kAccent;
 
-  auto& table = hub.ui.Plate("LeaderboardTable", root, {0.5f, 0.5f}, {0, -40}, {1180, 470},
-                             style::kPlateLight);
+  auto& table = hub.ui.Plate("LeaderboardTable", root, {0.5f, 0.5f}, {0, -30}, {1180, 345},
+                             style::kPlateSolid);
   GameObject& t = table.gameObject();
   for (const ColumnLayout& c : kColumns) {
-    auto& h = hub.ui.Text(std::string("LeaderboardHeading") + c.name, t, {0.5f, 1.0f}, {c.x, -28},
-                          {c.width, 36}, c.heading, style::kSmall, "bold");
+    auto& h = hub.ui.Text(std::string("LeaderboardHeading") + c.name, t, {0.5f, 1.0f}, {c.x, -24},
+                          {c.width, 30}, c.heading, style::kSmall, "bold");
     h.horizontalAlign = c.align;
     h.color = style::kTextDim;
   }
   for (int i = 0; i < game::Leaderboard::kPlaces; ++i) {
     const std::string name = "LeaderboardRow" + std::to_string(i + 1);
-    auto& row = hub.ui.Node(name, t, {0.5f, 1.0f}, {0, -70.0f - kRowHeight * static_cast<float>(i)},
+    auto& row = hub.ui.Node(name, t, {0.5f, 1.0f}, {0, -54.0f - kRowHeight * static_cast<float>(i)},
                             {1160, kRowHeight});
     game::GUI_Leaderboard::RowLabels labels;
     labels.row = &row.gameObject();

@@ -72,6 +72,16 @@ TEST_F(LeaderboardResultsTest, ARunThatMakesTheBoardSaysSoAndTheMenuShowsIt) {
   EXPECT_TRUE(Active("LeaderboardRow4"));
   EXPECT_FALSE(Active("LeaderboardRow5"));
   EXPECT_FALSE(Active("LeaderboardEmpty"));
+  // The table keeps clear of the mode tabs above it and of BACK below, and its last row is on it.
+  const engine::ui::Rect table = Place("LeaderboardTable");
+  for (const char* other : {"LeaderboardMode1", "LeaderboardMode6", "LeaderboardPanelBack"}) {
+    const engine::ui::Rect b = Place(other);
+    EXPECT_TRUE(table.xMax() <= b.x || b.xMax() <= table.x || table.yMax() <= b.y ||
+                b.yMax() <= table.y)
+        << "the table overlaps " << other;
+  }
+  const engine::ui::Rect last = Place("LeaderboardRow10");
+  EXPECT_TRUE(last.y >= table.y && last.yMax() <= table.yMax()) << "the tenth row is off the table";
 
   ASSERT_TRUE(EventSystem::Tap("LeaderboardMode3"));
   EXPECT_FALSE(Active("LeaderboardRow1"));
