@@ -99,15 +99,15 @@ session() {
   fi
 }
 
-failed=0
 running=()
 for name in "${names[@]}"; do
   for size in 1280x720 2400x1080; do
     rm -f "$out/${name}_$size"-*.png
-    session "$name" "$size" &
+    # A session that fails leaves a mark: its exit status may be collected before the wait.
+    (session "$name" "$size" || touch "$scratch/failed") &
     running+=($!)
     while (($(jobs -rp | wc -l) >= ${JOBS:-2} + 1)); do sleep 0.2; done
   done
 done
-for pid in "${running[@]}"; do wait "$pid" || failed=1; done
-exit "$failed"
+for pid in "${running[@]}"; do wait "$pid" 2>/dev/null || true; done
+[[ ! -e "$scratch/failed" ]]
