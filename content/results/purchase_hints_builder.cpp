@@ -47,13 +47,14 @@ game::GUI_Notifications& BuildPurchaseHints(engine::Scene& scene, GameObject& ca
        "You can buy the " + settings.car.title + " now.", Way::Garage, 110.0f},
       {3, "ModeHintNotice", "A NEW MODE IS WITHIN REACH",
        settings.mode.title + " can be unlocked now.", Way::Modes, 40.0f},
-      {4, "RaceLostNotice", "RACE LOST",
-       "Upgrade your car in the garage and take the rival on again.", Way::Garage, -110.0f},
+      {4, "RaceLostNotice", "RACE LOST", "Upgrade your car in the garage and race again.",
+       Way::Garage, -110.0f},
   };
   game::GUI_Notifications* h = &hints;
   hints.notificationChildrens.assign(5, nullptr);
   for (const Hint& c : cards) {
-    auto& card = ui.Plate(c.name, layer.gameObject(), {0.5f, 0.5f}, {0, c.y}, {640, 190},
+    // Over the statistics, clear of the double-score offer and the badges beside them.
+    auto& card = ui.Plate(c.name, layer.gameObject(), {0.5f, 0.5f}, {-170, c.y}, {640, 190},
                           style::kPlateSolid);
     auto* w = card.GetComponent<engine::ui::Widget>();
     w->raycastTarget = true;

@@ -5,6 +5,7 @@
 #include "content/menu/notice_settings.h"
 #include "engine/core/scene.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "engine/ui/widget.h"
 #include "game/frontend/gui_notifications.h"
 #include "tests/game/results/results_fixture.h"
@@ -79,6 +80,16 @@ TEST_F(PurchaseHintsTest, ALostRaceShowsItsNoticeWithNothingAffordable) {
   EXPECT_FLOAT_EQ(Alpha("RaceLostNotice"), 1.0f);
   EXPECT_FLOAT_EQ(Alpha("CarHintNotice"), 0.0f);
   EXPECT_FLOAT_EQ(Alpha("ModeHintNotice"), 0.0f);
+  // Over the statistics and clear of the double-score offer beside them, its line on one row
+  // above its buttons.
+  auto place = [this](const char* name) {
+    return h.FindComponent<engine::ui::Widget>(name)->screenRect();
+  };
+  const engine::ui::Rect notice = place("RaceLostNotice"), offer = place("DoubleScoreButton");
+  EXPECT_TRUE(notice.xMax() <= offer.x || offer.xMax() <= notice.x || notice.yMax() <= offer.y ||
+              offer.yMax() <= notice.y);
+  EXPECT_LE(h.FindComponent<engine::ui::Label>("RaceLostNoticeLine")->PreferredSize().x,
+            h.FindComponent<engine::ui::Widget>("RaceLostNoticeLine")->sizeDelta.x);
   ASSERT_TRUE(engine::ui::EventSystem::Tap("RaceLostNoticeOkButton"));
   h.StepSeconds(0.4);
   EXPECT_FLOAT_EQ(Alpha("RaceLostNotice"), 0.0f);
