@@ -97,10 +97,11 @@ game::GUI_DashboardDisplay& BuildDashboard(engine::Scene& scene, engine::GameObj
                                     {60, 26}, "0", style::kSmall, "bold");
   d.bonusCoinsCountLabel->color = style::kGold;
   auto& camera = ui.Button("cameraButton", root, {1.0f, 1.0f}, {-54, -62}, {72, 72}, "");
-  auto& gear = ui.Plate("CameraIcon", camera.gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40},
+  // A camera, not a gear: the gear reads as settings, and the lesson names this button CAMERA.
+  auto& lens = ui.Plate("CameraIcon", camera.gameObject(), {0.5f, 0.5f}, {0, 0}, {40, 40},
                         {0.1f, 0.08f, 0.05f, 1.0f});
-  gear.icon = engine::ui::Icon::Gear;
-  gear.shadow.enabled = false;
+  lens.icon = engine::ui::Icon::Camera;
+  lens.shadow.enabled = false;
   camera.onClick.Add([&d] { d.CameraButton(); });
 
   // The pop-ups rise and fade out a second after they appear, in a place of their own: over

@@ -135,6 +135,16 @@ Paint Share(Vec2 p) {
   return {};
 }
 
+// A camera seen from the front: a body with a viewfinder on top and a lens ring.
+Paint Camera(Vec2 p) {
+  float lens = glm::length(p - Vec2(0.0f, -0.12f));
+  if (lens < 0.22f) return {1.0f, 1.0f};
+  if (lens < 0.38f) return {};
+  if (RoundBox(p, {0.0f, -0.12f}, {0.9f, 0.6f}, 0.16f) < 0.0f) return {1.0f, 1.0f};
+  if (RoundBox(p, {-0.28f, 0.56f}, {0.3f, 0.14f}, 0.06f) < 0.0f) return {1.0f, 1.0f};
+  return {};
+}
+
 Paint Draw(Icon icon, Vec2 p) {
   switch (icon) {
     case Icon::Coin:
@@ -157,13 +167,15 @@ Paint Draw(Icon icon, Vec2 p) {
       return Plus(p);
     case Icon::Share:
       return Share(p);
+    case Icon::Camera:
+      return Camera(p);
     case Icon::None:
       break;
   }
   return {};
 }
 
-constexpr int kIconCount = 10;
+constexpr int kIconCount = 11;
 // Icons fill the cells in order, stepping over the white block.
 int CellOf(Icon icon) {
   int cell = static_cast<int>(icon) - 1;

@@ -9,7 +9,7 @@
 
 namespace engine::ui {
 
-enum class Icon { None, Coin, FuelCan, Star, Lock, Gear, Arrow, Pedal, Play, Plus, Share };
+enum class Icon { None, Coin, FuelCan, Star, Lock, Gear, Arrow, Pedal, Play, Plus, Share, Camera };
 
 class IconAtlas {
  public:

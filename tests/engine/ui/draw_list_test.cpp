@@ -155,11 +155,15 @@ TEST(IconAtlasPixels, IconsAreOpaqueInsideAndClearOutside) {
   EXPECT_EQ(alphaAt(Icon::Arrow, 0.8f, 0.5f), 255);  // the head
   EXPECT_EQ(alphaAt(Icon::Plus, 0.5f, 0.5f), 255);
   EXPECT_EQ(alphaAt(Icon::Play, 0.5f, 0.5f), 255);
-  EXPECT_EQ(alphaAt(Icon::Share, 0.5f, 0.5f), 0);  // between the dots
+  EXPECT_EQ(alphaAt(Icon::Share, 0.5f, 0.5f), 0);      // between the dots
+  EXPECT_EQ(alphaAt(Icon::Camera, 0.5f, 0.56f), 255);  // the lens
+  EXPECT_EQ(alphaAt(Icon::Camera, 0.5f, 0.7f), 0);     // the ring round it
+  EXPECT_EQ(alphaAt(Icon::Camera, 0.1f, 0.56f), 255);  // the body
+  EXPECT_EQ(alphaAt(Icon::Camera, 0.02f, 0.02f), 0);
   // Bilinear sampling at an icon's edge must not reach the next cell (the white block lies
   // right under the lock): the region stays at least half a texel inside its cell.
   for (Icon icon : {Icon::Coin, Icon::FuelCan, Icon::Star, Icon::Lock, Icon::Gear, Icon::Arrow,
-                    Icon::Pedal, Icon::Play, Icon::Plus, Icon::Share}) {
+                    Icon::Pedal, Icon::Play, Icon::Plus, Icon::Share, Icon::Camera}) {
     engine::ui::Rect r = atlas.uvRect(icon);
     float x0 = r.x * atlas.image().width(), x1 = r.xMax() * atlas.image().width();
     float y0 = r.y * atlas.image().height(), y1 = r.yMax() * atlas.image().height();

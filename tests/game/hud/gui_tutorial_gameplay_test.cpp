@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/tween_alpha.h"
 #include "engine/ui/widget.h"
 #include "game/core/gameplay_handler.h"
@@ -160,6 +161,19 @@ TEST_F(TutorialTest, NothingHitsTheCarWhileALessonStepWaits) {
   }
   EXPECT_EQ(ProfileStore::ReadInt("ButtonTutorial"), 1);
   EXPECT_FALSE(game::TheRun().gameplay.gameOver);
+}
+
+// The lesson's last step names its button CAMERA: the button shows a camera, not the gear every
+// other screen uses for its settings.
+TEST_F(TutorialTest, TheButtonTheLessonNamesCameraShowsACamera) {
+  ThroughPages();
+  GameObject* camera = h.Find("cameraButton");
+  ASSERT_NE(camera, nullptr);
+  Transform* icon = camera->transform().Find("CameraIcon");
+  ASSERT_NE(icon, nullptr);
+  auto* sprite = icon->gameObject().GetComponent<ui::Sprite>();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->icon, ui::Icon::Camera);
 }
 
 TEST_F(TutorialTest, TheChoicesAreSavedAsThePauseMenuSavesThem) {
