@@ -8,7 +8,7 @@ engine::GameObject& AddRainSpray(engine::Scene& scene, engine::GameObject& car, 
                                  float width, float strength, unsigned seed) {
   engine::render::ParticleSettings p;
   p.rate = 110.0f * strength;
-  p.lifetime = 0.4f;
+  p.lifetime = 0.5f;
   p.lifetimeJitter = 0.35f;
   p.direction = {0.0f, 0.45f, -1.0f};
   p.spread = 40.0f;
@@ -16,9 +16,9 @@ engine::GameObject& AddRainSpray(engine::Scene& scene, engine::GameObject& car, 
   p.speedJitter = 0.5f;
   p.gravity = {0.0f, -1.5f, 0.0f};
   p.spawnBox = {width, 0.15f, 0.3f};
-  p.startSize = 0.45f;
-  p.endSize = 2.2f;
-  p.startColour = {0.82f, 0.85f, 0.9f, 0.2f};
+  p.startSize = 0.6f;
+  p.endSize = 2.6f;
+  p.startColour = {0.84f, 0.87f, 0.92f, 0.38f};
   p.endColour = {0.8f, 0.83f, 0.88f, 0.0f};
   p.maxParticles = static_cast<int>(80.0f * strength) + 8;
   engine::GameObject& o = scene.CreateObject("RainSpray", &car.transform());
