@@ -153,12 +153,11 @@ CardWidgets Card(ui::UiBuilder& ui, const std::string& name, GameObject& parent,
 ConfirmPopup Confirm(ui::UiBuilder& ui, const std::string& name, GameObject& parent,
                      const std::string& question) {
   ConfirmPopup p;
-  // A dim cover over the whole screen takes every touch while the question is open.
+  // A modal cover: while the question is open nothing behind it takes a touch, under its shade.
   auto& cover = ui.Fill(name, parent);
-  cover.raycastTarget = true;
+  ui.ModalCover(cover, style::kModalShade);
   cover.alpha = 0.0f;
   cover.depth = 50;
-  cover.gameObject().AddComponent<Sprite>().color = Vec4(0.0f, 0.0f, 0.0f, 0.55f);
   p.panel = &cover;
   auto& plate =
       ui.Plate(name + "Plate", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {560, 300}, kQuestionFace);
@@ -179,10 +178,9 @@ ConfirmPopup Confirm(ui::UiBuilder& ui, const std::string& name, GameObject& par
 ResourcesPopup NotEnoughCoins(ui::UiBuilder& ui, const std::string& name, GameObject& parent) {
   ResourcesPopup p;
   auto& cover = ui.Fill(name, parent);
-  cover.raycastTarget = true;
+  ui.ModalCover(cover, style::kModalShade);
   cover.alpha = 0.0f;
   cover.depth = 60;
-  cover.gameObject().AddComponent<Sprite>().color = Vec4(0.0f, 0.0f, 0.0f, 0.55f);
   p.panel = &cover;
   auto& plate =
       ui.Plate(name + "Plate", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {560, 280}, kQuestionFace);

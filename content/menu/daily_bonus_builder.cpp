@@ -213,10 +213,9 @@ struct RewardNotice {
 RewardNotice BuildRewardNotice(ui::UiBuilder& ui, GameObject& panel, GUI_DailyBonus& bonus) {
   RewardNotice notice;
   auto& cover = ui.Fill("DailyBonusNotice", panel);
-  cover.raycastTarget = true;
+  ui.ModalCover(cover, {0.02f, 0.03f, 0.06f, 0.7f});
   cover.alpha = 0.0f;
   cover.depth = 50;
-  cover.gameObject().AddComponent<Sprite>().color = {0.02f, 0.03f, 0.06f, 0.7f};
   auto& card = ui.Plate("DailyBonusNoticeCard", cover.gameObject(), {0.5f, 0.5f}, {0, 0},
                         {640, 340}, style::kPlateLight);
   auto& star = ui.Plate("DailyBonusNoticeStar", card.gameObject(), {0.5f, 1.0f}, {0, -64}, {76, 76},

@@ -82,9 +82,7 @@ engine::ui::Button& QuietButton(ui::UiBuilder& ui, const std::string& name, Game
 Widget& Modal(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Vec2 size,
               const std::string& title, const std::string& line) {
   Widget& root = ui.Fill(name, parent);
-  root.raycastTarget = true;  // while shown, nothing behind it takes a touch
-  auto& dim = root.gameObject().AddComponent<Sprite>();
-  dim.color = {0.0f, 0.0f, 0.0f, 0.55f};
+  ui.ModalCover(root, style::kModalShade);  // while shown, nothing behind it takes a touch
   auto& plate =
       ui.Plate(name + "Plate", root.gameObject(), {0.5f, 0.5f}, {0, 0}, size, style::kPlateSolid);
   Caption(ui, name + "Title", plate.gameObject(), {0.5f, 1.0f}, {0, -44}, {size.x - 40, 56}, title,

@@ -22,6 +22,18 @@ void HubContext::RunAfterBuild() {
   for (auto& step : steps) step();
 }
 
+MenuPanel DialogPlate(HubContext& hub, const std::string& name, engine::Vec2 size,
+                      engine::Vec4 colour, int depth) {
+  auto& plate = hub.ui.Plate(name, hub.dialogs, {0.5f, 0.5f}, {0, -30}, size, colour);
+  auto* w = plate.GetComponent<engine::ui::Widget>();
+  hub.ui.ModalCover(*w);
+  w->alpha = 0.0f;
+  w->depth = depth;
+  MenuPanel dialog{w, &hub.ui.Fade(plate.gameObject(), kFadeSeconds)};
+  hub.Register(dialog);
+  return dialog;
+}
+
 MenuPanel ScreenPanel(HubContext& hub, const std::string& name) {
   // Below the top bar, with a margin all round.
   auto& plate = hub.ui.Plate(name, hub.canvas, {0.5f, 0.5f}, {0, 0}, {100, 100}, style::kPlate);
@@ -29,7 +41,9 @@ MenuPanel ScreenPanel(HubContext& hub, const std::string& name) {
   w->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
   w->sizeDelta = {-2.0f * kScreenMargin, -(kTopBarHeight + 2.0f * kScreenMargin)};
   w->SetAnchoredPosition({0.0f, -0.5f * kTopBarHeight});
-  w->raycastTarget = true;
+  // It holds the screen while it shows, and its shade keeps the hub's buttons from reading
+  // through the see-through plate (the road behind still does, darker).
+  hub.ui.ModalCover(*w, style::kScreenShade);
   // A screen's pages fill the room under the bar at the reference size: a larger UI scale grows
   // the bar, and the page keeps the room it needs by laying its content out smaller again.
   w->minimumSize = {kReferenceWidth - 2.0f * kScreenMargin,

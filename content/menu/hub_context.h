@@ -50,13 +50,17 @@ struct MenuPanel {
 // context itself.
 class HubContext {
  public:
-  HubContext(engine::Scene& scene, ui::UiBuilder& ui, engine::GameObject& canvas)
-      : scene(scene), ui(ui), canvas(canvas) {}
+  HubContext(engine::Scene& scene, ui::UiBuilder& ui, engine::GameObject& canvas,
+             engine::GameObject& dialogs)
+      : scene(scene), ui(ui), canvas(canvas), dialogs(dialogs) {}
 
   engine::Scene& scene;
   ui::UiBuilder& ui;
   // Screens are built under this canvas; the top bar's canvas lies over it.
   engine::GameObject& canvas;
+  // The dialogs over the hub (questions, notices) are built under this one, over the top bar,
+  // so a dialog shown holds all of the screen, the bar included.
+  engine::GameObject& dialogs;
   game::GUI_MainMenu* mainMenu = nullptr;
   game::GUI_TopBar* topBar = nullptr;
   game::GUI_BackButton* backButton = nullptr;
@@ -80,6 +84,10 @@ class HubContext {
   std::vector<std::function<void()>> afterBuild_;
 };
 
+// A dialog over the hub: its plate on the dialogs' canvas, modal, hidden at first, with its
+// fade tween, registered.
+MenuPanel DialogPlate(HubContext& hub, const std::string& name, engine::Vec2 size,
+                      engine::Vec4 colour, int depth);
 // A full screen of the menu below the top bar, hidden at first, with its fade tween.
 MenuPanel ScreenPanel(HubContext& hub, const std::string& name);
 // A screen's heading at its top-left.

@@ -5,7 +5,7 @@
 namespace content {
 
 MenuPanel BuildInformation(HubContext& hub) {
-  InformationPanels info = BuildInformationPanels(hub.ui, hub.canvas);
+  InformationPanels info = BuildInformationPanels(hub.ui, hub.dialogs);
   game::GUI_Information& rules = *info.information;
   rules.mainMenuScript = hub.mainMenu;
   rules.backButton = hub.backButton;

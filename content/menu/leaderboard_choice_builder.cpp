@@ -115,16 +115,9 @@ game::GUI_Leaderboard& BuildBoard(HubContext& hub) {
 
 MenuPanel BuildLeaderboardChoice(HubContext& hub) {
   // A dialog over the hub: which leaderboard to open.
-  auto& plate = hub.ui.Plate("SelectLeaderBoard", hub.canvas, {0.5f, 0.5f}, {0, -30}, {620, 360},
-                             style::kPlateLight);
-  auto* w = plate.GetComponent<engine::ui::Widget>();
-  w->raycastTarget = true;
-  w->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
-  w->alpha = 0.0f;
-  w->depth = 20;
-  MenuPanel dialog{w, &hub.ui.Fade(plate.gameObject(), kFadeSeconds)};
-  hub.Register(dialog);
-  engine::GameObject& p = plate.gameObject();
+  MenuPanel dialog = DialogPlate(hub, "SelectLeaderBoard", {620, 360}, style::kPlateLight, 20);
+  dialog.panel->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
+  engine::GameObject& p = dialog.panel->gameObject();
   hub.ui.Text("LeaderboardTitle", p, {0.5f, 1.0f}, {0, -50}, {560, 60}, "LEADERBOARDS",
               style::kTitle, "display");
   auto& xp =

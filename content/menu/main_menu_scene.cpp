@@ -147,7 +147,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
   ui::UiBuilder ui(scene);
   GameObject& canvas = ui.Canvas("MenuCanvas");
-  HubContext hub(scene, ui, canvas);
+  // Over the top bar's canvas (10), under the toasts.
+  GameObject& dialogs = ui.Canvas("MenuDialogCanvas", 20);
+  HubContext hub(scene, ui, canvas, dialogs);
   hub.stage = &stage;
   hub.mainMenuMusic = &menuMusic;
   hub.garageMusic = &garageMusic;

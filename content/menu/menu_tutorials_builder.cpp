@@ -88,15 +88,10 @@ void OnClick(HubContext& hub, const char* name, F handler) {
 bool Showing(engine::ui::Widget* panel) { return panel && panel->alpha > 0.0f; }
 
 void BuildWelcomePanel(HubContext& hub) {
-  auto& plate = hub.ui.Plate("WelcomePanel", hub.canvas, {0.5f, 0.5f}, {0, -30}, {720, 360},
-                             style::kPlateLight);
-  auto* w = plate.GetComponent<engine::ui::Widget>();
-  w->raycastTarget = true;
-  w->alpha = 0.0f;
-  w->depth = 42;
-  GameObject& p = plate.gameObject();
+  MenuPanel dialog = DialogPlate(hub, "WelcomePanel", {720, 360}, style::kPlateLight, 42);
+  GameObject& p = dialog.panel->gameObject();
   auto& panel = p.AddComponent<game::GUI_FirstTimePanel>();
-  panel.thisPanel = &hub.ui.Fade(p, kFadeSeconds);
+  panel.thisPanel = dialog.fade;
   panel.topBar = hub.topBar;
   hub.ui.Text("WelcomeTitle", p, {0.5f, 1.0f}, {0, -56}, {660, 64}, "WELCOME TO OVERTAKE",
               style::kTitle, "display");
@@ -112,7 +107,6 @@ void BuildWelcomePanel(HubContext& hub) {
       hub.ui.Button("WelcomeStartButton", p, {0.5f, 0.0f}, {0, 62}, {260, 68}, "LET'S GO");
   start.onClick.Add([&panel] { panel.StartGameButton(); });
   hub.backButton->closeWelcomePanel = [&panel] { panel.StartGameButton(); };
-  hub.Register({w, panel.thisPanel});
 }
 
 void BuildFirstRunGuide(HubContext& hub) {
@@ -184,8 +178,7 @@ void BuildTour(HubContext& hub) {
   // The introduction: the offer of the tour, over a shade that keeps the hub's buttons for
   // after it.
   auto& intro = hub.ui.Fill("TourIntroduction", layer.gameObject());
-  intro.raycastTarget = true;
-  intro.gameObject().AddComponent<engine::ui::Sprite>().color = {0.0f, 0.0f, 0.0f, 0.55f};
+  hub.ui.ModalCover(intro, style::kModalShade);
   auto& plate = hub.ui.Plate("TourIntroductionPanel", intro.gameObject(), {0.5f, 0.5f}, {0, -30},
                              {700, 330}, style::kPlateLight);
   hub.ui.Text("TourTitle", plate.gameObject(), {0.5f, 1.0f}, {0, -56}, {640, 64}, "A QUICK TOUR?",

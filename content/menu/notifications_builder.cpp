@@ -50,17 +50,10 @@ engine::ui::Button& NoticeButton(HubContext& hub, const std::string& name, GameO
 
 MenuPanel BuildNotifications(HubContext& hub) {
   // The shared notice panel; each notice is a widget in it shown with alpha 1.
-  auto& plate = hub.ui.Plate("NotificationPanel", hub.canvas, {0.5f, 0.5f}, {0, -30}, kPanelSize,
-                             style::kPlateSolid);
-  auto* w = plate.GetComponent<engine::ui::Widget>();
-  w->raycastTarget = true;
-  w->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
-  w->alpha = 0.0f;
-  w->depth = 40;
-  auto& fade = hub.ui.Fade(plate.gameObject(), kFadeSeconds);
-  MenuPanel panel{w, &fade};
-  hub.Register(panel);
-  GameObject& p = plate.gameObject();
+  MenuPanel panel = DialogPlate(hub, "NotificationPanel", kPanelSize, style::kPlateSolid, 40);
+  panel.panel->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
+  auto& fade = *panel.fade;
+  GameObject& p = panel.panel->gameObject();
 
   // The notification centre: its own object, which the first-run guide may keep switched off.
   GameObject& centre = hub.scene.CreateObject("Notifications");

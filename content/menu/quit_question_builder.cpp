@@ -6,16 +6,9 @@
 namespace content {
 
 MenuPanel BuildQuitQuestion(HubContext& hub) {
-  auto& plate = hub.ui.Plate("QuitGamePanel", hub.canvas, {0.5f, 0.5f}, {0, -30}, {560, 280},
-                             style::kPlateLight);
-  auto* w = plate.GetComponent<engine::ui::Widget>();
-  w->raycastTarget = true;
-  w->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
-  w->alpha = 0.0f;
-  w->depth = 30;
-  MenuPanel dialog{w, &hub.ui.Fade(plate.gameObject(), kFadeSeconds)};
-  hub.Register(dialog);
-  engine::GameObject& p = plate.gameObject();
+  MenuPanel dialog = DialogPlate(hub, "QuitGamePanel", {560, 280}, style::kPlateLight, 30);
+  dialog.panel->shrinkToFit = true;  // grows with the UI scale as far as the screen holds it
+  engine::GameObject& p = dialog.panel->gameObject();
   hub.ui.Text("QuitQuestion", p, {0.5f, 1.0f}, {0, -70}, {500, 60}, "QUIT THE GAME?", style::kTitle,
               "display");
   auto& yes = hub.ui.Button("ExitGameYesButton", p, {0.5f, 0.0f}, {-120, 70}, {200, 70}, "QUIT");

@@ -4,7 +4,7 @@
 namespace content {
 
 MenuPanel BuildRateUs(HubContext& hub) {
-  RateUsPanel rateUs = BuildRateUsPanel(hub.ui, hub.canvas);
+  RateUsPanel rateUs = BuildRateUsPanel(hub.ui, hub.dialogs);
   return {rateUs.panel, rateUs.fade};
 }
 

@@ -17,10 +17,9 @@ struct Card {
 Card ExplanationCard(ui::UiBuilder& ui, GameObject& canvas, const std::string& name,
                      const std::string& title, const std::string& text) {
   auto& cover = ui.Fill(name, canvas);
-  cover.raycastTarget = true;
+  ui.ModalCover(cover, {0.02f, 0.03f, 0.06f, 0.7f});
   cover.alpha = 0.0f;
   cover.depth = 140;
-  cover.gameObject().AddComponent<engine::ui::Sprite>().color = {0.02f, 0.03f, 0.06f, 0.7f};
   auto& fade = ui.Fade(cover.gameObject(), 0.25f, true);
   // Both cards can open in the same frame, one over the other.
   auto& card = ui.Plate(name + "Card", cover.gameObject(), {0.5f, 0.5f}, {0, 0}, {720, 440},

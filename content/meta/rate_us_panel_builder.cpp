@@ -43,10 +43,9 @@ void Star(ui::UiBuilder& ui, GameObject& card, int n, engine::ui::Sprite*& fill,
 RateUsPanel BuildRateUsPanel(ui::UiBuilder& ui, GameObject& canvas) {
   RateUsPanel out;
   auto& cover = ui.Fill("RateUsPanel", canvas);
-  cover.raycastTarget = true;
+  ui.ModalCover(cover, {0.02f, 0.03f, 0.06f, 0.7f});
   cover.alpha = 0.0f;
   cover.depth = 150;
-  cover.gameObject().AddComponent<engine::ui::Sprite>().color = {0.02f, 0.03f, 0.06f, 0.7f};
   out.panel = &cover;
   out.fade = &ui.Fade(cover.gameObject(), 0.25f, true);
 

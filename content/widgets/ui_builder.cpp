@@ -115,6 +115,14 @@ Toggle& UiBuilder::Toggle(const std::string& name, GameObject& parent, Vec2 anch
   return t;
 }
 
+Modal& UiBuilder::ModalCover(Widget& dialog, Vec4 shade) {
+  dialog.raycastTarget = true;
+  auto* m = dialog.GetComponent<Modal>();
+  if (!m) m = &dialog.gameObject().AddComponent<Modal>();
+  m->shade = shade;
+  return *m;
+}
+
 TweenAlpha& UiBuilder::Fade(GameObject& object, float duration, bool realTime) {
   auto& t = object.AddComponent<TweenAlpha>();
   t.from = 0.0f;

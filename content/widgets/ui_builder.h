@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/toggle.h"
@@ -40,6 +41,11 @@ class UiBuilder {
                              Vec2 position, float width);
   engine::ui::Toggle& Toggle(const std::string& name, GameObject& parent, Vec2 anchor,
                              Vec2 position, const std::string& caption);
+  // Makes a dialog modal: while it shows, nothing behind it on the screen takes a pointer or
+  // the keys' focus, and all of it lies under `shade` (see engine::ui::Modal). Every dialog
+  // and full screen goes through here, so they all hold the screen the same way.
+  engine::ui::Modal& ModalCover(engine::ui::Widget& dialog,
+                                Vec4 shade = Vec4(0.0f, 0.0f, 0.0f, 0.55f));
   // Fade tween on an object's widget: forward shows it, reverse hides it.
   engine::ui::TweenAlpha& Fade(GameObject& object, float duration = 0.25f, bool realTime = true);
 

@@ -9,6 +9,9 @@ inline constexpr engine::Vec4 kPlate{0.06f, 0.08f, 0.12f, 0.78f};
 inline constexpr engine::Vec4 kPlateLight{0.14f, 0.17f, 0.24f, 0.92f};
 // A dialog's plate: nothing behind it reads through, not even another dialog left open under it.
 inline constexpr engine::Vec4 kPlateSolid{0.14f, 0.17f, 0.24f, 1.0f};
+// What a dialog shown lays over the rest of the screen, and a full screen over the hub.
+inline constexpr engine::Vec4 kModalShade{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr engine::Vec4 kScreenShade{0.0f, 0.0f, 0.0f, 0.6f};
 inline constexpr engine::Vec4 kAccent{1.0f, 0.68f, 0.1f, 1.0f};  // amber: pressable
 inline constexpr engine::Vec4 kAccentDark{0.75f, 0.45f, 0.02f, 1.0f};
 inline constexpr engine::Vec4 kText{0.96f, 0.97f, 1.0f, 1.0f};

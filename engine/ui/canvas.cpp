@@ -6,6 +6,8 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/icon_atlas.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/widget.h"
 
 namespace engine::ui {
@@ -102,9 +104,32 @@ std::vector<ResolvedWidget> Canvas::Collect() const {
   return out;
 }
 
+namespace {
+// A shown dialog's shade over everything drawn before it, on every canvas below too.
+void DrawModalShade(DrawList& list, const ResolvedWidget& node) {
+  Modal* m = node.object->GetComponent<Modal>();
+  if (!m || !m->enabled()) return;
+  Vec4 colour{Vec3(m->shade), m->shade.a * node.frame.alpha};
+  if (colour.a <= 0.0f) return;
+  Vec2 w = IconAtlas::Get().whiteUv();
+  Vec2 s = Canvas::ScreenSize();
+  auto at = [&](Vec2 p) {
+    UiVertex v;
+    v.position = p;
+    v.uv = w;
+    v.color = colour;
+    return v;
+  };
+  UiVertex q[4] = {at({0.0f, 0.0f}), at({s.x, 0.0f}), at(s), at({0.0f, s.y})};
+  list.SetClip(false);
+  list.AddQuad(&IconAtlas::Get().image(), q);
+}
+}  // namespace
+
 void Canvas::BuildDrawList(DrawList& list) const {
   for (const ResolvedWidget& node : Collect()) {
     if (node.frame.alpha <= 0.0f) continue;
+    DrawModalShade(list, node);
     list.SetClip(node.frame.clipped, node.frame.clip);
     for (Graphic* g : node.object->GetComponents<Graphic>()) {
       if (g->enabled()) g->Draw(list, node.frame);

@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/modal.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/widget.h"
 
@@ -36,6 +37,9 @@ bool TakesPointers(const ResolvedWidget& node, Vec2 screen) {
   if (!node.widget) return false;
   if (!node.widget->raycastTarget && !EnabledSelectable(*node.object)) return false;
   if (node.frame.alpha <= 0.0f && !node.widget->hitWhenTransparent) return false;
+  // A dialog shown holds the whole screen against what lies behind it.
+  if (Modal* m = node.object->GetComponent<Modal>(); m && m->enabled() && node.frame.alpha > 0.0f)
+    return true;
   return node.frame.ContainsScreenPoint(screen);
 }
 
