@@ -169,7 +169,8 @@ void BuildFirstRunGuide(HubContext& hub) {
 }
 
 void BuildTour(HubContext& hub) {
-  auto& layer = hub.ui.Fill("MenuTour", hub.canvas);
+  // With the dialogs, so its question holds the top bar too; its pointers hang on the controls.
+  auto& layer = hub.ui.Fill("MenuTour", hub.dialogs);
   layer.alpha = 0.0f;
   layer.depth = 36;
   auto& tour = layer.gameObject().AddComponent<game::GUI_Tutorial02>();

@@ -70,6 +70,14 @@ const DialogCase kDialogs[] = {
      {"LeaderboardXpButton", "LeaderboardLevelButton", "LeaderboardCancel"},
      "LeaderboardCancel",
      false},
+    {"MenuTour",  // the tour's question, over the hub
+     [](ModalDialogsTest& t) {
+       t.OpenHub(0.3);
+       t.Press("TourButton");
+     },
+     {"TourCancelButton", "TourContinueButton"},
+     "TourCancelButton",
+     false},
     {"NotificationPanel",
      [](ModalDialogsTest& t) {
        engine::net::ConnectionProbe::Shared().SetFixedAnswer(false);  // the no-internet notice
