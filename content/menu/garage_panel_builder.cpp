@@ -34,6 +34,8 @@ constexpr Vec2 kPanelSize{400.0f, 420.0f};
 constexpr Vec2 kPanelShown{226.0f, -25.0f};    // from the left edge
 constexpr Vec2 kPanelHidden{-240.0f, -25.0f};  // past the left edge
 
+constexpr Vec2 kReferenceSize{1280.0f, 720.0f};
+
 const Vec4 kBarOff{0.26f, 0.29f, 0.36f, 1.0f};
 
 std::string Money(int value) { return engine::Culture::Current().Format(value, "N0"); }
@@ -97,15 +99,19 @@ Widget& Modal(ui::UiBuilder& ui, const std::string& name, GameObject& parent, Ve
 struct Built {
   GUI_CarSelection* g;
   ui::UiBuilder* ui;
-  GameObject* root;
+  GameObject* root;    // the room under the bar, where the garage's blocks stand
+  GameObject* screen;  // the whole screen, which the questions dim
   float topInset;
+  // How far the room's middle lies below the screen's: what is placed from the screen's middle
+  // goes up by it.
+  float lift() const { return 0.5f * topInset; }
 };
 
 void BuildDetails(Built& b) {
   ui::UiBuilder& ui = *b.ui;
-  float y = -78.0f - b.topInset;
+  float y = -78.0f;
   Widget& block = ui.Node("CarDetails", *b.root, {0.5f, 1.0f}, {0, y}, {760, 120});
-  b.g->carDetails = &Slide(block.gameObject(), {0, y}, {0, 110});
+  b.g->carDetails = &Slide(block.gameObject(), {0, y}, {0, 110 + b.topInset});
   b.g->carDetailsName = &Caption(ui, "CarDetailsName", block.gameObject(), {0.5f, 1.0f}, {0, -36},
                                  {760, 70}, "", style::kHeading, "display");
   Label& year = Caption(ui, "CarDetailsYear", block.gameObject(), {0.5f, 1.0f}, {0, -92}, {400, 36},
@@ -116,8 +122,9 @@ void BuildDetails(Built& b) {
 
 void BuildSpecs(Built& b) {
   ui::UiBuilder& ui = *b.ui;
-  Sprite& panel = ui.Plate("SpecsPanel", *b.root, {0.0f, 0.5f}, {200, 20}, {340, 300});
-  b.g->specsPanel = &Slide(panel.gameObject(), {-220, 20}, {200, 20});
+  const float y = 20.0f + b.lift();
+  Sprite& panel = ui.Plate("SpecsPanel", *b.root, {0.0f, 0.5f}, {200, y}, {340, 300});
+  b.g->specsPanel = &Slide(panel.gameObject(), {-220, y}, {200, y});
   Caption(ui, "SpecsTitle", panel.gameObject(), {0.5f, 1.0f}, {0, -34}, {300, 44}, "PERFORMANCE",
           style::kTitle * 0.8f, "display");
   const char* names[] = {"SPEED", "ACCELERATION", "HANDLING", "BRAKES"};
@@ -200,8 +207,9 @@ void BuildArrows(Built& b) {
 
 GameObject& Panel(Built& b, const std::string& name, const std::string& title,
                   engine::ui::Tweener*& tween) {
-  Sprite& p = b.ui->Plate(name, *b.root, {0.0f, 0.5f}, kPanelHidden, kPanelSize);
-  tween = &Slide(p.gameObject(), kPanelHidden, kPanelShown);
+  const Vec2 lift{0.0f, b.lift()};
+  Sprite& p = b.ui->Plate(name, *b.root, {0.0f, 0.5f}, kPanelHidden + lift, kPanelSize);
+  tween = &Slide(p.gameObject(), kPanelHidden + lift, kPanelShown + lift);
   Caption(*b.ui, name + "Title", p.gameObject(), {0.5f, 1.0f}, {0, -36}, {360, 48}, title,
           style::kTitle * 0.85f, "display");
   return p.gameObject();
@@ -383,9 +391,9 @@ void BuildTabs(Built& b) {
                       {"ModificationsButton", "STANCE", &GUI_CarSelection::ModificationsButton},
                       {"SpecsButton", "SPECS", &GUI_CarSelection::SpecsButton}};
   for (int i = 0; i < 5; ++i) {
-    auto& tab =
-        QuietButton(*b.ui, tabs[i].name, *b.root, {1.0f, 0.5f},
-                    {-120, 160 - 66.0f * static_cast<float>(i)}, {170, 56}, tabs[i].caption);
+    auto& tab = QuietButton(*b.ui, tabs[i].name, *b.root, {1.0f, 0.5f},
+                            {-120, 160 + b.lift() - 66.0f * static_cast<float>(i)}, {170, 56},
+                            tabs[i].caption);
     tab.onClick.Add([g = b.g, fn = tabs[i].press] { (g->*fn)(); });
   }
 }
@@ -394,7 +402,7 @@ void BuildModals(Built& b) {
   ui::UiBuilder& ui = *b.ui;
   GUI_CarSelection* g = b.g;
   Widget& confirm =
-      Modal(ui, "ConfirmPanelCar", *b.root, {560, 300}, "BUY THIS CAR?", "Both prices are paid.");
+      Modal(ui, "ConfirmPanelCar", *b.screen, {560, 300}, "BUY THIS CAR?", "Both prices are paid.");
   GameObject& plate = confirm.transform().Find("ConfirmPanelCarPlate")->gameObject();
   Icon(ui, "ConfirmGoldCoin", plate, {0.5f, 0.5f}, {-200, -10}, 30, engine::ui::Icon::Coin,
        style::kGold);
@@ -415,7 +423,7 @@ void BuildModals(Built& b) {
   g->confirmPanel = &confirm;
 
   // As large as the question it opens over, which stays open behind it.
-  Widget& resources = Modal(ui, "ResourcesPanelCar", *b.root, {560, 300}, "NOT ENOUGH COINS",
+  Widget& resources = Modal(ui, "ResourcesPanelCar", *b.screen, {560, 300}, "NOT ENOUGH COINS",
                             "Drive to earn more, or get some in the shop.");
   GameObject& rplate = resources.transform().Find("ResourcesPanelCarPlate")->gameObject();
   ui.Button("ResourcesOkButton", rplate, {0.5f, 0.0f}, {110, 56}, {190, 60}, "SHOP")
@@ -425,7 +433,7 @@ void BuildModals(Built& b) {
   g->resources = &resources;
 
   Widget& error =
-      Modal(ui, "ErrorPopUp", *b.root, {520, 240}, "LOCKED CAR", "Buy this car to change it.");
+      Modal(ui, "ErrorPopUp", *b.screen, {520, 240}, "LOCKED CAR", "Buy this car to change it.");
   GameObject& eplate = error.transform().Find("ErrorPopUpPlate")->gameObject();
   ui.Button("ErrorPopUpButton", eplate, {0.5f, 0.0f}, {0, 56}, {190, 60}, "OK").onClick.Add([g] {
     g->ErrorPopUpButton();
@@ -469,7 +477,15 @@ GUI_CarSelection& BuildGaragePanel(engine::Scene& scene, GameObject& root, const
     g.onCarShown = [table](int) { table->Present(); };
   }
 
-  Built b{&g, &ui, &root, topInset};
+  // The blocks stand in the room under the bar, laid out for it at the reference size: a larger
+  // UI scale grows the bar, and the garage keeps the room its name, side panels and tabs need
+  // by laying them out smaller again, so none of them meets another or the bar.
+  Widget& body = ui.Fill("GarageBody", root);
+  body.sizeDelta = {0.0f, -topInset};
+  body.SetAnchoredPosition({0.0f, -0.5f * topInset});
+  body.minimumSize = {kReferenceSize.x, kReferenceSize.y - topInset};
+
+  Built b{&g, &ui, &body.gameObject(), &root, topInset};
   BuildDetails(b);
   BuildSpecs(b);
   BuildUnlock(b, showroom);

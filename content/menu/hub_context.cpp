@@ -54,6 +54,14 @@ MenuPanel ScreenPanel(HubContext& hub, const std::string& name) {
   return screen;
 }
 
+engine::GameObject& ScreenBody(HubContext& hub, const MenuPanel& screen, const std::string& name) {
+  const engine::Vec2 room{kReferenceWidth - 2.0f * kScreenMargin,
+                          kReferenceHeight - kTopBarHeight - 2.0f * kScreenMargin};
+  auto& body =
+      hub.ui.Node(name, screen.panel->gameObject(), {0.5f, 1.0f}, {0.0f, -0.5f * room.y}, room);
+  return body.gameObject();
+}
+
 void ScreenTitle(HubContext& hub, const MenuPanel& screen, const std::string& title) {
   auto& l = hub.ui.Text(screen.panel->gameObject().name() + "Title", screen.panel->gameObject(),
                         {0.0f, 1.0f}, {330, -46}, {600, 64}, title, style::kHeading, "display");

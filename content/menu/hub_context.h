@@ -90,6 +90,10 @@ MenuPanel DialogPlate(HubContext& hub, const std::string& name, engine::Vec2 siz
                       engine::Vec4 colour, int depth);
 // A full screen of the menu below the top bar, hidden at first, with its fade tween.
 MenuPanel ScreenPanel(HubContext& hub, const std::string& name);
+// A block of a screen whose middle lies where the screen's does at the reference size, held by
+// the screen's top: what is placed from its middle hangs under the title at every UI scale
+// (a smaller one leaves the room it frees at the screen's foot, not between title and content).
+engine::GameObject& ScreenBody(HubContext& hub, const MenuPanel& screen, const std::string& name);
 // A screen's heading at its top-left.
 void ScreenTitle(HubContext& hub, const MenuPanel& screen, const std::string& title);
 // A "BACK" button at the screen's bottom-left that closes it through the back-button router.

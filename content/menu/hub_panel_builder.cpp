@@ -40,6 +40,9 @@ engine::ui::Button& Destination(ui::UiBuilder& ui, const std::string& name, Game
   return b;
 }
 
+// The car's foot on the showroom's stage, as a part of the screen's height from its foot.
+constexpr float kStageFoot = 0.38f;
+
 std::string SelectedCarName() {
   const auto& cars = GameContent::playerCars();
   int index = game::ProfileStore::ReadInt("SELECTEDCAR");
@@ -117,11 +120,19 @@ MenuPanel BuildHubPanel(HubContext& hub) {
   quit.gameObject().GetComponentInChildren<engine::ui::Label>()->color = style::kText;
   quit.onClick.Add([menu] { menu->ExitGameButton(); });
 
-  // The car on the stage, and PLAY under it.
-  auto& car = ui.Text("SelectedCarName", p, {1.0f, 0.0f}, {-230, 226}, {420, 44}, SelectedCarName(),
-                      style::kTitle, "display");
+  // The car on the stage, and PLAY under it: one block in the corner under the car. The
+  // showroom's camera frames the car's foot at about 40 % of the screen's height above its foot
+  // at every screen size; a larger UI scale grows the block as far as it still stands below.
+  auto& underStage = ui.Fill("HubUnderStage", p);
+  underStage.anchorMax.y = kStageFoot;
+  auto& corner = ui.Node(kHubPlayCorner, underStage.gameObject(), {1.0f, 0.0f}, {0, 0}, {460, 248});
+  corner.pivot = {1.0f, 0.0f};
+  corner.shrinkToFit = true;
+  GameObject& stage = corner.gameObject();
+  auto& car = ui.Text("SelectedCarName", stage, {1.0f, 0.0f}, {-230, 226}, {420, 44},
+                      SelectedCarName(), style::kTitle, "display");
   car.horizontalAlign = HorizontalAlign::Right;
-  auto& play = ui.Button("PlayButton", p, {1.0f, 0.0f}, {-200, 100}, {320, 120}, "PLAY");
+  auto& play = ui.Button("PlayButton", stage, {1.0f, 0.0f}, {-200, 100}, {320, 120}, "PLAY");
   play.onClick.Add([menu] { menu->FreeModeButton(); });
   // The big button swells under the thumb.
   auto& swell = play.gameObject().AddComponent<engine::ui::TweenScale>();
@@ -138,7 +149,7 @@ MenuPanel BuildHubPanel(HubContext& hub) {
   play.onRelease.Add([&press] { press.Release(); });
 
   // A hint for a first look at the hub: it shows once, a few seconds in, then goes.
-  auto& hint = ui.Text("PlayHint", p, {1.0f, 0.0f}, {-200, 182}, {320, 30}, "READY? HIT PLAY",
+  auto& hint = ui.Text("PlayHint", stage, {1.0f, 0.0f}, {-200, 182}, {320, 30}, "READY? HIT PLAY",
                        style::kSmall, "bold");
   hint.color = style::kAccent;
   auto* hintWidget = hint.GetComponent<engine::ui::Widget>();

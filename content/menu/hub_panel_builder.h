@@ -9,6 +9,8 @@ namespace content {
 // quit) beside the column's foot, which the tour's builder adds its button to.
 inline constexpr const char* kHubDestinations = "HubDestinations";
 inline constexpr const char* kHubExtras = "HubExtras";
+// The block of PLAY and the car's name above it, in the corner under the car on the stage.
+inline constexpr const char* kHubPlayCorner = "HubPlayCorner";
 
 MenuPanel BuildHubPanel(HubContext& hub);
 

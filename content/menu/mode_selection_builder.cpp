@@ -103,6 +103,7 @@ MenuPanel BuildModeSelection(HubContext& hub) {
   rules.notificationIcons.assign(4, nullptr);
   const int tagOfMode[] = {-1, 0, 1, 2, 3, -1};
   const int noticeOfMode[] = {-1, 0, 3, 1, 2, -1};  // icon 1 racing, 2 time trial, 3 police
+  engine::GameObject& cards = ScreenBody(hub, screen, "ModeCards");
   for (int i = 0; i < BoardSettings::kModes; ++i) {
     const ModeCard& m = kCards[i];
     Vec2 at{(static_cast<float>(i % 3) - 1.0f) * 400.0f, i < 3 ? 100.0f : -112.0f};
@@ -111,7 +112,7 @@ MenuPanel BuildModeSelection(HubContext& hub) {
     look.title = settings.modes[static_cast<size_t>(i)].title;
     look.goal = settings.modes[static_cast<size_t>(i)].goal;
     look.coins = m.paid;
-    boards::CardWidgets card = boards::Card(ui, m.handler, root, at, kCardSize, look);
+    boards::CardWidgets card = boards::Card(ui, m.handler, cards, at, kCardSize, look);
     // Bought or free, the card reads PLAY where a price tag would sit.
     auto& play = ui.Text(std::string(m.handler) + "Play", *card.root, {1.0f, 0.0f}, {-70, 30},
                          {120, 36}, "PLAY", 30.0f, "display");

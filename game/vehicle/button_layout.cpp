@@ -110,9 +110,11 @@ bool ShownForTouch(const engine::GameObject& button) {
 
 void PlaceButton(engine::GameObject& button, engine::Vec3 place) {
   // Held by the nearest edges, so that a larger UI scale grows the controls about the screen's
-  // corners instead of pushing them off it.
+  // corners instead of pushing them off it. A place on the middle row goes with the bottom,
+  // where the thumbs' cluster is: held by the middle, it would drift from its neighbours below
+  // as the UI scale changes the canvas's height.
   const float side = place.x < 0.0f ? 0.0f : (place.x > 0.0f ? 1.0f : 0.5f);
-  const float row = place.y < 0.0f ? 0.0f : (place.y > 0.0f ? 1.0f : 0.5f);
+  const float row = place.y > 0.0f ? 1.0f : 0.0f;
   if (auto* w = button.GetComponent<engine::ui::Widget>()) {
     w->anchorMin.x = w->anchorMax.x = side;
     w->anchorMin.y = w->anchorMax.y = row;

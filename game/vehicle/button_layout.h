@@ -52,7 +52,8 @@ struct ButtonLayout {
 // Puts a button at its place, held to the nearer side edge of the panel and the nearer of its
 // top and bottom: on a wider screen (a phone's 2400x1080) it keeps the distance from those
 // edges the reference layout gives it, so the thumbs' controls sit out at the screen's corners
-// and grow about them with the UI scale; a place on a centre line stays centred on it.
+// and grow about them with the UI scale; a place on the vertical centre line stays centred on
+// it, one on the middle row is held by the bottom with the rest of the cluster.
 void PlaceButton(engine::GameObject& button, engine::Vec3 place);
 constexpr float kButtonLayoutWidth = 1280.0f, kButtonLayoutHeight = 720.0f;
 

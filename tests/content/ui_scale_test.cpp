@@ -1,6 +1,7 @@
 // The player's UI scale on every screen, headless: at 80, 100 and 150 % on a 1280x720 and a
 // 2400x1080 screen every drawn widget of every panel stays on the screen, the blocks that must
-// not cover each other do not, and 150 % draws larger than 100 %.
+// not cover each other do not, what stands around the showroom's car stays off it, groups keep
+// their spacing in proportion, and 150 % draws larger than 100 %.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -115,15 +116,51 @@ class UiScaleTest : public testing_support::GameSceneTest {
     EXPECT_NE(w, nullptr) << name;
     return w ? w->screenRect() : Rect{};
   }
+  // Where a widget draws: a caption by the text it lays out in its box (a name is far narrower
+  // than the box it may take), anything else by its rectangle.
+  Rect Extent(const char* name) {
+    Rect r = ScreenRect(name);
+    auto* l = h.FindComponent<engine::ui::Label>(name);
+    if (!l || l->text.empty() || r.width <= 0.0f || r.height <= 0.0f) return r;
+    Vec2 box = l->GetComponent<Widget>()->size();
+    Vec2 text = glm::min(l->Measure(), box) * (r.size() / box);
+    float x = r.x + (r.width - text.x) * 0.5f;
+    if (l->horizontalAlign == engine::ui::HorizontalAlign::Left) x = r.x;
+    if (l->horizontalAlign == engine::ui::HorizontalAlign::Right) x = r.xMax() - text.x;
+    return {x, r.y + (r.height - text.y) * 0.5f, text.x, text.y};
+  }
   // No two of these blocks cover each other.
   void ExpectApart(const std::string& where, const std::vector<const char*>& names) {
     for (size_t i = 0; i < names.size(); ++i) {
       for (size_t j = i + 1; j < names.size(); ++j) {
-        Rect a = ScreenRect(names[i]), b = ScreenRect(names[j]);
+        Rect a = Extent(names[i]), b = Extent(names[j]);
         Rect both = Rect::Intersect(a, b);
         EXPECT_TRUE(both.width < 1.0f || both.height < 1.0f)
             << where << ": " << names[i] << " " << Describe(a) << " covers " << names[j] << " "
             << Describe(b);
+      }
+    }
+  }
+  // The distances between these widgets' centres scale alike, by what the first pair's does
+  // against `at100` (the centres at 100 %): a group drawn larger or smaller keeps its shape.
+  void ExpectInProportion(const std::string& where, const std::vector<const char*>& names,
+                          std::map<std::string, Vec2>& at100, bool reference) {
+    std::map<std::string, Vec2> now;
+    for (const char* n : names) now[n] = ScreenRect(n).center();
+    if (reference) {
+      at100 = now;
+      return;
+    }
+    auto ratio = [&](const char* a, const char* b) {
+      float was = glm::length(at100[a] - at100[b]);
+      return was > 0.0f ? glm::length(now[a] - now[b]) / was : 1.0f;
+    };
+    const float scale = ratio(names[0], names[1]);
+    for (size_t i = 0; i < names.size(); ++i) {
+      for (size_t j = i + 1; j < names.size(); ++j) {
+        EXPECT_NEAR(ratio(names[i], names[j]), scale, 0.05f * scale)
+            << where << ": " << names[i] << " to " << names[j] << " against " << names[0] << " to "
+            << names[1];
       }
     }
   }
@@ -133,6 +170,10 @@ class UiScaleTest : public testing_support::GameSceneTest {
     }
   }
 };
+
+// The showroom's camera frames the car between about 35 % and 60 % of the screen's height from
+// its top, at every screen size and UI scale.
+constexpr float kStageTop = 0.35f, kStageFoot = 0.6f;
 
 const std::vector<std::string> kMenuPanels = {
     "MainMenu",          "CarSelectionPanel", "ModeSelection",     "EnvSelection",
@@ -172,6 +213,33 @@ TEST_F(UiScaleTest, EveryMenuPanelStaysOnTheScreenAtEveryScale) {
           ExpectApart(Name(s), {"HubDestinations", "HubExtras", "PlayButton", "SelectedCarName",
                                 "TopBar", "CrossPromoMini"});
           ExpectApart(Name(s), {"TopBarLeft", "TopBarRight"});
+          // The car's name stands under the car, not over it.
+          EXPECT_GE(Extent("SelectedCarName").y, kStageFoot * screen.y)
+              << Name(s) << ": the car's name at " << Describe(Extent("SelectedCarName"));
+        }
+        if (panel == "CarSelectionPanel") {
+          // The name plate, the side panel, the tabs, the arrows and SELECT each keep to their
+          // own part of the screen, clear of the bar; the name and year stay above the car.
+          ExpectApart(Name(s) + ", garage",
+                      {"CarDetailsName", "CarDetailsYear", "SpecsPanel", "UpgradesButton",
+                       "PaintButton", "RimSelectionButton", "ModificationsButton", "SpecsButton",
+                       "PreviousCarButton", "NextCarButton", "SelectButton", "TopBar"});
+          EXPECT_LE(Extent("CarDetailsYear").yMax(), kStageTop * screen.y)
+              << Name(s) << ": the year at " << Describe(Extent("CarDetailsYear"));
+        }
+        if (panel == "ModeSelection") {
+          // The cards hang under the title as at 100 %, the gap between them in proportion.
+          Rect title = Extent("ModeSelectionTitle"), card = ScreenRect("SelectEndless");
+          if (percent == 100) {
+            sizes["ModeGap"] = Rect{0, 0, 0, card.y - title.yMax()};
+            sizes["ModeCard"] = card;
+          } else {
+            float scale = card.height / sizes["ModeCard"].height;
+            EXPECT_NEAR(card.y - title.yMax(), sizes["ModeGap"].height * scale,
+                        0.1f * sizes["ModeGap"].height * scale + 2.0f)
+                << Name(s) << ": the title ends at " << title.yMax() << ", the cards start at "
+                << card.y;
+          }
         }
       }
       for (const char* dialog : {"NotificationPanel", "QuitGamePanel", "SelectLeaderBoard"})
@@ -194,6 +262,7 @@ TEST_F(UiScaleTest, TheRunsHudPauseAndResultsStayOnTheScreenAtEveryScale) {
   for (Vec2 screen : kScreens) {
     std::set<std::string> at100[3];
     std::map<std::string, Rect> sizes;
+    std::map<std::string, Vec2> cluster;
     for (int percent : kPercents) {
       Setting s{screen, percent};
       Use(s);
@@ -202,9 +271,13 @@ TEST_F(UiScaleTest, TheRunsHudPauseAndResultsStayOnTheScreenAtEveryScale) {
       h.engine().LoadSceneNow(3);
       h.StepSeconds(5.0);  // handed over: controls and read-outs on screen
       auto hud = ExpectOnScreen(Name(s) + ", driving", at100[0]);
-      ExpectApart(Name(s),
-                  {"ScorePlate", "SpeedPlate", "OvertakesPlate", "cameraButton", "pauseButton",
-                   "gasButton", "brakeButton", "leftButton", "rightButton"});
+      ExpectApart(Name(s), {"ScorePlate", "SpeedPlate", "OvertakesPlate", "cameraButton",
+                            "pauseButton", "gasButton", "brakeButton", "leftButton", "rightButton",
+                            "slowmoButton", "hornButton", "nosButton"});
+      // The thumb's cluster grows or shrinks as one: no button drifts from its neighbours.
+      ExpectInProportion(Name(s),
+                         {"gasButton", "brakeButton", "slowmoButton", "hornButton", "nosButton"},
+                         cluster, percent == 100);
       for (const char* name : {"ScorePlate", "pauseButton", "gasButton"}) {
         Rect r = ScreenRect(name);
         if (percent == 100) sizes[name] = r;
