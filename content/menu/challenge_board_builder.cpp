@@ -71,10 +71,12 @@ MenuPanel BuildChallengeBoard(HubContext& hub) {
   rules.goldRewardAmount = rewards.challengeRewardsGold;
   rules.silverRewardAmount = rewards.challengeRewardsSilver;
   rules.sliderValues = settings.challengeProgress;
-  for (int n = 1; n <= BoardSettings::kChallenges; ++n) ChallengeCard(ui, root, rules, n);
+  // The cards and the picked challenge hang under the title.
+  engine::GameObject& body = ScreenBody(hub, screen, "ChallengeCards");
+  for (int n = 1; n <= BoardSettings::kChallenges; ++n) ChallengeCard(ui, body, rules, n);
 
   // The picked challenge, on the right.
-  auto& plate = ui.Plate("ChallengeDetails", root, {0.5f, 0.5f}, {344, -20}, {500, 500},
+  auto& plate = ui.Plate("ChallengeDetails", body, {0.5f, 0.5f}, {344, -20}, {500, 500},
                          Vec4(0.11f, 0.14f, 0.2f, 0.94f));
   engine::GameObject& details = plate.gameObject();
   rules.titleLabel = &ui.Text("ChallengeTitle", details, {0.5f, 1.0f}, {0, -44}, {460, 50},

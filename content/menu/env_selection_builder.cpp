@@ -103,6 +103,7 @@ MenuPanel BuildEnvSelection(HubContext& hub) {
   rules.price_Env02_Gold = settings.environment2.gold;
   rules.price_Env02_Silver = settings.environment2.silver;
 
+  engine::GameObject& cards = ScreenBody(hub, screen, "EnvCards");
   for (int i = 0; i < BoardSettings::kEnvironments; ++i) {
     std::string name = i == 0 ? "SelectEnv01" : "SelectEnv02";
     boards::CardLook look;
@@ -111,7 +112,7 @@ MenuPanel BuildEnvSelection(HubContext& hub) {
     look.goal = settings.environments[static_cast<size_t>(i)].goal;
     look.coins = false;
     Vec2 at{i == 0 ? -275.0f : 275.0f, 36.0f};
-    boards::CardWidgets card = boards::Card(ui, name, root, at, kCardSize, look);
+    boards::CardWidgets card = boards::Card(ui, name, cards, at, kCardSize, look);
     // The picture fills the lower part of the card.
     auto& picture = ui.Plate(name + "Picture", *card.root, {0.5f, 0.0f}, {0, 112},
                              {kCardSize.x - 28.0f, 198.0f}, kSkies[i]);

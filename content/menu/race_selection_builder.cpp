@@ -71,13 +71,15 @@ MenuPanel BuildRaceSelection(HubContext& hub) {
   auto& rules = root.AddComponent<game::GUI_RacingMode>();
   rules.goldRewardAmount = rewards.racingRewardsGold;
   rules.silverRewardAmount = rewards.racingRewardsSilver;
+  // The cards and the picked race hang under the title.
+  engine::GameObject& body = ScreenBody(hub, screen, "RaceCards");
   for (int n = 1; n <= RaceSettings::kRaces; ++n) {
     rules.descriptions.push_back(RaceSettings::Instance().Race(n).description);
-    RaceCard(ui, root, rules, n);
+    RaceCard(ui, body, rules, n);
   }
 
   // The picked race, on the right.
-  auto& plate = ui.Plate("RaceDetails", root, {0.5f, 0.5f}, {400, -10}, {400, 470},
+  auto& plate = ui.Plate("RaceDetails", body, {0.5f, 0.5f}, {400, -10}, {400, 470},
                          Vec4(0.11f, 0.14f, 0.2f, 0.94f));
   engine::GameObject& details = plate.gameObject();
   rules.descriptionsLabel = &ui.Text("RaceDescription", details, {0.5f, 1.0f}, {0, -74}, {360, 120},

@@ -4,6 +4,7 @@
 // their spacing in proportion, and 150 % draws larger than 100 %.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -182,6 +183,12 @@ const std::vector<std::string> kMenuPanels = {
     "SelectLeaderBoard", "PurchasePanel",     "QuitGamePanel",     "NotificationPanel",
     "ConfirmPanel",      "ConfirmPanelCar",   "ResourcesPanelCar", "ResourcesPanel"};
 
+// The boards, each with its first card.
+const std::map<std::string, const char*> kBoardCards = {{"ModeSelection", "SelectEndless"},
+                                                        {"EnvSelection", "SelectEnv01"},
+                                                        {"RacingMode", "SelectRace01"},
+                                                        {"Challenges", "SelectChallenge01"}};
+
 // Drawn larger at 150 % than at 100 %: the screen-anchored parts and the dialogs.
 const char* const kMenuGrowing[] = {"TopBar",        "SettingsButton",   "PlayButton",
                                     "GarageButton",  "RateUsCard",       "NotificationPanel",
@@ -227,18 +234,19 @@ TEST_F(UiScaleTest, EveryMenuPanelStaysOnTheScreenAtEveryScale) {
           EXPECT_LE(Extent("CarDetailsYear").yMax(), kStageTop * screen.y)
               << Name(s) << ": the year at " << Describe(Extent("CarDetailsYear"));
         }
-        if (panel == "ModeSelection") {
+        if (kBoardCards.count(panel)) {
           // The cards hang under the title as at 100 %, the gap between them in proportion.
-          Rect title = Extent("ModeSelectionTitle"), card = ScreenRect("SelectEndless");
+          Rect title = Extent((panel + "Title").c_str());
+          Rect card = ScreenRect(kBoardCards.at(panel));
           if (percent == 100) {
-            sizes["ModeGap"] = Rect{0, 0, 0, card.y - title.yMax()};
-            sizes["ModeCard"] = card;
+            sizes[panel + "Gap"] = Rect{0, 0, 0, card.y - title.yMax()};
+            sizes[panel + "Card"] = card;
           } else {
-            float scale = card.height / sizes["ModeCard"].height;
-            EXPECT_NEAR(card.y - title.yMax(), sizes["ModeGap"].height * scale,
-                        0.1f * sizes["ModeGap"].height * scale + 2.0f)
-                << Name(s) << ": the title ends at " << title.yMax() << ", the cards start at "
-                << card.y;
+            float scale = card.height / sizes[panel + "Card"].height;
+            float gap = sizes[panel + "Gap"].height * scale;
+            EXPECT_NEAR(card.y - title.yMax(), gap, 0.1f * std::abs(gap) + 2.0f)
+                << Name(s) << ", " << panel << ": the title ends at " << title.yMax()
+                << ", the cards start at " << card.y;
           }
         }
       }
