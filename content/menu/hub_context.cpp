@@ -43,7 +43,7 @@ MenuPanel ScreenPanel(HubContext& hub, const std::string& name) {
   w->SetAnchoredPosition({0.0f, -0.5f * kTopBarHeight});
   // It holds the screen while it shows, and its shade keeps the hub's buttons from reading
   // through the see-through plate (the road behind still does, darker).
-  hub.ui.ModalCover(*w, style::kScreenShade);
+  hub.ui.ModalCover(*w, style::kScreenShade).holdsCanvasesAbove = false;  // the bar stays free
   // A screen's pages fill the room under the bar at the reference size: a larger UI scale grows
   // the bar, and the page keeps the room it needs by laying its content out smaller again.
   w->minimumSize = {kReferenceWidth - 2.0f * kScreenMargin,

@@ -91,6 +91,8 @@ GameObject& BarEnd(ui::UiBuilder& ui, const std::string& name, GameObject& bar, 
 void BuildTopBar(HubContext& hub) {
   ui::UiBuilder& ui = hub.ui;
   GameObject& canvas = ui.Canvas("TopBarCanvas", 10);
+  // A question open on a screen under the bar holds the bar too.
+  canvas.GetComponent<engine::ui::Canvas>()->heldByModalsBelow = true;
   auto& strip = ui.Plate("TopBar", canvas, {0.5f, 1.0f}, {0, 0}, {100, kTopBarHeight},
                          Vec4(0.04f, 0.05f, 0.08f, 0.86f));
   strip.cornerRadius = 0.0f;

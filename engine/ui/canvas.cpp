@@ -126,11 +126,29 @@ void DrawModalShade(DrawList& list, const ResolvedWidget& node) {
 }
 }  // namespace
 
+float Canvas::HeldShade() const {
+  if (!heldByModalsBelow) return -1.0f;
+  // The frontmost dialog below decides: a full screen opened over a question frees it again.
+  float shade = -1.0f;
+  for (Canvas* below : Roots()) {
+    if (below == this) break;
+    for (const ResolvedWidget& node : below->Collect()) {
+      Modal* m = node.object->GetComponent<Modal>();
+      if (!m || !m->enabled() || node.frame.alpha <= 0.0f) continue;
+      shade = m->holdsCanvasesAbove ? m->shade.a * node.frame.alpha : -1.0f;
+    }
+  }
+  return shade;
+}
+
 void Canvas::BuildDrawList(DrawList& list) const {
-  for (const ResolvedWidget& node : Collect()) {
+  // Under a dialog on a canvas below: as dark as its shade would make it.
+  float dim = Mathf::Clamp01(HeldShade());
+  for (ResolvedWidget node : Collect()) {
     if (node.frame.alpha <= 0.0f) continue;
     DrawModalShade(list, node);
     list.SetClip(node.frame.clipped, node.frame.clip);
+    node.frame.tint *= 1.0f - dim;
     for (Graphic* g : node.object->GetComponents<Graphic>()) {
       if (g->enabled()) g->Draw(list, node.frame);
     }

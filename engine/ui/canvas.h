@@ -30,6 +30,10 @@ class Canvas : public Component {
   // usual: anchored layouts reflow in the smaller canvas and blocks that would not fit shrink
   // back with Widget::shrinkToFit).
   Vec2 minimumSize{0.0f, 0.0f};
+  // For a canvas that belongs to the screens of the canvases under it (a bar over them): a modal
+  // dialog shown on one of those holds this one too, as if it lay over it. It then takes no
+  // pointers and is drawn darker by the dialog's shade.
+  bool heldByModalsBelow = false;
 
   static void SetScreenSize(Vec2 pixels);
   static Vec2 ScreenSize();
@@ -50,6 +54,10 @@ class Canvas : public Component {
   // Every active widget of the tree with its frame, back to front.
   std::vector<ResolvedWidget> Collect() const;
   void BuildDrawList(DrawList& list) const;
+
+  // How far the frontmost modal dialog shown on the canvases under this one darkens it (0..1),
+  // or a negative number while none holds it; only for a canvas held by the modals below it.
+  float HeldShade() const;
 
   // Active root canvases, back to front.
   static std::vector<Canvas*> Roots();

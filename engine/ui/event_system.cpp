@@ -59,6 +59,7 @@ PointerEvent Event(int id, Vec2 p, Vec2 pressPosition) { return {id, p, pressPos
 GameObject* EventSystem::HitTest(Vec2 screen) {
   std::vector<Canvas*> canvases = Canvas::Roots();
   for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+    if ((*c)->HeldShade() >= 0.0f) continue;  // a dialog below holds it
     std::vector<ResolvedWidget> nodes = (*c)->Collect();
     for (auto n = nodes.rbegin(); n != nodes.rend(); ++n) {
       if (TakesPointers(*n, screen)) return n->object;

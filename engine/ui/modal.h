@@ -15,6 +15,10 @@ class Modal : public Component {
   // Drawn over the whole screen just before the widget itself (alpha 0: a cover that only
   // takes the pointers).
   Vec4 shade{0.0f, 0.0f, 0.0f, 0.55f};
+  // It holds the canvases above that are held by the modals below them too (see
+  // Canvas::heldByModalsBelow): a dialog does, a full screen leaves the bar over it free, even
+  // while a dialog stays open under it.
+  bool holdsCanvasesAbove = true;
 };
 
 }  // namespace engine::ui

@@ -12,6 +12,7 @@
 #include "engine/net/connection_probe.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "game/core/profile_store.h"
 #include "game/frontend/menu_state.h"
 #include "tests/game/meta/menu_screen_test.h"
 
@@ -29,6 +30,7 @@ class ModalDialogsTest : public meta_test::MenuScreenTest {
     h.StepSeconds(seconds);
   }
   void Press(const char* name) { TapAndSettle(name); }
+  void OpenFor(double seconds) { h.StepSeconds(seconds); }
 
  protected:
   void TearDown() override {
@@ -153,6 +155,70 @@ TEST_F(ModalDialogsTest, TheKeysFocusStaysInAnOpenDialogAndEnterPressesItsDefaul
     EXPECT_TRUE(Hidden("AwardsPanel"));
     EXPECT_TRUE(Hidden("ModeSelection"));
   }
+}
+
+// The questions that open on a screen under the top bar (a purchase, not enough coins) hold
+// the bar too; a shop opened over such a question frees it again.
+const DialogCase kScreenQuestions[] = {
+    {"ConfirmPanelCar",
+     [](ModalDialogsTest& t) {
+       t.OpenHub(0.3);
+       t.Press("GarageButton");
+       t.OpenFor(1.0);  // the garage slides its buttons in
+       t.Press("NextCarButton");
+       t.Press("SelectButton");  // a locked car asks first
+     },
+     {"ConfirmConfirmButton", "ConfirmCancelButton"},
+     "ConfirmCancelButton",
+     false},
+    {"ConfirmPanel",
+     [](ModalDialogsTest& t) {
+       game::ProfileStore::WriteInt("FreeModeUnlock", 1);
+       t.OpenHub(0.3);
+       t.Press("PlayButton");
+       t.Press("SelectEndless");
+       t.Press("UnlockButton02");
+     },
+     {"ConfirmPanelConfirm", "ConfirmPanelCancel"},
+     "ConfirmPanelCancel",
+     false},
+};
+
+TEST_F(ModalDialogsTest, AQuestionOnAScreenHoldsTheTopBarOverIt) {
+  for (const DialogCase& d : kScreenQuestions) {
+    SCOPED_TRACE(d.panel);
+    d.open(*this);
+    ASSERT_TRUE(Shown(d.panel));
+    for (const char* bar : {"TopBarBackButton", "AddFuelButton", "FreeCoinsButton"})
+      EXPECT_FALSE(EventSystem::Tap(bar)) << bar << " took the click";
+    h.StepSeconds(0.4);
+    EXPECT_TRUE(Shown(d.panel));
+    EXPECT_TRUE(Hidden("PurchasePanel"));
+    std::vector<engine::ui::Selectable*> reachable = engine::input::FocusNavigator::Reachable();
+    for (engine::ui::Selectable* s : reachable)
+      EXPECT_TRUE(Inside(s->gameObject(), d.panel)) << s->gameObject().name() << " is behind it";
+    EXPECT_EQ(reachable.size(), d.buttons.size());
+    TapAndSettle(d.close);
+    EXPECT_TRUE(Hidden(d.panel));
+    EXPECT_TRUE(EventSystem::Tap("TopBarBackButton")) << "the bar answers again";
+  }
+}
+
+TEST_F(ModalDialogsTest, TheShopOpenedOverAQuestionHasItsTopBarBack) {
+  game::ProfileStore::WriteInt("FreeModeUnlock", 1);
+  game::ProfileStore::WriteInt("Currency", 10);
+  OpenHub(0.3);
+  Press("PlayButton");
+  Press("SelectEndless");
+  Press("UnlockButton02");
+  Press("ConfirmPanelConfirm");
+  ASSERT_TRUE(Shown("ResourcesPanel"));
+  Press("ResourcesPanelOk");
+  ASSERT_TRUE(Shown("PurchasePanel")) << "the shop, over the question left open behind it";
+  ASSERT_TRUE(Shown("ConfirmPanel"));
+  EXPECT_TRUE(EventSystem::Tap("TopBarBackButton"));
+  h.StepSeconds(0.4);
+  EXPECT_TRUE(Hidden("PurchasePanel"));
 }
 
 // A full screen over the hub shows the hub through nowhere and lets nothing of it be pressed,
