@@ -35,11 +35,11 @@ Selectable* EnabledSelectable(GameObject& object) {
 
 bool TakesPointers(const ResolvedWidget& node, Vec2 screen) {
   if (!node.widget) return false;
-  if (!node.widget->raycastTarget && !EnabledSelectable(*node.object)) return false;
-  if (node.frame.alpha <= 0.0f && !node.widget->hitWhenTransparent) return false;
   // A dialog shown holds the whole screen against what lies behind it.
   if (Modal* m = node.object->GetComponent<Modal>(); m && m->enabled() && node.frame.alpha > 0.0f)
     return true;
+  if (!node.widget->raycastTarget && !EnabledSelectable(*node.object)) return false;
+  if (node.frame.alpha <= 0.0f && !node.widget->hitWhenTransparent) return false;
   return node.frame.ContainsScreenPoint(screen);
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/input/focus_navigator.h"
+#include "engine/input/input_event.h"
 #include "engine/net/connection_probe.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
@@ -144,6 +146,21 @@ TEST_F(ModalDialogsTest, TheKeysFocusStaysInAnOpenDialogAndEnterPressesItsDefaul
       EXPECT_TRUE(Inside(f->gameObject(), d.panel))
           << key << " moved to " << f->gameObject().name();
     }
+    // The pad's D-pad walks the same controls.
+    input.Queue(engine::input::InputEvent::PadConnection(true));
+    std::set<std::string> visited;
+    for (const char* button : {"dpdown", "dpright", "dpup", "dpleft"}) {
+      input.Queue(engine::input::InputEvent::PadButton(button, true));
+      h.Step();
+      input.Queue(engine::input::InputEvent::PadButton(button, false));
+      h.Step();
+      engine::ui::Selectable* f = Keys().focused();
+      ASSERT_NE(f, nullptr) << button;
+      EXPECT_TRUE(Inside(f->gameObject(), d.panel))
+          << button << " moved to " << f->gameObject().name();
+      visited.insert(f->gameObject().name());
+    }
+    EXPECT_EQ(visited.size() > 1, d.buttons.size() > 1) << "the pad moves the focus";
     if (d.enterCloses) {
       Keys().Focus(nullptr);
       PressKey("return");
