@@ -17,19 +17,19 @@ using text_spaces::SpaceLength;
 using text_spaces::TrimSpaces;
 constexpr int kMaxPrecision = 99;
 
-struct FormatSpec {
+struct NumberPattern {
   char kind;  // 'N', 'F' or 'D'
   int precision;
 };
 
-FormatSpec ParseSpec(std::string_view format) {
+NumberPattern ParsePattern(std::string_view format) {
   const auto fail = [&] {
     throw std::invalid_argument("unsupported number format \"" + std::string(format) + "\"");
   };
   if (format.empty()) {
     fail();
   }
-  FormatSpec desc{};
+  NumberPattern desc{};
   switch (format[0]) {
     case 'N':
     case 'n':
@@ -149,7 +149,7 @@ std::string Group(const std::string& integer, std::string_view separator) {
   return grouped;
 }
 
-std::string WriteFixed(Decimal number, const FormatSpec& desc, std::string_view decimal,
+std::string WriteFixed(Decimal number, const NumberPattern& desc, std::string_view decimal,
                        std::string_view group) {
   RoundTo(number, desc.precision);
   const auto digit_at = [&](long index) {
@@ -187,7 +187,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 template <class Real>
 std::string FormatReal(Real value, std::string_view format, std::string_view decimal,
                        std::string_view group) {
-  const FormatSpec desc = ParseSpec(format);
+  const NumberPattern desc = ParsePattern(format);
   if (desc.kind == 'D') {
     throw std::invalid_argument("format \"D\" takes whole numbers only");
   }
@@ -211,7 +211,7 @@ std::string NumberFormat::Format(float value, std::string_view format) const {
 }
 
 std::string NumberFormat::Format(std::int64_t value, std::string_view format) const {
-  const FormatSpec desc = ParseSpec(format);
+  const NumberPattern desc = ParsePattern(format);
   // Unsigned negation keeps the most negative value exact.
   const std::uint64_t magnitude =
       value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);

@@ -41,7 +41,7 @@ constexpr std::array<Column, 3> kColumns = {{
 }  // namespace
 
 KeyValueSchema::State KeyValueSchema::Inspect(SqliteConnection& db, std::string* detail,
-                                              const std::vector<RowTableSpec>& tables) {
+                                              const std::vector<RowTableSchema>& tables) {
   SqliteStatement check;
   // A torn or overwritten file often reads fine until a damaged page is touched; the quick
   // check touches every page of a small file, so the damage shows now and not mid-game.
@@ -60,11 +60,11 @@ KeyValueSchema::State KeyValueSchema::Inspect(SqliteConnection& db, std::string*
   if (rc != SQLITE_OK) return FailureState(db, rc, detail);
   int count = 0;
   bool has_table = false;
-  std::vector<const RowTableSpec*> present;
+  std::vector<const RowTableSchema*> present;
   while ((rc = objects.Step()) == SQLITE_ROW) {
     const bool isTable = objects.ColumnText(0) == "table";
-    const RowTableSpec* own = nullptr;
-    for (const RowTableSpec& t : tables) {
+    const RowTableSchema* own = nullptr;
+    for (const RowTableSchema& t : tables) {
       if (isTable && objects.ColumnText(1) == t.name) own = &t;
     }
     if (own) {
@@ -78,7 +78,7 @@ KeyValueSchema::State KeyValueSchema::Inspect(SqliteConnection& db, std::string*
   if (count == 0 && present.empty()) return State::Empty;
   if (!has_table) return State::Foreign;
   if (count != 1) return State::Altered;
-  for (const RowTableSpec* t : present) {
+  for (const RowTableSchema* t : present) {
     switch (row_table::Inspect(db, *t, detail)) {
       case row_table::Layout::Matches:
       case row_table::Layout::Missing:

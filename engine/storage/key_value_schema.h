@@ -27,7 +27,7 @@ class KeyValueSchema {
   // For Damaged and Failed, `detail` says what went wrong. The owner's row tables may stand
   // beside the store's table (or be missing, to be created); in another layout they alter it.
   static State Inspect(SqliteConnection& db, std::string* detail,
-                       const std::vector<RowTableSpec>& tables = {});
+                       const std::vector<RowTableSchema>& tables = {});
   // Returns an SQLite result code.
   static int Create(SqliteConnection& db);
   // One row of "SELECT key, type, value": false when its type and value do not match.

@@ -99,7 +99,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& path, OpenOpt
                                    (ec ? ec.message() : std::string("not a folder")));
   }
 
-  for (const RowTableSpec& t : options.tables) {
+  for (const RowTableSchema& t : options.tables) {
     if (!row_table::IsValid(t))
       throw StorageError(path, "cannot open the store " + path.string() + ": the row table '" +
                                    t.name + "' is not a plain name with plain columns");
@@ -178,9 +178,9 @@ void KeyValueStore::CreateFolder(const fs::path& folder) {
   ::mkdir(folder.c_str(), 0700);
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(std::vector<RowTableSpec> tables) {
+std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(std::vector<RowTableSchema> tables) {
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(fs::path()));
-  for (const RowTableSpec& t : tables) {
+  for (const RowTableSchema& t : tables) {
     if (!row_table::IsValid(t))
       throw StorageError(fs::path(), "the row table '" + t.name + "' is not a plain name");
   }
@@ -252,7 +252,7 @@ KeyValueStore::AttachResult KeyValueStore::Attach(const std::string& filename, b
     *reason = Describe(db_, "cannot create the table");
     return AttachResult::Failed;
   }
-  for (const RowTableSpec& t : tables_) {
+  for (const RowTableSchema& t : tables_) {
     if (row_table::Inspect(db_, t, &detail) == row_table::Layout::Missing &&
         row_table::Create(db_, t) != SQLITE_OK) {
       *reason = Describe(db_, "cannot create the table");

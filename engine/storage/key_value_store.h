@@ -8,7 +8,7 @@
 // process being killed at any moment; only a power cut or OS crash can lose the latest commits,
 // and even then the file stays consistent.
 //
-// Row tables declared at open (RowTableSpec) live in the same file, each a table of its own
+// Row tables declared at open (RowTableSchema) live in the same file, each a table of its own
 // beside the keys; their rows are in memory too and are saved whole in the same transaction.
 //
 // Not thread-safe: one thread (the main loop) owns a store.
@@ -42,7 +42,7 @@ class KeyValueStore {
     // that owns the path (the game's own data folder) may have it moved aside instead.
     bool moveAsideForeignFiles = false;
     // The owner's row tables; an older file without one gets it.
-    std::vector<RowTableSpec> tables;
+    std::vector<RowTableSchema> tables;
   };
   // What came back from a damaged file.
   struct Salvage {
@@ -71,7 +71,7 @@ class KeyValueStore {
   static bool CopyFile(const std::filesystem::path& from, const std::filesystem::path& to,
                        std::string* error);
   // The same store with its database in memory: nothing reaches the disk.
-  static std::unique_ptr<KeyValueStore> OpenInMemory(std::vector<RowTableSpec> tables = {});
+  static std::unique_ptr<KeyValueStore> OpenInMemory(std::vector<RowTableSchema> tables = {});
 
   // Commits what is still dirty; a failure is logged with the number of changes lost.
   ~KeyValueStore();
@@ -104,7 +104,7 @@ class KeyValueStore {
   // table not declared or a row that does not fit its columns.
   bool ReplaceRows(std::string_view table, std::vector<StoredRow> rows);
   // The row tables declared at open.
-  const std::vector<RowTableSpec>& tables() const { return tables_; }
+  const std::vector<RowTableSchema>& tables() const { return tables_; }
 
   std::size_t Size() const { return entries_.size(); }
   // Changed keys, and row tables with changed rows.
@@ -150,7 +150,7 @@ class KeyValueStore {
 
   std::filesystem::path path_;
   Map entries_;
-  std::vector<RowTableSpec> tables_;
+  std::vector<RowTableSchema> tables_;
   std::vector<std::vector<StoredRow>> rows_;  // by table, in tables_ order
   std::vector<bool> rowsDirty_;
   std::vector<Map::value_type*> dirty_;  // map nodes stay put when the map rehashes

@@ -34,9 +34,9 @@ const char* SqlType(ValueType type) {
 }
 
 // Every column after the row's place in the table.
-std::string ColumnList(const RowTableSpec& spec) {
+std::string ColumnList(const RowTableSchema& table) {
   std::string list = "position";
-  for (const auto& c : spec.columns) list += ", " + c.name;
+  for (const auto& c : table.columns) list += ", " + c.name;
   return list;
 }
 
@@ -70,18 +70,18 @@ bool Decode(const SqliteStatement& rows, int column, ValueType type, StoredValue
 
 }  // namespace
 
-bool IsValid(const RowTableSpec& spec) {
-  if (!Identifier(spec.name) || spec.name == "kv" || spec.columns.empty()) return false;
-  for (const auto& c : spec.columns) {
+bool IsValid(const RowTableSchema& table) {
+  if (!Identifier(table.name) || table.name == "kv" || table.columns.empty()) return false;
+  for (const auto& c : table.columns) {
     if (!Identifier(c.name) || c.name == "position") return false;
   }
   return true;
 }
 
-Layout Inspect(SqliteConnection& db, const RowTableSpec& spec, std::string* detail) {
+Layout Inspect(SqliteConnection& db, const RowTableSchema& table, std::string* detail) {
   SqliteStatement columns;
   // The name is a checked identifier, never text from outside.
-  if (db.Prepare(("PRAGMA table_info(" + spec.name + ")").c_str(), &columns) != SQLITE_OK) {
+  if (db.Prepare(("PRAGMA table_info(" + table.name + ")").c_str(), &columns) != SQLITE_OK) {
     *detail = db.ErrorMessage();
     return Layout::Failed;
   }
@@ -94,9 +94,9 @@ Layout Inspect(SqliteConnection& db, const RowTableSpec& spec, std::string* deta
     const std::string type(columns.ColumnText(2));
     if (index == 0) {
       differs |= name != "position" || type != "INTEGER";
-    } else if (index - 1 < spec.columns.size()) {
+    } else if (index - 1 < table.columns.size()) {
       differs |=
-          name != spec.columns[index - 1].name || type != SqlType(spec.columns[index - 1].type);
+          name != table.columns[index - 1].name || type != SqlType(table.columns[index - 1].type);
     } else {
       differs = true;
     }
@@ -107,29 +107,29 @@ Layout Inspect(SqliteConnection& db, const RowTableSpec& spec, std::string* deta
     return Layout::Failed;
   }
   if (index == 0) return Layout::Missing;
-  return differs || index != spec.columns.size() + 1 ? Layout::Differs : Layout::Matches;
+  return differs || index != table.columns.size() + 1 ? Layout::Differs : Layout::Matches;
 }
 
-int Create(SqliteConnection& db, const RowTableSpec& spec) {
-  std::string sql = "CREATE TABLE " + spec.name + " (position INTEGER NOT NULL";
-  for (const auto& c : spec.columns) sql += std::string(", ") + c.name + " " + SqlType(c.type);
+int Create(SqliteConnection& db, const RowTableSchema& table) {
+  std::string sql = "CREATE TABLE " + table.name + " (position INTEGER NOT NULL";
+  for (const auto& c : table.columns) sql += std::string(", ") + c.name + " " + SqlType(c.type);
   sql += ")";
   return db.Exec(sql.c_str());
 }
 
-int Load(SqliteConnection& db, const RowTableSpec& spec, std::vector<StoredRow>* rows,
+int Load(SqliteConnection& db, const RowTableSchema& table, std::vector<StoredRow>* rows,
          std::size_t* skipped) {
   SqliteStatement select;
   const std::string sql =
-      "SELECT " + ColumnList(spec) + " FROM " + spec.name + " ORDER BY position";
+      "SELECT " + ColumnList(table) + " FROM " + table.name + " ORDER BY position";
   int rc = db.Prepare(sql.c_str(), &select);
   if (rc != SQLITE_OK) return rc;
   rows->clear();
   while ((rc = select.Step()) == SQLITE_ROW) {
-    StoredRow row(spec.columns.size());
+    StoredRow row(table.columns.size());
     bool fits = true;
-    for (std::size_t i = 0; i < spec.columns.size() && fits; ++i)
-      fits = Decode(select, static_cast<int>(i + 1), spec.columns[i].type, &row[i]);
+    for (std::size_t i = 0; i < table.columns.size() && fits; ++i)
+      fits = Decode(select, static_cast<int>(i + 1), table.columns[i].type, &row[i]);
     if (fits) {
       rows->push_back(std::move(row));
     } else {
@@ -139,18 +139,18 @@ int Load(SqliteConnection& db, const RowTableSpec& spec, std::vector<StoredRow>*
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-int Replace(SqliteConnection& db, const RowTableSpec& spec, const std::vector<StoredRow>& rows) {
-  int rc = db.Exec(("DELETE FROM " + spec.name).c_str());
+int Replace(SqliteConnection& db, const RowTableSchema& table, const std::vector<StoredRow>& rows) {
+  int rc = db.Exec(("DELETE FROM " + table.name).c_str());
   if (rc != SQLITE_OK) return rc;
-  std::string sql = "INSERT INTO " + spec.name + " (" + ColumnList(spec) + ") VALUES (?1";
-  for (std::size_t i = 0; i < spec.columns.size(); ++i) sql += ", ?" + std::to_string(i + 2);
+  std::string sql = "INSERT INTO " + table.name + " (" + ColumnList(table) + ") VALUES (?1";
+  for (std::size_t i = 0; i < table.columns.size(); ++i) sql += ", ?" + std::to_string(i + 2);
   sql += ")";
   SqliteStatement insert;
   rc = db.Prepare(sql.c_str(), &insert);
   if (rc != SQLITE_OK) return rc;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     insert.BindInt(1, static_cast<std::int64_t>(r));
-    for (std::size_t i = 0; i < spec.columns.size(); ++i) {
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
       const int at = static_cast<int>(i + 2);
       const StoredValue& v = rows[r][i];
       if (const auto* n = std::get_if<std::int32_t>(&v)) {
@@ -172,10 +172,10 @@ int Replace(SqliteConnection& db, const RowTableSpec& spec, const std::vector<St
   return SQLITE_OK;
 }
 
-bool Fits(const RowTableSpec& spec, const StoredRow& row) {
-  if (row.size() != spec.columns.size()) return false;
+bool Fits(const RowTableSchema& table, const StoredRow& row) {
+  if (row.size() != table.columns.size()) return false;
   for (std::size_t i = 0; i < row.size(); ++i) {
-    if (TypeOf(row[i]) != spec.columns[i].type) return false;
+    if (TypeOf(row[i]) != table.columns[i].type) return false;
   }
   return true;
 }

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-struct RowTableSpec {
+struct RowTableSchema {
   struct Column {
     std::string name;
     ValueType type;
@@ -26,20 +26,20 @@ using StoredRow = std::vector<StoredValue>;
 namespace row_table {
 
 // Whether the name and the column names are plain identifiers and the table is not the keys'.
-bool IsValid(const RowTableSpec& spec);
+bool IsValid(const RowTableSchema& table);
 enum class Layout { Missing, Matches, Differs, Failed };
 // What the file holds under the table's name.
-Layout Inspect(SqliteConnection& db, const RowTableSpec& spec, std::string* detail);
+Layout Inspect(SqliteConnection& db, const RowTableSchema& table, std::string* detail);
 // Returns an SQLite result code.
-int Create(SqliteConnection& db, const RowTableSpec& spec);
+int Create(SqliteConnection& db, const RowTableSchema& table);
 // The rows in order; a row whose cells do not hold the declared types is skipped and counted.
 // Returns an SQLite result code.
-int Load(SqliteConnection& db, const RowTableSpec& spec, std::vector<StoredRow>* rows,
+int Load(SqliteConnection& db, const RowTableSchema& table, std::vector<StoredRow>* rows,
          std::size_t* skipped);
 // Replaces the table's rows, inside the caller's transaction. Returns an SQLite result code.
-int Replace(SqliteConnection& db, const RowTableSpec& spec, const std::vector<StoredRow>& rows);
-// Whether a row fits the spec: as many values as columns, each of its column's type.
-bool Fits(const RowTableSpec& spec, const StoredRow& row);
+int Replace(SqliteConnection& db, const RowTableSchema& table, const std::vector<StoredRow>& rows);
+// Whether a row fits the table: as many values as columns, each of its column's type.
+bool Fits(const RowTableSchema& table, const StoredRow& row);
 
 }  // namespace row_table
 }  // namespace engine

@@ -37,16 +37,16 @@ std::vector<LeaderboardEntry> All() {
 
 }  // namespace
 
-const engine::RowTableSpec& Leaderboard::Table() {
+const engine::RowTableSchema& Leaderboard::Table() {
   using engine::ValueType;
-  static const engine::RowTableSpec spec{kTable,
-                                         {{"mode", ValueType::Int},
-                                          {"score", ValueType::Float},
-                                          {"distance", ValueType::Float},
-                                          {"near_misses", ValueType::Int},
-                                          {"date", ValueType::String},
-                                          {"car", ValueType::String}}};
-  return spec;
+  static const engine::RowTableSchema table{kTable,
+                                            {{"mode", ValueType::Int},
+                                             {"score", ValueType::Float},
+                                             {"distance", ValueType::Float},
+                                             {"near_misses", ValueType::Int},
+                                             {"date", ValueType::String},
+                                             {"car", ValueType::String}}};
+  return table;
 }
 
 std::vector<LeaderboardEntry> Leaderboard::Best(int mode) {

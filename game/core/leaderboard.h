@@ -25,7 +25,7 @@ class Leaderboard {
   static constexpr int kModes = 6;
   static constexpr const char* kTable = "leaderboard";
 
-  static const engine::RowTableSpec& Table();
+  static const engine::RowTableSchema& Table();
   // The mode's board, best first; empty for a mode the game does not have.
   static std::vector<LeaderboardEntry> Best(int mode);
   // Offers a run: its place 1..10 on its mode's board, or 0 when it did not make the board.

@@ -41,7 +41,7 @@ void Attach(std::unique_ptr<KeyValueStore> store) {
   State& s = S();
   const std::vector<engine::KeyValueEntry> waiting = Store().Entries();
   for (const auto& entry : waiting) store->Write(entry.key, entry.value);
-  for (const engine::RowTableSpec& t : ProfileStore::Tables()) {
+  for (const engine::RowTableSchema& t : ProfileStore::Tables()) {
     if (!Store().Rows(t.name).empty()) store->ReplaceRows(t.name, Store().Rows(t.name));
   }
   if (!waiting.empty()) {
@@ -138,8 +138,8 @@ bool ProfileStore::EndOfFrame() { return Flush(); }
 
 std::vector<ProfileStore::Entry> ProfileStore::Keys() { return Store().Entries(); }
 
-const std::vector<engine::RowTableSpec>& ProfileStore::Tables() {
-  static const std::vector<engine::RowTableSpec> tables = {Leaderboard::Table()};
+const std::vector<engine::RowTableSchema>& ProfileStore::Tables() {
+  static const std::vector<engine::RowTableSchema> tables = {Leaderboard::Table()};
   return tables;
 }
 

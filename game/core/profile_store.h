@@ -67,7 +67,7 @@ class ProfileStore {
   // (the leaderboard's best runs). Rows are read from memory and saved with the keys' next
   // flush; a row that does not fit its table's columns is refused (false, nothing changes).
   using Row = engine::StoredRow;
-  static const std::vector<engine::RowTableSpec>& Tables();
+  static const std::vector<engine::RowTableSchema>& Tables();
   static const std::vector<Row>& ReadRows(std::string_view table);
   static bool WriteRows(std::string_view table, std::vector<Row> rows);
 

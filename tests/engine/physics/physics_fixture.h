@@ -49,7 +49,7 @@ class EventLog : public engine::Component {
   }
 };
 
-struct BoxSpec {
+struct BoxDesc {
   std::string name;
   engine::Vec3 position{0.0f};
   engine::Vec3 size{1.0f};
@@ -58,7 +58,7 @@ struct BoxSpec {
   engine::Transform* parent = nullptr;
 };
 
-inline engine::GameObject& MakeBox(engine::Scene& s, const BoxSpec& desc) {
+inline engine::GameObject& MakeBox(engine::Scene& s, const BoxDesc& desc) {
   engine::GameObject& o = s.CreateObject(desc.name, desc.parent);
   if (desc.parent) {
     o.transform().SetLocalPosition(desc.position);

@@ -12,14 +12,14 @@
 namespace {
 
 using engine::KeyValueStore;
-using engine::RowTableSpec;
+using engine::RowTableSchema;
 using engine::StoredRow;
 using engine::StoredValue;
 using engine::ValueType;
 using storage_test::ScratchDir;
 namespace fs = std::filesystem;
 
-const RowTableSpec kRuns{"runs", {{"score", ValueType::Float}, {"name", ValueType::String}}};
+const RowTableSchema kRuns{"runs", {{"score", ValueType::Float}, {"name", ValueType::String}}};
 
 KeyValueStore::OpenOptions WithRuns() { return {.tables = {kRuns}}; }
 

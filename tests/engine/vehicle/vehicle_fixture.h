@@ -18,7 +18,7 @@
 
 namespace vehicle_test {
 
-struct CarSpec {
+struct CarDesc {
   engine::Vec3 position{0, 0, 0};
   engine::Vec3 velocity{0, 0, 0};
   float maxspeed = 240.0f;
@@ -37,7 +37,7 @@ inline void BuildRoad(engine::Scene& s, float zFrom, float zTo) {
   }
 }
 
-inline engine::VehicleController& BuildCar(engine::Scene& s, const CarSpec& desc) {
+inline engine::VehicleController& BuildCar(engine::Scene& s, const CarDesc& desc) {
   using namespace engine;
   GameObject& car = s.CreateObject("Car");
   car.SetLayer(11);
@@ -77,7 +77,7 @@ class VehicleTest : public ::testing::Test {
  protected:
   VehicleTest() { h.engine().AddSystem(&world); }
 
-  engine::VehicleController& Spawn(const CarSpec& desc = {}) {
+  engine::VehicleController& Spawn(const CarDesc& desc = {}) {
     h.Load([&](engine::Scene& s) {
       BuildRoad(s, desc.roadStart, desc.roadEnd);
       BuildCar(s, desc);
