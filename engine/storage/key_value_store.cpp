@@ -99,15 +99,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const fs::path& path, OpenOpt
                                    (ec ? ec.message() : std::string("not a folder")));
   }
 
-  for (const RowTableSchema& t : options.tables) {
-    if (!row_table::IsValid(t))
-      throw StorageError(path, "cannot open the store " + path.string() + ": the row table '" +
-                                   t.name + "' is not a plain name with plain columns");
-  }
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(path));
-  store->tables_ = options.tables;
-  store->rows_.assign(store->tables_.size(), {});
-  store->rowsDirty_.assign(store->tables_.size(), false);
+  store->DeclareTables(options.tables);
   std::string reason;
   AttachResult result = AttachResult::Damaged;
   bool foreign = false;
@@ -180,18 +173,24 @@ void KeyValueStore::CreateFolder(const fs::path& folder) {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::OpenInMemory(std::vector<RowTableSchema> tables) {
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(fs::path()));
-  for (const RowTableSchema& t : tables) {
-    if (!row_table::IsValid(t))
-      throw StorageError(fs::path(), "the row table '" + t.name + "' is not a plain name");
-  }
-  store->tables_ = std::move(tables);
-  store->rows_.assign(store->tables_.size(), {});
-  store->rowsDirty_.assign(store->tables_.size(), false);
+  store->DeclareTables(std::move(tables));
   std::string reason;
   if (store->Attach(kInMemory, false, &reason, nullptr) != AttachResult::Ok) {
     throw StorageError(fs::path(), "cannot open an in-memory store: " + reason);
   }
   return store;
+}
+
+void KeyValueStore::DeclareTables(std::vector<RowTableSchema> tables) {
+  const std::string name = path_.empty() ? std::string(kInMemory) : path_.string();
+  for (const RowTableSchema& t : tables) {
+    if (!row_table::IsValid(t))
+      throw StorageError(path_, "cannot open the store " + name + ": the row table '" + t.name +
+                                    "' is not a plain name with plain columns");
+  }
+  tables_ = std::move(tables);
+  rows_.assign(tables_.size(), {});
+  rowsDirty_.assign(tables_.size(), false);
 }
 
 KeyValueStore::~KeyValueStore() {

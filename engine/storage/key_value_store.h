@@ -138,6 +138,9 @@ class KeyValueStore {
   explicit KeyValueStore(std::filesystem::path path) : path_(std::move(path)) {}
 
   // `foreign`, when given, is set when the file is a database without the store's table.
+  // Takes the row tables declared at open, each with no rows yet; throws if one is not a plain
+  // name with plain columns.
+  void DeclareTables(std::vector<RowTableSchema> tables);
   AttachResult Attach(const std::string& filename, bool on_disk, std::string* reason,
                       bool* foreign);
   AttachResult Load(std::string* reason);

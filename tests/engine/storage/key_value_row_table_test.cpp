@@ -16,6 +16,7 @@ using engine::RowTableSchema;
 using engine::StoredRow;
 using engine::StoredValue;
 using engine::ValueType;
+using storage_test::RunSql;
 using storage_test::ScratchDir;
 namespace fs = std::filesystem;
 
@@ -25,14 +26,6 @@ KeyValueStore::OpenOptions WithRuns() { return {.tables = {kRuns}}; }
 
 StoredRow RunRow(float score, const std::string& name) {
   return {StoredValue(score), StoredValue(name)};
-}
-
-void RunSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 TEST(KeyValueRowTableTest, RowsKeepTheirOrderBesideTheKeysAcrossReopening) {

@@ -24,16 +24,7 @@ class KeyValueStorePersistenceTest : public ::testing::Test {
   std::unique_ptr<KeyValueStore> Reopen() { return KeyValueStore::Open(file()); }
 
   // Runs one statement on the file with a connection of its own.
-  void Sql(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file().c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-  }
+  void Sql(const std::string& sql) { storage_test::RunSql(file(), sql); }
 
   storage_test::ScratchDir dir_;
 };

@@ -18,6 +18,7 @@ namespace {
 using engine::KeyValueStore;
 using engine::StorageError;
 using storage_test::ReadBytes;
+using storage_test::RunSql;
 using storage_test::ScratchDir;
 using storage_test::WriteBytes;
 using ::testing::HasSubstr;
@@ -28,14 +29,6 @@ std::string RandomBytes(std::size_t size, unsigned seed) {
   std::string bytes(size, '\0');
   for (char& c : bytes) c = static_cast<char>(rng());
   return bytes;
-}
-
-void RunSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  sqlite3_close(db);
 }
 
 // A real store file with enough keys to span many pages, cut to half its length.
